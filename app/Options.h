@@ -1,0 +1,37 @@
+#pragma once
+// The command line of `brickfire`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> world;  // 1..5
+    std::optional<int> level;  // 1..35
+    uint64_t seed = 1;
+    std::optional<double> seconds;  // of game time, then the run ends as "running"
+    bool autoplay = false;
+    std::optional<std::string> report;  // a file, or "-" for standard output
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;
+    std::optional<int> frames;
+    std::optional<std::string> language;
+    std::optional<std::string> renderer;  // "software", "accelerated", or an SDL driver name
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    std::optional<std::string> prefs;   // the preferences file
+    std::optional<std::string> assets;  // the folder of the built content
+    bool verbose = false;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). On a bad argument returns nothing and
+// sets `error` to a message for the user.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace app

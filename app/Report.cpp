@@ -1,0 +1,50 @@
+#include "app/Report.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+std::string num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string Report::toJson() const {
+    std::string j = "{";
+    j += "\"world\": " + std::to_string(world);
+    j += ", \"level\": " + std::to_string(level);
+    j += ", \"seed\": " + std::to_string(seed);
+    j += ", \"outcome\": " + quoted(outcome);
+    j += ", \"game_seconds\": " + num(gameSeconds);
+    j += ", \"frames\": " + std::to_string(frames);
+    j += ", \"wall_seconds\": " + num(wallSeconds);
+    j += ", \"score\": " + std::to_string(score);
+    j += ", \"kills\": [" + std::to_string(kills[0]) + ", " + std::to_string(kills[1]) + ", " +
+         std::to_string(kills[2]) + ", " + std::to_string(kills[3]) + "]";
+    j += ", \"aiCount\": " + std::to_string(aiCount);
+    j += ", \"playerLifes\": " + std::to_string(playerLifes);
+    j += ", \"playerTankLevel\": " + std::to_string(playerTankLevel);
+    for (const auto& [key, json] : extra) j += ", " + quoted(key) + ": " + json;
+    j += ", \"map\": [";
+    for (size_t r = 0; r < map.size(); ++r) {
+        j += r ? ",\n  [" : "\n  [";
+        for (size_t c = 0; c < map[r].size(); ++c) j += (c ? "," : "") + std::to_string(map[r][c]);
+        j += "]";
+    }
+    j += map.empty() ? "]" : "\n]";
+    j += "}\n";
+    return j;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The JSON report of a run: one object, written when the run ends.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Report {
+    int world = 0;
+    int level = 0;
+    uint64_t seed = 1;
+    std::string outcome = "running";  // "cleared", "lost" or "running"
+    double gameSeconds = 0;
+    uint64_t frames = 0;
+    double wallSeconds = 0;
+    int score = 0;
+    std::array<int, 4> kills{};
+    int aiCount = 0;
+    int playerLifes = 0;
+    int playerTankLevel = 0;
+    std::vector<std::vector<int>> map;  // rows from 0 (the bottom)
+    std::vector<std::pair<std::string, std::string>> extra;  // further fields, as JSON text
+
+    std::string toJson() const;
+};
+
+}  // namespace app

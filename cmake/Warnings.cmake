@@ -1,0 +1,14 @@
+# Warnings and sanitizers for the project's own targets.
+function(brickfire_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+                           -Wimplicit-fallthrough)
+    if(BRICKFIRE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+if(BRICKFIRE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

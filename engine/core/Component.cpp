@@ -1,0 +1,53 @@
+#include "engine/core/Component.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::~Component() {
+    for (auto& r : routines_) Scheduler::stop(r);
+}
+
+Transform& Component::transform() const { return object_->transform(); }
+World& Component::world() const { return object_->world(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!created || !object_->activeInHierarchy()) return;
+    if (enabled) {
+        onEnable();
+        world().markStartPending();
+    } else {
+        onDisable();
+    }
+}
+
+RoutineRef Component::start(Routine routine) { return world().scheduler().start(*this, std::move(routine)); }
+
+void Component::stop(const RoutineRef& routine) {
+    if (auto s = routine.lock(); s && s->owner == this) Scheduler::stop(s);
+}
+
+void Component::stopAllRoutines() {
+    auto all = std::move(routines_);
+    routines_.clear();
+    for (auto& r : all) Scheduler::stop(r);
+}
+
+size_t Component::runningRoutines() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const auto& r) { return !r->done && !r->cancelled; }));
+}
+
+void Component::adoptRoutine(std::shared_ptr<RoutineState> state) {
+    std::erase_if(routines_, [](const auto& r) { return r->done; });
+    routines_.push_back(std::move(state));
+}
+
+}  // namespace engine

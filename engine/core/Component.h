@@ -1,0 +1,70 @@
+#pragma once
+// A behaviour attached to an object. The world calls its steps at fixed moments of the
+// frame (see engine/README.md for the order); a component overrides the steps it needs.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+struct PointerEvent;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Steps, called by the world.
+    virtual void onCreate() {}      // once, when the object is first active
+    virtual void onStart() {}       // once, before the first physics step or frame step
+    virtual void onFrame() {}       // every frame
+    virtual void onLateFrame() {}   // every frame, after every frame step
+    virtual void onPhysicsStep() {}  // every physics step (0.02 s of game time)
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onContactBegin(Object& /*other*/) {}
+    virtual void onContactStay(Object& /*other*/) {}
+    virtual void onContactEnd(Object& /*other*/) {}
+    virtual void onLeftView() {}    // a renderer of the object left every camera's view
+    virtual void onFocus(bool /*hasFocus*/) {}
+    virtual void onAppPause(bool /*paused*/) {}
+    virtual void onPointerDown(const PointerEvent& /*e*/) {}
+    virtual void onPointerUp(const PointerEvent& /*e*/) {}
+    virtual void onDrag(const PointerEvent& /*e*/) {}
+
+    // Routines owned by this component.
+    RoutineRef start(Routine routine);
+    void stop(const RoutineRef& routine);
+    void stopAllRoutines();
+    size_t runningRoutines() const;
+
+    // Used by the engine.
+    void attach(Object& owner) { object_ = &owner; }
+    void adoptRoutine(std::shared_ptr<RoutineState> state);
+    bool created = false;
+    bool started = false;
+    int slot[5] = {-1, -1, -1, -1, -1};  // places in the world's step lists
+
+private:
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine::log {
+
+namespace {
+Level gLevel = Level::Info;
+std::function<void(Level, std::string_view)> gSink;
+
+const char* label(Level l) {
+    switch (l) {
+        case Level::Debug: return "debug";
+        case Level::Info: return "info";
+        case Level::Warning: return "warning";
+        case Level::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void setLevel(Level l) { gLevel = l; }
+Level level() { return gLevel; }
+void setSink(std::function<void(Level, std::string_view)> sink) { gSink = std::move(sink); }
+
+void write(Level l, std::string_view line) {
+    if (l >= gLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", label(l), static_cast<int>(line.size()), line.data());
+    }
+    if (gSink) gSink(l, line);
+}
+
+}  // namespace engine::log

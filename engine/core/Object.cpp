@@ -1,0 +1,106 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Object::Object(World& world, std::string name)
+    : world_(world), name_(std::move(name)), id_(world.nextObjectId()), transform_(*this),
+      life_(std::make_shared<ObjectLife>()) {
+    life_->object = this;
+}
+
+Object::~Object() {
+    life_->alive = false;
+    life_->object = nullptr;
+    // Children go first, then this object's components, newest first.
+    children_.clear();
+    while (!components_.empty()) {
+        world_.unregisterComponent(*components_.back());
+        components_.pop_back();
+    }
+}
+
+void Object::setName(std::string name) {
+    std::string old = std::move(name_);
+    name_ = std::move(name);
+    world_.indexName(*this, old);
+}
+
+void Object::setTag(std::string tag) {
+    std::string old = std::move(tag_);
+    tag_ = std::move(tag);
+    world_.indexTag(*this, old);
+}
+
+void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
+    Component& comp = *c;
+    comp.attach(*this);
+    components_.push_back(std::move(c));
+    hooks_ |= hooks;
+    world_.registerComponent(comp, hooks);
+    if (!world_.inBatch() && activeInHierarchy_) {
+        comp.created = true;
+        comp.onCreate();
+        if (comp.enabled() && activeInHierarchy_) comp.onEnable();
+    }
+}
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    bool parentActive = !parent_ || parent_->activeInHierarchy_;
+    propagateActive(parentActive && active);
+}
+
+void Object::deactivateHooks() {
+    for (auto& c : components_) {
+        c->stopAllRoutines();
+        if (c->created && c->enabled()) c->onDisable();
+    }
+}
+
+void Object::propagateActive(bool nowActive) {
+    if (activeInHierarchy_ == nowActive) return;
+    activeInHierarchy_ = nowActive;
+    if (nowActive) {
+        if (!world_.inBatch()) world_.awaken(*this);
+    } else {
+        deactivateHooks();
+    }
+    // A hook above may have changed this object's state again; follow what holds now.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Object& ch = *children_[i];
+        ch.propagateActive(activeInHierarchy_ && ch.activeSelf_);
+    }
+}
+
+bool Object::isDescendantOf(const Object& other) const {
+    for (const Object* p = parent_; p; p = p->parent_)
+        if (p == &other) return true;
+    return false;
+}
+
+void Object::setParent(Object* parent, bool keepWorldPosition) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    Vec3 pos = transform_.position();
+    Quat rot = transform_.rotation();
+    std::unique_ptr<Object> self = world_.detachForReparent(*this);
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(std::move(self));
+    } else {
+        world_.adoptRoot(std::move(self));
+    }
+    transform_.markChanged();
+    if (keepWorldPosition) {
+        transform_.setPosition(pos);
+        transform_.setRotation(rot);
+    }
+    bool parentActive = !parent_ || parent_->activeInHierarchy_;
+    propagateActive(parentActive && activeSelf_);
+}
+
+}  // namespace engine

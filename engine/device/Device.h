@@ -1,0 +1,40 @@
+#pragma once
+// Services of the device the game runs on. This base class is the quiet stand-in used
+// headless and in tests: it remembers what it was asked to do.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // The device's language as a lower-case ISO 639 code ("en", "ru", "zh", ...).
+    virtual std::string languageCode() const { return language_; }
+    void setLanguageCode(std::string code) { language_ = std::move(code); }
+
+    virtual void vibrate(int milliseconds) { vibrations.push_back(milliseconds); }
+    virtual bool hasGyroscope() const { return false; }
+    virtual void setGyroscopeEnabled(bool enabled) { gyroEnabled = enabled; }
+    virtual Vec3 gyroRotationRate() const { return {}; }  // degrees per frame, unbiased
+    virtual void openUrl(const std::string& url) { openedUrls.push_back(url); }
+    virtual void quit() { quitRequested = true; }
+    virtual void setLandscape() { landscape = true; }
+
+    std::vector<int> vibrations;
+    std::vector<std::string> openedUrls;
+    bool gyroEnabled = false;
+    bool quitRequested = false;
+    bool landscape = false;
+
+private:
+    std::string language_ = "en";
+};
+
+using NullDevice = Device;
+
+}  // namespace engine

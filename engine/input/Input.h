@@ -1,0 +1,73 @@
+#pragma once
+// What the player does this frame, as the game reads it: the named axes "Horizontal" and
+// "Vertical" (each -1..1), a few buttons, and the pointer events on the screen. A backend
+// (keyboard, pad, mouse, touch) or a replay fills one InputFrame per frame.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Button : uint32_t {
+    Fire1 = 1u << 0,
+    Fire2 = 1u << 1,
+    Back = 1u << 2,
+    Pause = 1u << 3,
+    // Menu navigation: move the selection, press the selected button.
+    Submit = 1u << 4,
+    NavUp = 1u << 5,
+    NavDown = 1u << 6,
+    NavLeft = 1u << 7,
+    NavRight = 1u << 8,
+};
+
+constexpr uint32_t bit(Button b) { return static_cast<uint32_t>(b); }
+
+// Names used in replay files, in this order.
+inline constexpr std::pair<Button, std::string_view> kRecordedButtons[] = {
+    {Button::Fire1, "Fire1"}, {Button::Fire2, "Fire2"}, {Button::Back, "Back"}, {Button::Pause, "Pause"}};
+
+struct PointerEvent {
+    enum class Kind { Down, Up, Move };
+    Kind kind = Kind::Down;
+    int pointer = 0;  // 0 for the mouse, a finger's number for touch
+    Vec2 position;    // screen pixels of the game's picture, origin at the bottom left
+    bool operator==(const PointerEvent&) const = default;
+};
+
+struct InputFrame {
+    float horizontal = 0;
+    float vertical = 0;
+    uint32_t buttons = 0;
+    std::vector<PointerEvent> pointers;
+    bool operator==(const InputFrame&) const = default;
+};
+
+class Input {
+public:
+    // The frame's input, set before the frame runs.
+    void setFrame(InputFrame frame);
+    const InputFrame& frame() const { return current_; }
+
+    float axis(std::string_view name) const;  // "Horizontal" or "Vertical"; others read 0
+    bool held(Button b) const { return !reset_ && (current_.buttons & bit(b)); }
+    bool pressed(Button b) const { return held(b) && !(previousButtons_ & bit(b)); }
+    bool released(Button b) const { return !held(b) && (previousButtons_ & bit(b)); }
+    bool backKeyHeld() const { return held(Button::Back); }
+    const std::vector<PointerEvent>& pointerEvents() const { return current_.pointers; }
+
+    // Every axis and button reads 0 for the rest of this frame.
+    void resetAxes() { reset_ = true; }
+
+private:
+    InputFrame current_;
+    uint32_t previousButtons_ = 0;
+    bool reset_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/TriggerBox.h"
+
+namespace engine {
+
+namespace {
+enum ContactKind { kBegin, kStay, kEnd };
+constexpr uint64_t pairOf(int a, int b) {
+    uint64_t lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
+    return lo << 32 | hi;
+}
+constexpr int firstOf(uint64_t p) { return static_cast<int>(p >> 32); }
+constexpr int secondOf(uint64_t p) { return static_cast<int>(p & 0xffffffffu); }
+}  // namespace
+
+Physics::Physics(World& world) : world_(world) { touchMask_.fill(0xffffffffu); }
+
+void Physics::setLayersTouch(int a, int b, bool touch) {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
+    auto set = [&](int x, int y) {
+        if (touch) touchMask_[static_cast<size_t>(x)] |= 1u << y;
+        else touchMask_[static_cast<size_t>(x)] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool Physics::layersTouch(int a, int b) const {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return false;
+    return (touchMask_[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+Physics::CellKey Physics::cellKey(int cx, int cy) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cy);
+}
+
+bool Physics::live(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < shapes_.size() && shapes_[static_cast<size_t>(id)].box;
+}
+
+void Physics::add(TriggerBox& box) {
+    if (box.shapeId >= 0) return;
+    int id;
+    if (!freeIds_.empty()) {
+        id = freeIds_.back();
+        freeIds_.pop_back();
+    } else {
+        id = static_cast<int>(shapes_.size());
+        shapes_.emplace_back();
+    }
+    Shape& s = shapes_[static_cast<size_t>(id)];
+    s.box = &box;
+    s.layer = box.object().layer();
+    s.isStatic = box.isStatic;
+    box.shapeId = id;
+    ++liveShapes_;
+    if (s.isStatic) {
+        staticIds_.push_back(id);
+        fileStatic(id);
+    } else {
+        dynamicIds_.push_back(id);
+    }
+}
+
+void Physics::fileStatic(int id) {
+    Shape& s = shapes_[static_cast<size_t>(id)];
+    s.bounds = s.box->worldBounds();
+    s.box->filedVersion = s.box->transform().version();
+    int x0 = static_cast<int>(std::floor(s.bounds.x / kCellSize));
+    int x1 = static_cast<int>(std::floor(s.bounds.xMax() / kCellSize));
+    int y0 = static_cast<int>(std::floor(s.bounds.y / kCellSize));
+    int y1 = static_cast<int>(std::floor(s.bounds.yMax() / kCellSize));
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy) grid_[cellKey(cx, cy)].push_back(id);
+}
+
+void Physics::unfileStatic(int id) {
+    const Rect& b = shapes_[static_cast<size_t>(id)].bounds;
+    int x0 = static_cast<int>(std::floor(b.x / kCellSize));
+    int x1 = static_cast<int>(std::floor(b.xMax() / kCellSize));
+    int y0 = static_cast<int>(std::floor(b.y / kCellSize));
+    int y1 = static_cast<int>(std::floor(b.yMax() / kCellSize));
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy) {
+            auto it = grid_.find(cellKey(cx, cy));
+            if (it == grid_.end()) continue;
+            std::erase(it->second, id);
+            if (it->second.empty()) grid_.erase(it);
+        }
+}
+
+void Physics::remove(TriggerBox& box) {
+    int id = box.shapeId;
+    if (!live(id)) return;
+    Shape& s = shapes_[static_cast<size_t>(id)];
+    if (s.isStatic) {
+        unfileStatic(id);
+        std::erase(staticIds_, id);
+    } else {
+        std::erase(dynamicIds_, id);
+    }
+    // Contacts of the shape end now; both sides hear of it while their objects are active.
+    std::vector<uint64_t> ended;
+    for (uint64_t p : contacts_)
+        if (firstOf(p) == id || secondOf(p) == id) ended.push_back(p);
+    std::erase_if(contacts_, [&](uint64_t p) { return firstOf(p) == id || secondOf(p) == id; });
+    std::vector<std::pair<Ref<Object>, Ref<Object>>> ends;
+    for (uint64_t p : ended) {
+        const Shape& a = shapes_[static_cast<size_t>(firstOf(p))];
+        const Shape& b = shapes_[static_cast<size_t>(secondOf(p))];
+        ends.emplace_back(a.box->object().ref(), b.box->object().ref());
+    }
+    s.box = nullptr;
+    box.shapeId = -1;
+    --liveShapes_;
+    if (stepping_) idsFreedInStep_.push_back(id);  // no reuse within the step
+    else freeIds_.push_back(id);
+    for (auto& [a, b] : ends) {
+        if (dispatching_ > 0) deferredEnds_.emplace_back(a, b);
+        else deliver(a.get(), b.get(), kEnd);
+    }
+}
+
+void Physics::gatherPairs(std::vector<uint64_t>& out) {
+    out.clear();
+    for (int id : staticIds_) {
+        Shape& s = shapes_[static_cast<size_t>(id)];
+        if (s.box->transform().version() != s.box->filedVersion) {
+            unfileStatic(id);
+            fileStatic(id);
+        }
+    }
+    for (int id : dynamicIds_) {
+        Shape& s = shapes_[static_cast<size_t>(id)];
+        s.bounds = s.box->worldBounds();
+        s.layer = s.box->object().layer();
+    }
+    for (size_t i = 0; i < dynamicIds_.size(); ++i) {
+        int a = dynamicIds_[i];
+        const Shape& sa = shapes_[static_cast<size_t>(a)];
+        // Against the static grid.
+        ++stamp_;
+        int x0 = static_cast<int>(std::floor(sa.bounds.x / kCellSize));
+        int x1 = static_cast<int>(std::floor(sa.bounds.xMax() / kCellSize));
+        int y0 = static_cast<int>(std::floor(sa.bounds.y / kCellSize));
+        int y1 = static_cast<int>(std::floor(sa.bounds.yMax() / kCellSize));
+        for (int cx = x0; cx <= x1; ++cx)
+            for (int cy = y0; cy <= y1; ++cy) {
+                auto it = grid_.find(cellKey(cx, cy));
+                if (it == grid_.end()) continue;
+                for (int b : it->second) {
+                    Shape& sb = shapes_[static_cast<size_t>(b)];
+                    if (sb.box->queryStamp == stamp_) continue;
+                    sb.box->queryStamp = stamp_;
+                    if (layersTouch(sa.layer, sb.layer) && sa.bounds.overlaps(sb.bounds))
+                        out.push_back(pairOf(a, b));
+                }
+            }
+        // Against the other moving shapes.
+        for (size_t j = i + 1; j < dynamicIds_.size(); ++j) {
+            int b = dynamicIds_[j];
+            const Shape& sb = shapes_[static_cast<size_t>(b)];
+            if (layersTouch(sa.layer, sb.layer) && sa.bounds.overlaps(sb.bounds))
+                out.push_back(pairOf(a, b));
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void Physics::deliver(uint64_t pair, int kind) {
+    TriggerBox* a = shapes_[static_cast<size_t>(firstOf(pair))].box;
+    TriggerBox* b = shapes_[static_cast<size_t>(secondOf(pair))].box;
+    if (!a || !b) return;
+    ++dispatching_;
+    deliver(&a->object(), &b->object(), kind);
+    --dispatching_;
+    if (dispatching_ == 0 && !deferredEnds_.empty()) {
+        auto ends = std::move(deferredEnds_);
+        deferredEnds_.clear();
+        for (auto& [x, y] : ends) deliver(x.get(), y.get(), kEnd);
+    }
+}
+
+void Physics::deliver(Object* a, Object* b, int kind) {
+    if (!a || !b) return;
+    Ref<Object> refs[2] = {a->ref(), b->ref()};
+    for (int side = 0; side < 2; ++side) {
+        Object* self = refs[side].get();
+        Object* other = refs[1 - side].get();
+        if (!self || !other || !self->activeInHierarchy()) continue;
+        const auto& comps = self->components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (!c->created || !c->enabled() || !self->activeInHierarchy()) continue;
+            if (kind == kBegin) c->onContactBegin(*other);
+            else if (kind == kStay) c->onContactStay(*other);
+            else c->onContactEnd(*other);
+        }
+    }
+}
+
+void Physics::step() {
+    stepping_ = true;
+    gatherPairs(scratch_);
+    std::vector<uint64_t> previous = std::move(contacts_);
+    contacts_ = scratch_;
+    std::vector<uint64_t> current = scratch_;
+    // Begin and stay, in pair order. A pair whose shape went away earlier in this step is
+    // skipped; the two sides of one pair both hear of it, each while its object is active.
+    for (uint64_t p : current) {
+        if (!std::binary_search(contacts_.begin(), contacts_.end(), p)) continue;
+        bool existed = std::binary_search(previous.begin(), previous.end(), p);
+        deliver(p, existed ? kStay : kBegin);
+    }
+    for (uint64_t p : previous) {
+        if (std::binary_search(current.begin(), current.end(), p)) continue;
+        if (live(firstOf(p)) && live(secondOf(p))) deliver(p, kEnd);
+    }
+    stepping_ = false;
+    freeIds_.insert(freeIds_.end(), idsFreedInStep_.begin(), idsFreedInStep_.end());
+    idsFreedInStep_.clear();
+}
+
+}  // namespace engine

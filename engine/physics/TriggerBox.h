@@ -1,0 +1,34 @@
+#pragma once
+// An axis-aligned trigger shape on an object. It reports overlaps with other shapes to the
+// components of its object: contact begin, then stay on every physics step, then end. It
+// never pushes anything. A static shape (walls, water) is expected to move rarely; the
+// broadphase keeps static shapes in a grid and re-files one only when it has moved.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class TriggerBox : public Component {
+public:
+    TriggerBox() = default;
+    explicit TriggerBox(Vec2 boxSize, Vec2 boxOffset = {}, bool staticShape = false)
+        : size(boxSize), offset(boxOffset), isStatic(staticShape) {}
+
+    Vec2 size{32, 32};  // in the object's own units, before its scale
+    Vec2 offset;        // of the centre from the object's origin
+    bool isStatic = false;
+
+    Rect worldBounds() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Used by the physics system.
+    int shapeId = -1;
+    uint64_t filedVersion = 0;
+    uint64_t queryStamp = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+Rect Camera::pixelViewport(float w, float h) const {
+    return {viewport.x * w, viewport.y * h, viewport.w * w, viewport.h * h};
+}
+
+Rect Camera::worldView(float w, float h) const {
+    Rect px = pixelViewport(w, h);
+    float aspect = px.h > 0 ? px.w / px.h : 1.f;
+    Vec3 c = transform().position();
+    float halfH = orthoSize, halfW = orthoSize * aspect;
+    return {c.x - halfW, c.y - halfH, halfW * 2, halfH * 2};
+}
+
+void Camera::onEnable() { world().graphics().add(*this); }
+void Camera::onDisable() { world().graphics().remove(*this); }
+void Camera::onDestroy() { world().graphics().remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// An orthographic camera at its object's position. It shows `orthoSize` world units above
+// and below its centre, and as much sideways as its viewport's shape allows; the viewport
+// is a part of the screen, in fractions (0..1 from the bottom left). Cameras draw in order
+// of `depth`, the lowest first.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    float orthoSize = 450.f;
+    Rect viewport{0, 0, 1, 1};
+    int depth = 0;
+    bool clearBackground = true;
+    Color background = Color::black();
+
+    // The world rectangle in view on a screen of `screenW` x `screenH` pixels.
+    Rect worldView(float screenW, float screenH) const;
+    // The viewport in screen pixels, origin at the bottom left.
+    Rect pixelViewport(float screenW, float screenH) const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+};
+
+}  // namespace engine

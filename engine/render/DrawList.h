@@ -1,0 +1,62 @@
+#pragma once
+// What one frame draws, in order, in screen pixels of the game's picture (origin at the
+// top left, y downwards). Built by the graphics system, carried out by a backend.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct DrawQuad {
+    int texture = -1;  // index into DrawList::textures; -1 fills with the colour
+    Rect source;       // texture pixels, from the top left
+    // Screen corners for the source's top left, top right, bottom right and bottom left.
+    Vec2 corners[4];
+    Color color = Color::white();
+};
+
+struct DrawText {
+    std::string text;
+    std::string font;
+    float pixelHeight = 16;
+    Vec2 anchor;  // screen pixels: the point the text is aligned to (vertically centred)
+    int align = 0;  // -1 left, 0 centre, 1 right
+    Color color = Color::white();
+};
+
+struct DrawClear {
+    Rect area;  // screen pixels, from the top left
+    Color color;
+};
+
+struct DrawCommand {
+    enum class Kind { Clear, Quad, Text };
+    Kind kind;
+    size_t index;
+};
+
+struct DrawList {
+    int width = 0, height = 0;
+    const std::vector<std::string>* textures = nullptr;  // names of the textures quads use
+    std::vector<DrawClear> clears;
+    std::vector<DrawQuad> quads;
+    std::vector<DrawText> texts;
+    std::vector<DrawCommand> commands;
+
+    void clear() {
+        clears.clear();
+        quads.clear();
+        texts.clear();
+        commands.clear();
+    }
+    void add(DrawClear c) { commands.push_back({DrawCommand::Kind::Clear, clears.size()}); clears.push_back(c); }
+    void add(const DrawQuad& q) { commands.push_back({DrawCommand::Kind::Quad, quads.size()}); quads.push_back(q); }
+    void add(DrawText t) {
+        commands.push_back({DrawCommand::Kind::Text, texts.size()});
+        texts.push_back(std::move(t));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Ui.h"
+#include "engine/render/WorldText.h"
+
+namespace engine {
+
+Graphics::Graphics(World& world) : world_(world) {}
+
+void Graphics::add(Camera& c) {
+    if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
+}
+void Graphics::remove(Camera& c) { std::erase(cameras_, &c); }
+
+void Graphics::add(SpriteRenderer& r) {
+    if (r.registryIndex >= 0) return;
+    if (r.order == 0) r.order = ++order_;
+    r.registryIndex = static_cast<int>(renderers_.size());
+    renderers_.push_back(&r);
+    ++liveSprites_;
+}
+
+void Graphics::remove(SpriteRenderer& r) {
+    if (r.registryIndex < 0) return;
+    renderers_[static_cast<size_t>(r.registryIndex)] = nullptr;
+    r.registryIndex = -1;
+    r.wasVisible = false;
+    --liveSprites_;
+    if (renderers_.size() > 64 && liveSprites_ < renderers_.size() / 2) {
+        size_t out = 0;
+        for (SpriteRenderer* s : renderers_) {
+            if (!s) continue;
+            s->registryIndex = static_cast<int>(out);
+            renderers_[out++] = s;
+        }
+        renderers_.resize(out);
+    }
+}
+
+void Graphics::add(WorldText& t) {
+    if (std::find(texts_.begin(), texts_.end(), &t) != texts_.end()) return;
+    if (t.order == 0) t.order = ++order_;
+    texts_.push_back(&t);
+}
+void Graphics::remove(WorldText& t) { std::erase(texts_, &t); }
+
+int Graphics::textureId(const std::string& name) {
+    auto it = textureIds_.find(name);
+    if (it != textureIds_.end()) return it->second;
+    int id = static_cast<int>(textures_.size());
+    textures_.push_back(name);
+    textureIds_[name] = id;
+    return id;
+}
+
+void Graphics::updateVisibility() {
+    float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
+    std::vector<Rect> views;
+    for (const Camera* c : cameras_) views.push_back(c->worldView(w, h));
+    // Only objects that listen for it are watched; the list may change during the calls.
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        SpriteRenderer* r = renderers_[i];
+        if (!r || !r->object().leftViewWanted()) continue;
+        Rect b = r->worldBounds();
+        bool visible = std::any_of(views.begin(), views.end(), [&](const Rect& v) { return v.overlaps(b); });
+        bool left = r->wasVisible && !visible;
+        r->wasVisible = visible;
+        if (!left) continue;
+        Ref<Object> obj = r->object().ref();
+        for (size_t k = 0; obj && k < obj->components().size(); ++k) {
+            Component* c = obj->components()[k].get();
+            if (c->created && c->isActiveAndEnabled()) c->onLeftView();
+        }
+    }
+}
+
+Vec2 Graphics::screenToWorld(const Camera& cam, Vec2 screen) const {
+    float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
+    Rect px = cam.pixelViewport(w, h), view = cam.worldView(w, h);
+    return {view.x + (screen.x - px.x) / px.w * view.w, view.y + (screen.y - px.y) / px.h * view.h};
+}
+
+const DrawList& Graphics::buildDrawList() {
+    list_.clear();
+    list_.width = screenW_;
+    list_.height = screenH_;
+    list_.textures = &textures_;
+    std::vector<const Camera*> order(cameras_.begin(), cameras_.end());
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* c : order) drawCamera(*c);
+    world_.ui().draw(list_);
+    return list_;
+}
+
+void Graphics::drawCamera(const Camera& cam) {
+    float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
+    Rect px = cam.pixelViewport(w, h);
+    Rect view = cam.worldView(w, h);
+    if (cam.clearBackground) list_.add(DrawClear{{px.x, h - px.y - px.h, px.w, px.h}, cam.background});
+    items_.clear();
+    for (const SpriteRenderer* r : renderers_) {
+        if (!r || !r->sprite || r->color.a <= 0.f) continue;
+        if (!view.overlaps(r->worldBounds())) continue;
+        items_.push_back({r->transform().position().z, r->sortingOrder, r->order, r, nullptr});
+    }
+    for (const WorldText* t : texts_) {
+        Vec3 p = t->transform().position();
+        Rect around{p.x - t->height * 8, p.y - t->height, t->height * 16, t->height * 2};
+        if (!view.overlaps(around)) continue;
+        items_.push_back({p.z, t->sortingOrder, t->order, nullptr, t});
+    }
+    // Far first: a larger z is drawn earlier, so a smaller z ends on top.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.order < b.order;
+    });
+    for (const Item& it : items_) {
+        if (it.sprite) emitSprite(*it.sprite, view, px);
+        else emitText(*it.text, view, px);
+    }
+}
+
+namespace {
+// Splits [a, b] of texture coordinates where it crosses a whole number (the texture wraps).
+struct Piece {
+    float from, to;      // in the sprite's own 0..1 texture space
+    float destFrom, destTo;  // fraction of the picture's side
+};
+std::vector<Piece> wrapPieces(float a, float b) {
+    std::vector<Piece> out;
+    float span = b - a;
+    if (span <= 0) return out;
+    float cur = a;
+    while (cur < b - 1e-6f && out.size() < 8) {
+        float base = std::floor(cur + 1e-6f);
+        float end = std::min(b, base + 1.f);
+        out.push_back({cur - base, end - base, (cur - a) / span, (end - a) / span});
+        cur = end;
+    }
+    return out;
+}
+}  // namespace
+
+void Graphics::emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px) {
+    const Sprite& s = *r.sprite;
+    if (s.textureId < 0) s.textureId = textureId(s.texture);
+    Vec3 c[4];
+    r.worldCorners(c);
+    float h = static_cast<float>(screenH_);
+    auto toScreen = [&](Vec2 p) {
+        return Vec2{px.x + (p.x - view.x) / view.w * px.w, h - (px.y + (p.y - view.y) / view.h * px.h)};
+    };
+    Vec2 bl = toScreen(c[0].xy()), br = toScreen(c[1].xy()), tl = toScreen(c[3].xy());
+    auto at = [&](float fx, float fy) { return bl + (br - bl) * fx + (tl - bl) * fy; };
+    auto us = wrapPieces(r.textureOffset.x, r.textureOffset.x + r.textureScale.x);
+    auto vs = wrapPieces(r.textureOffset.y, r.textureOffset.y + r.textureScale.y);
+    float rw = static_cast<float>(s.rect.w), rh = static_cast<float>(s.rect.h);
+    for (const Piece& u : us) {
+        for (const Piece& v : vs) {
+            DrawQuad q;
+            q.texture = s.textureId;
+            float x0 = static_cast<float>(s.rect.x) + u.from * rw, x1 = static_cast<float>(s.rect.x) + u.to * rw;
+            float yTop = static_cast<float>(s.rect.y) + (1.f - v.to) * rh;
+            float yBottom = static_cast<float>(s.rect.y) + (1.f - v.from) * rh;
+            q.source = {x0, yTop, x1 - x0, yBottom - yTop};
+            q.corners[0] = at(u.destFrom, v.destTo);
+            q.corners[1] = at(u.destTo, v.destTo);
+            q.corners[2] = at(u.destTo, v.destFrom);
+            q.corners[3] = at(u.destFrom, v.destFrom);
+            q.color = r.color;
+            list_.add(q);
+        }
+    }
+}
+
+void Graphics::emitText(const WorldText& t, const Rect& view, const Rect& px) {
+    if (t.text.empty()) return;
+    float h = static_cast<float>(screenH_);
+    Vec3 p = t.transform().position();
+    DrawText d;
+    d.text = t.text;
+    d.font = t.font;
+    d.pixelHeight = t.height / view.h * px.h;
+    d.anchor = {px.x + (p.x - view.x) / view.w * px.w, h - (px.y + (p.y - view.y) / view.h * px.h)};
+    d.align = t.align == TextAlign::Left ? -1 : t.align == TextAlign::Right ? 1 : 0;
+    d.color = t.color;
+    list_.add(std::move(d));
+}
+
+}  // namespace engine

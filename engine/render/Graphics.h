@@ -1,0 +1,77 @@
+#pragma once
+// The world's pictures: the sprite library, the cameras, every active sprite and world
+// text, and the UI canvases. Each frame it finds the renderers that left every camera's
+// view, and it builds the frame's draw list for a backend.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class World;
+class Camera;
+class SpriteRenderer;
+class WorldText;
+
+class Graphics {
+public:
+    explicit Graphics(World& world);
+
+    SpriteLibrary& sprites() { return sprites_; }
+    const Sprite* sprite(const std::string& name) const { return sprites_.find(name); }
+
+    // The size of the game's picture in pixels, fixed at start: the window letterboxes it.
+    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+
+    void add(Camera& c);
+    void remove(Camera& c);
+    void add(SpriteRenderer& r);
+    void remove(SpriteRenderer& r);
+    void add(WorldText& t);
+    void remove(WorldText& t);
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    size_t spriteCount() const { return liveSprites_; }
+
+    void updateVisibility();
+    const DrawList& buildDrawList();
+    const DrawList& drawList() const { return list_; }
+    int textureId(const std::string& name);
+    const std::vector<std::string>& textureNames() const { return textures_; }
+
+    // Screen pixels (origin bottom left) to world, through a camera.
+    Vec2 screenToWorld(const Camera& cam, Vec2 screen) const;
+
+private:
+    void drawCamera(const Camera& cam);
+    void emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px);
+    void emitText(const WorldText& t, const Rect& view, const Rect& px);
+
+    World& world_;
+    SpriteLibrary sprites_;
+    int screenW_ = 1280, screenH_ = 720;
+    std::vector<Camera*> cameras_;
+    std::vector<SpriteRenderer*> renderers_;  // null where one was removed
+    size_t liveSprites_ = 0;
+    std::vector<WorldText*> texts_;
+    uint64_t order_ = 0;
+    std::unordered_map<std::string, int> textureIds_;
+    std::vector<std::string> textures_;
+    DrawList list_;
+    struct Item {
+        float z;
+        int sortingOrder;
+        uint64_t order;
+        const SpriteRenderer* sprite;
+        const WorldText* text;
+    };
+    std::vector<Item> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Draws a sprite at its object's transform, projected to 2D: a turn about z turns the
+// picture, (0, 180, z) mirrors it, a turn about y narrows it. A smaller z is drawn on top.
+// The material's texture offset and scale pick the part of the sprite shown (0..1 from its
+// bottom left; values beyond wrap around), which scrolls water and steps sprite sheets.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Sprite;
+
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(const Sprite* s, int sorting = 0) : sprite(s), sortingOrder(sorting) {}
+
+    const Sprite* sprite = nullptr;
+    Color color = Color::white();
+    Vec2 textureOffset{0, 0};
+    Vec2 textureScale{1, 1};
+    int sortingOrder = 0;  // among sprites at the same z, a larger order is drawn later
+
+    // The sprite's corners in world space: bottom left, bottom right, top right, top left.
+    void worldCorners(Vec3 out[4]) const;
+    Rect worldBounds() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Used by the graphics system.
+    bool wasVisible = false;
+    int registryIndex = -1;
+    uint64_t order = 0;
+};
+
+}  // namespace engine

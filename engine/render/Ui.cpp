@@ -1,0 +1,200 @@
+#include "engine/render/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/UiButton.h"
+#include "engine/render/ui/UiImage.h"
+#include "engine/render/ui/UiRect.h"
+#include "engine/render/ui/UiText.h"
+
+namespace engine {
+
+void Ui::add(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void Ui::remove(Canvas& c) { std::erase(canvases_, &c); }
+
+template <class F>
+void Ui::forEachElement(const Object& o, F&& f) const {
+    if (!o.activeInHierarchy()) return;
+    f(o);
+    for (const auto& ch : o.children()) forEachElement(*ch, f);
+}
+
+Object* Ui::hit(Vec2 screen) const {
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        const Object* top = nullptr;
+        forEachElement((*it)->object(), [&](const Object& o) {
+            const UiImage* img = o.get<UiImage>();
+            const UiRect* rect = o.get<UiRect>();
+            if (img && rect && img->enabled() && img->raycastTarget && rect->screenRect().contains(screen)) top = &o;
+        });
+        if (top) return const_cast<Object*>(top);
+    }
+    return nullptr;
+}
+
+void Ui::deliver(Object& target, const PointerEvent& e) {
+    Ref<Object> ref = target.ref();
+    for (size_t i = 0; ref && i < target.components().size(); ++i) {
+        Component* c = target.components()[i].get();
+        if (!c->created || !c->isActiveAndEnabled()) continue;
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: c->onPointerDown(e); break;
+            case PointerEvent::Kind::Up: c->onPointerUp(e); break;
+            case PointerEvent::Kind::Move: c->onDrag(e); break;
+        }
+    }
+}
+
+void Ui::dispatchPointers() {
+    navigate();
+    for (const PointerEvent& e : world_.input().pointerEvents()) {
+        if (e.kind == PointerEvent::Kind::Down) {
+            Object* target = hit(e.position);
+            while (target && !target->handlesPointer()) target = target->parent();
+            if (!target) continue;
+            pressed_[e.pointer] = target->ref();
+            deliver(*target, e);
+            continue;
+        }
+        auto it = pressed_.find(e.pointer);
+        if (it == pressed_.end()) continue;
+        Ref<Object> target = it->second;
+        if (e.kind == PointerEvent::Kind::Up) pressed_.erase(it);
+        if (Object* t = target.get(); t && t->activeInHierarchy()) deliver(*t, e);
+    }
+}
+
+void Ui::select(UiButton* button) { selected_ = refOf(button); }
+
+void Ui::navigate() {
+    UiButton* current = selected_.get();
+    if (!current) return;
+    if (!current->isActiveAndEnabled()) {
+        selected_ = nullptr;
+        return;
+    }
+    Input& in = world_.input();
+    if (in.pressed(Button::Submit)) {
+        current->click();
+        return;
+    }
+    Vec2 dir;
+    if (in.pressed(Button::NavUp)) dir = {0, 1};
+    else if (in.pressed(Button::NavDown)) dir = {0, -1};
+    else if (in.pressed(Button::NavLeft)) dir = {-1, 0};
+    else if (in.pressed(Button::NavRight)) dir = {1, 0};
+    else return;
+    const UiRect* from = current->object().get<UiRect>();
+    if (!from) return;
+    Vec2 origin = from->screenRect().center();
+    UiButton* best = nullptr;
+    float bestScore = 0;
+    for (const Canvas* c : canvases_) {
+        forEachElement(c->object(), [&](const Object& o) {
+            UiButton* b = o.get<UiButton>();
+            const UiRect* r = o.get<UiRect>();
+            if (!b || !r || b == current || !b->interactable || !b->enabled()) return;
+            Vec2 d = r->screenRect().center() - origin;
+            float along = d.x * dir.x + d.y * dir.y;
+            if (along <= 1.f) return;
+            float across = std::fabs(d.x * dir.y - d.y * dir.x);
+            float score = along + 2.f * across;
+            if (!best || score < bestScore) {
+                best = b;
+                bestScore = score;
+            }
+        });
+    }
+    if (best) selected_ = refOf(best);
+}
+
+void Ui::draw(DrawList& list) {
+    Graphics& g = world_.graphics();
+    float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
+    for (const Canvas* c : canvases_) drawTree(c->object(), c->scaleFactor(w, h), list);
+}
+
+void Ui::drawTree(const Object& o, float scale, DrawList& list) {
+    if (!o.activeInHierarchy()) return;
+    float screenH = static_cast<float>(world_.graphics().screenHeight());
+    if (const UiRect* rect = o.get<UiRect>()) {
+        Rect r = rect->canvasRect();
+        Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale, r.h * scale};  // top-left origin
+        const UiButton* button = o.get<UiButton>();
+        if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
+            const Sprite* sprite = img->sprite;
+            Color color = img->color;
+            if (button && button->pressed()) {
+                if (button->pressedSprite) sprite = button->pressedSprite;
+                else color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
+            }
+            if (button && !button->interactable) color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
+            Rect dst = px;
+            if (sprite && img->preserveAspect && sprite->rect.h > 0 && dst.h > 0) {
+                float aspect = static_cast<float>(sprite->rect.w) / static_cast<float>(sprite->rect.h);
+                if (dst.w / dst.h > aspect) {
+                    float nw = dst.h * aspect;
+                    dst = {dst.x + (dst.w - nw) / 2, dst.y, nw, dst.h};
+                } else {
+                    float nh = dst.w / aspect;
+                    dst = {dst.x, dst.y + (dst.h - nh) / 2, dst.w, nh};
+                }
+            }
+            DrawQuad q;
+            q.color = color;
+            if (sprite) {
+                if (sprite->textureId < 0) sprite->textureId = world_.graphics().textureId(sprite->texture);
+                q.texture = sprite->textureId;
+                q.source = {static_cast<float>(sprite->rect.x), static_cast<float>(sprite->rect.y),
+                            static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
+            }
+            q.corners[0] = {dst.x, dst.y};
+            q.corners[1] = {dst.xMax(), dst.y};
+            q.corners[2] = {dst.xMax(), dst.yMax()};
+            q.corners[3] = {dst.x, dst.yMax()};
+            list.add(q);
+        }
+        if (button && button == selected_.get()) {
+            // The selected button wears a thin frame.
+            float t = std::max(2.f, scale * 3.f);
+            Color c{1.f, 0.85f, 0.2f, 1.f};
+            Rect edges[4] = {{px.x, px.y, px.w, t}, {px.x, px.yMax() - t, px.w, t}, {px.x, px.y, t, px.h},
+                             {px.xMax() - t, px.y, t, px.h}};
+            for (const Rect& e : edges) {
+                DrawQuad q;
+                q.color = c;
+                q.corners[0] = {e.x, e.y};
+                q.corners[1] = {e.xMax(), e.y};
+                q.corners[2] = {e.xMax(), e.yMax()};
+                q.corners[3] = {e.x, e.yMax()};
+                list.add(q);
+            }
+        }
+        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty()) {
+            DrawText d;
+            d.text = text->text;
+            d.font = text->font;
+            d.pixelHeight = text->fontSize * scale;
+            d.align = text->align;
+            float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
+            d.anchor = {ax, px.y + px.h / 2};
+            d.color = text->color;
+            list.add(std::move(d));
+        }
+    }
+    for (const auto& ch : o.children()) drawTree(*ch, scale, list);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// A text placed in the world (the points that float where an enemy died), drawn by the
+// cameras among the sprites. `height` is the size of a line in world units.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class WorldText : public Component {
+public:
+    std::string text;
+    float height = 16.f;
+    Color color = Color::white();
+    TextAlign align = TextAlign::Center;
+    std::string font = "sans";  // "sans", "mono" or "pixel"
+    int sortingOrder = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    uint64_t order = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Ui.h"
+
+namespace engine {
+
+float Canvas::scaleFactor(float w, float h) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1.f;
+    float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+    return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+}
+
+Rect Canvas::rect(float w, float h) const {
+    float s = scaleFactor(w, h);
+    return {0, 0, w / s, h / s};
+}
+
+void Canvas::onEnable() { world().ui().add(*this); }
+void Canvas::onDisable() { world().ui().remove(*this); }
+void Canvas::onDestroy() { world().ui().remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/storage/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Resources::Resources(std::string root) : root_(std::move(root)) {}
+
+bool Resources::safe(const std::string& path) const {
+    // Resource names are relative and stay inside the root.
+    if (path.empty() || path.front() == '/') return false;
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> Resources::read(const std::string& relative) const {
+    std::filesystem::path file = std::filesystem::path(root_) / relative;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool Resources::exists(const std::string& path) const {
+    return safe(path) && std::filesystem::exists(std::filesystem::path(root_) / path);
+}
+
+std::optional<Image> Resources::loadImage(const std::string& path) const {
+    if (!safe(path)) {
+        log::error("resource name \"", path, "\" is not allowed");
+        return std::nullopt;
+    }
+    auto bytes = read(path + ".png");
+    if (!bytes) {
+        log::error("picture \"", path, "\" is missing");
+        return std::nullopt;
+    }
+    return Image::decode(*bytes, path);
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) const {
+    if (!safe(path)) {
+        log::error("resource name \"", path, "\" is not allowed");
+        return std::nullopt;
+    }
+    for (const char* ext : {"", ".xml", ".txt"}) {
+        if (auto bytes = read(path + ext)) return std::string(bytes->begin(), bytes->end());
+    }
+    log::error("text \"", path, "\" is missing");
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Resources::loadBytes(const std::string& path) const {
+    if (!safe(path)) {
+        log::error("resource name \"", path, "\" is not allowed");
+        return std::nullopt;
+    }
+    for (const char* ext : {"", ".bytes"}) {
+        if (auto bytes = read(path + ext)) return bytes;
+    }
+    log::error("resource \"", path, "\" is missing");
+    return std::nullopt;
+}
+
+}  // namespace engine
