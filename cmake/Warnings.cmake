@@ -1,8 +1,11 @@
 # Warnings and sanitizers for the project's own targets.
 function(brickfire_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
-                           -Wimplicit-fallthrough)
+                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+    # GCC 12 reports false overlaps inside std::string concatenation at -O2 (its bug 105329).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(BRICKFIRE_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

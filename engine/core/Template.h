@@ -13,6 +13,12 @@ namespace engine {
 class Object;
 
 struct Template {
+    Template() = default;
+    Template(std::string templateName, std::function<void(Object& root)> builder, Vec3 ownPosition = {},
+             Vec3 ownEuler = {}, Vec3 ownScale = {1, 1, 1})
+        : name(std::move(templateName)), build(std::move(builder)), position(ownPosition), euler(ownEuler),
+          scale(ownScale) {}
+
     std::string name;
     std::function<void(Object& root)> build;
     Vec3 position;

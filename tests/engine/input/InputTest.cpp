@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+using namespace engine;
+
+TEST(InputState, ButtonsArePressedOnTheirFirstFrameAndReleasedAfter) {
+    Input in;
+    InputFrame f;
+    f.buttons = bit(Button::Fire1);
+    f.horizontal = -1;
+    in.setFrame(f);
+    EXPECT_TRUE(in.pressed(Button::Fire1));
+    EXPECT_FLOAT_EQ(in.axis("Horizontal"), -1);
+    EXPECT_FLOAT_EQ(in.axis("Jump"), 0);
+    in.setFrame(f);
+    EXPECT_TRUE(in.held(Button::Fire1));
+    EXPECT_FALSE(in.pressed(Button::Fire1));
+    in.setFrame({});
+    EXPECT_TRUE(in.released(Button::Fire1));
+}
+
+TEST(InputState, ResetZeroesEverythingForTheRestOfTheFrame) {
+    Input in;
+    InputFrame f;
+    f.vertical = 1;
+    f.buttons = bit(Button::Back);
+    in.setFrame(f);
+    in.resetAxes();
+    EXPECT_FLOAT_EQ(in.axis("Vertical"), 0);
+    EXPECT_FALSE(in.backKeyHeld());
+    in.setFrame(f);  // still held: it counts as a new press after the reset
+    EXPECT_FLOAT_EQ(in.axis("Vertical"), 1);
+    EXPECT_TRUE(in.pressed(Button::Back));
+}

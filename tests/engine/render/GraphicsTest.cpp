@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/WorldHelpers.h"
+
+using namespace engine;
+
+namespace {
+class GraphicsWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.graphics().setScreenSize(200, 200);
+        world.graphics().sprites().parseAtlas("test", "brickfire-atlas 1\ntexture test.png\nppu 1\n"
+                                                      "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n");
+        Object& cam = world.create("camera");
+        camera = &cam.add<Camera>();
+        camera->orthoSize = 100;
+    }
+    SpriteRenderer& sprite(const char* name, const char* spriteName, Vec3 pos) {
+        Object& o = world.create(name);
+        o.transform().setPosition(pos);
+        return o.add<SpriteRenderer>(world.graphics().sprite(spriteName));
+    }
+    World world;
+    Camera* camera = nullptr;
+};
+
+class LeavesView : public Component {
+public:
+    int left = 0;
+    void onLeftView() override { ++left; }
+};
+}  // namespace
+
+TEST_F(GraphicsWorld, SpritesAreProjectedAndSmallerZIsDrawnOnTop) {
+    sprite("trees", "block", {0, 0, 0});
+    sprite("tank", "block", {50, 0, 30});
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 2u);
+    // The tank (z 30) is drawn first, the trees (z 0) over it.
+    EXPECT_FLOAT_EQ(list.quads[0].corners[0].x, 140.f);
+    EXPECT_FLOAT_EQ(list.quads[1].corners[0].x, 90.f);
+    EXPECT_FLOAT_EQ(list.quads[1].corners[0].y, 90.f);  // top left, y downwards
+    EXPECT_FLOAT_EQ(list.quads[1].corners[2].y, 110.f);
+    EXPECT_EQ(list.commands.front().kind, DrawCommand::Kind::Clear);
+}
+
+TEST_F(GraphicsWorld, AMirroredTurnAndANarrowingSpinShowInTheCorners) {
+    auto& r = sprite("tank", "block", {0, 0, 0});
+    r.transform().setEulerAngles({0, 180, 90});  // faces right, mirrored
+    const DrawList& a = world.graphics().buildDrawList();
+    // The picture's top (its nose) points right, mirrored: its top left lands bottom right.
+    EXPECT_NEAR(a.quads[0].corners[0].x, 110.f, 1e-3f);
+    EXPECT_NEAR(a.quads[0].corners[0].y, 110.f, 1e-3f);
+    EXPECT_NEAR(a.quads[0].corners[1].y, 90.f, 1e-3f);  // top right lands top right
+    r.transform().setEulerAngles({0, 60, 0});  // a spin about y narrows it to half
+    const DrawList& b = world.graphics().buildDrawList();
+    EXPECT_NEAR(std::fabs(b.quads[0].corners[1].x - b.quads[0].corners[0].x), 10.f, 1e-3f);
+}
+
+TEST_F(GraphicsWorld, TextureOffsetsPickATileAndWrapAround) {
+    auto& r = sprite("sheet", "sheet", {0, 0, 0});
+    r.textureScale = {0.5f, 1};
+    r.textureOffset = {0.5f, 0};  // the second of two tiles
+    const DrawList& a = world.graphics().buildDrawList();
+    ASSERT_EQ(a.quads.size(), 1u);
+    EXPECT_FLOAT_EQ(a.quads[0].source.x, 40.f);
+    EXPECT_FLOAT_EQ(a.quads[0].source.w, 20.f);
+    r.textureScale = {1, 1};
+    r.textureOffset = {2.25f, 0};  // scrolled water: two pieces
+    const DrawList& b = world.graphics().buildDrawList();
+    ASSERT_EQ(b.quads.size(), 2u);
+    EXPECT_FLOAT_EQ(b.quads[0].source.x, 30.f);
+    EXPECT_FLOAT_EQ(b.quads[0].source.w, 30.f);
+    EXPECT_FLOAT_EQ(b.quads[1].source.x, 20.f);
+    EXPECT_FLOAT_EQ(b.quads[1].source.w, 10.f);
+}
+
+TEST_F(GraphicsWorld, ARendererThatLeavesEveryCameraIsToldOnce) {
+    auto& r = sprite("bullet", "block", {0, 0, 0});
+    auto& watcher = r.object().add<LeavesView>();
+    world.runFrame(1.0 / 60);
+    r.transform().setPosition({500, 0, 0});
+    testing_support::runFrames(world, 3);
+    EXPECT_EQ(watcher.left, 1);
+    r.transform().setPosition({0, 0, 0});
+    world.runFrame(1.0 / 60);
+    camera->object().setActive(false);
+    world.runFrame(1.0 / 60);
+    EXPECT_EQ(watcher.left, 2);
+}

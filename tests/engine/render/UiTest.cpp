@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Ui.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/UiButton.h"
+#include "engine/render/ui/UiImage.h"
+#include "engine/render/ui/UiRect.h"
+#include "engine/render/ui/UiText.h"
+
+using namespace engine;
+
+namespace {
+class DragLog : public Component {
+public:
+    std::vector<Vec2> locals;
+    void onPointerDown(const PointerEvent& e) override { record(e); }
+    void onDrag(const PointerEvent& e) override { record(e); }
+    void record(const PointerEvent& e) {
+        Vec2 p;
+        if (object().get<UiRect>()->screenToLocal(e.position, p)) locals.push_back(p);
+    }
+};
+
+class UiWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.graphics().setScreenSize(1280, 720);
+        canvas = &world.create("Canvas");
+        canvas->add<Canvas>();
+    }
+    Object& element(const char* name, Vec2 anchor, Vec2 size, Vec3 pos, Object* parent = nullptr) {
+        Object& o = world.create(name, parent ? parent : canvas);
+        o.add<UiRect>(anchor, size);
+        o.add<UiImage>();
+        o.transform().setLocalPosition(pos);
+        return o;
+    }
+    void frame(std::vector<PointerEvent> pointers, uint32_t buttons = 0) {
+        InputFrame f;
+        f.pointers = std::move(pointers);
+        f.buttons = buttons;
+        world.input().setFrame(f);
+        world.runFrame(1.0 / 60);
+    }
+    World world;
+    Object* canvas = nullptr;
+};
+using Kind = PointerEvent::Kind;
+}  // namespace
+
+TEST_F(UiWorld, RectanglesHangOnAnchorsAndScaleAboutThePivot) {
+    Object& bar = element("bar", {1, 0}, {100, 50}, {-60, 40});  // bottom right corner
+    Rect r = bar.get<UiRect>()->screenRect();
+    EXPECT_FLOAT_EQ(r.x, 1280 - 60 - 50);
+    EXPECT_FLOAT_EQ(r.y, 40 - 25);
+    bar.transform().setLocalScale({1, 0.5f, 1});
+    r = bar.get<UiRect>()->screenRect();
+    EXPECT_FLOAT_EQ(r.h, 25);
+    EXPECT_FLOAT_EQ(r.y, 40 - 12.5f);
+    // A canvas scales from its reference resolution.
+    world.graphics().setScreenSize(2560, 1440);
+    EXPECT_FLOAT_EQ(bar.get<UiRect>()->screenRect().w, 200);
+}
+
+TEST_F(UiWorld, AButtonClicksWhenPressedAndReleasedOverIt) {
+    Object& b = element("button", {0.5f, 0.5f}, {200, 100}, {});
+    auto& button = b.add<UiButton>();
+    int clicks = 0, presses = 0;
+    button.onClick.subscribe([&] { ++clicks; });
+    button.onPress.subscribe([&] { ++presses; });
+    frame({{Kind::Down, 0, {640, 360}}});
+    EXPECT_TRUE(button.pressed());
+    frame({{Kind::Up, 0, {650, 370}}});
+    EXPECT_EQ(clicks, 1);
+    frame({{Kind::Down, 0, {640, 360}}});
+    frame({{Kind::Up, 0, {10, 10}}});  // released elsewhere: no click
+    EXPECT_EQ(clicks, 1);
+    button.interactable = false;
+    frame({{Kind::Down, 0, {640, 360}}, {Kind::Up, 0, {640, 360}}});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(UiWorld, DragsGoToThePressedElementAndReportLocalPoints) {
+    Object& stick = element("stick", {0, 0}, {200, 200}, {150, 150});
+    auto& log = stick.add<DragLog>();
+    Object& cover = element("cover", {0, 0}, {60, 60}, {150, 150});  // on top, catches the press
+    cover.get<UiImage>()->raycastTarget = false;
+    frame({{Kind::Down, 1, {150, 150}}, {Kind::Move, 1, {250, 250}}, {Kind::Move, 1, {600, 150}}});
+    ASSERT_EQ(log.locals.size(), 3u);
+    EXPECT_FLOAT_EQ(log.locals[0].x, 0);
+    EXPECT_FLOAT_EQ(log.locals[1].x, 100);
+    EXPECT_FLOAT_EQ(log.locals[1].y, 100);
+    EXPECT_FLOAT_EQ(log.locals[2].x, 450);  // far outside: the element still hears it
+}
+
+TEST_F(UiWorld, KeysMoveTheSelectionAndPressTheSelectedButton) {
+    auto& left = element("left", {0.5f, 0.5f}, {100, 50}, {-200, 0}).add<UiButton>();
+    auto& right = element("right", {0.5f, 0.5f}, {100, 50}, {200, 0}).add<UiButton>();
+    int clicked = 0;
+    right.onClick.subscribe([&] { ++clicked; });
+    frame({}, bit(Button::NavRight));  // nothing selected: keys do nothing
+    EXPECT_EQ(world.ui().selected(), nullptr);
+    world.ui().select(&left);
+    frame({});
+    frame({}, bit(Button::NavRight));
+    EXPECT_EQ(world.ui().selected(), &right);
+    frame({}, bit(Button::Submit));
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
+    Object& panel = element("panel", {0.5f, 0.5f}, {400, 300}, {});
+    panel.get<UiImage>()->color = {0, 0, 1, 1};
+    Object& label = world.create("label", &panel);
+    label.add<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 40});
+    label.add<UiText>().text = "Level 12";
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 1u);
+    ASSERT_EQ(list.texts.size(), 1u);
+    EXPECT_EQ(list.texts[0].text, "Level 12");
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.x, 640);
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 360);
+    EXPECT_EQ(list.quads[0].texture, -1);
+}
