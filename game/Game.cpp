@@ -2,18 +2,46 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "game/content/Layers.h"
+#include "game/content/LevelScene.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
 void Install(engine::World& world) {
-    for (int index : {0, 3, 1, 2}) world.scenes().add(index, {"scene " + std::to_string(index), nullptr});
+    ResetSharedState();
+    engine::Graphics& graphics = world.graphics();
+    shared().Aspect = static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
+    for (const char* atlas : {"sprites", "screens"}) graphics.sprites().loadAtlas(world.resources(), atlas);
+    layers::Configure(world.physics());
+    world.scenes().add(0, {"consent", nullptr});
+    world.scenes().add(3, {"splash", nullptr});
+    world.scenes().add(1, {"main menu", nullptr});
+    world.scenes().add(2, {"level", BuildLevelScene});
 }
 
-int OpenScene(std::optional<int> worldNumber, std::optional<int>) { return worldNumber ? 2 : 0; }
+int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
+    if (!worldNumber || !levelNumber) return 0;
+    shared().currWorld = std::to_string(*worldNumber);
+    shared().currLevel = *levelNumber;
+    shared().LevelSelected = true;
+    return 2;
+}
 
 Outcome LevelOutcome(engine::World&) { return Outcome::Running; }
 
-Snapshot TakeSnapshot(engine::World&) { return {}; }
+Snapshot TakeSnapshot(engine::World&) {
+    const SharedState& s = shared();
+    Snapshot snap;
+    snap.score = s.score;
+    snap.kills = {s.FirstAIDead, s.SecondAIDead, s.ThirdAIDead, s.FourthAIDead};
+    snap.aiCount = s.aiCount;
+    snap.playerLifes = s.playerLifes;
+    snap.playerTankLevel = s.playerTankLevel;
+    snap.map = s.map.toRows();
+    return snap;
+}
 
 namespace {
 class IdleAutoplay : public Autoplay {

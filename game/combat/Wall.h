@@ -1,0 +1,25 @@
+#pragma once
+// On wall cell objects (the base walls and steel): the cell's steel state, passed on to
+// its parts.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class WallTrigger;
+
+class Wall : public engine::Component {
+public:
+    bool isInvulnarable = false;
+    std::vector<engine::Ref<WallTrigger>> parts;
+
+    void SetState(bool invulnerable);
+    void SelectSpriteBasedOnState(bool invulnerable);
+
+    void onStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+// The names of the pictures and sounds the game's content uses, in one place. Sprites live
+// in the atlases "sprites" and "screens" (assets/), sounds under Sounds/<name>.wav.
+
+namespace game::art {
+
+inline constexpr const char* kTankPlayer[4] = {"tank_player_1", "tank_player_2", "tank_player_3", "tank_player_4"};
+inline constexpr const char* kTankEnemy[4] = {"tank_enemy_1", "tank_enemy_2", "tank_enemy_3", "tank_enemy_4"};
+inline constexpr int kTankFrames = 2;  // tread frames side by side in each tank sheet
+inline constexpr const char* kBullet = "bullet";
+inline constexpr const char* kBrickPart = "brick_part";
+inline constexpr const char* kSteelPart = "steel_part";
+inline constexpr const char* kWater = "water";
+inline constexpr const char* kIce = "ice";
+inline constexpr const char* kTrees = "trees";
+inline constexpr const char* kEagle = "eagle";
+inline constexpr const char* kEagleFallen = "eagle_fallen";
+inline constexpr const char* kRelease = "release";  // 4 frames
+inline constexpr const char* kShield = "shield";    // 2 frames
+inline constexpr const char* kBlowWall = "blow_wall";      // 3 frames
+inline constexpr const char* kBlowTank = "blow_tank";      // 4 frames
+inline constexpr const char* kBlowPlayer = "blow_player";  // 4 frames
+inline constexpr const char* kBonusBase = "bonus_base";
+inline constexpr const char* kBonusDestroy = "bonus_destroy";
+inline constexpr const char* kBonusHelmet = "bonus_helmet";
+inline constexpr const char* kBonusLife = "bonus_life";
+inline constexpr const char* kBonusTimeStop = "bonus_timestop";
+inline constexpr const char* kBonusStar = "bonus_star";
+inline constexpr const char* kHudEnemy = "hud_enemy";
+inline constexpr const char* kHudLife = "hud_life";
+inline constexpr const char* kHudFlag = "hud_flag";
+inline constexpr const char* kStickBg = "stick_bg";
+inline constexpr const char* kStickKnob = "stick_knob";
+inline constexpr const char* kStickUp = "stick_up";
+inline constexpr const char* kStickDown = "stick_down";
+inline constexpr const char* kStickLeft = "stick_left";
+inline constexpr const char* kStickRight = "stick_right";
+inline constexpr const char* kBigSuffix = "_big";  // the big set of the controls
+inline constexpr const char* kFireButton = "fire_button";
+inline constexpr const char* kFireButtonPressed = "fire_button_pressed";
+inline constexpr const char* kFireButtonBig = "fire_button_big";
+inline constexpr const char* kFireButtonBigPressed = "fire_button_big_pressed";
+inline constexpr const char* kPauseButton = "pause_button";
+inline constexpr const char* kPauseButtonPressed = "pause_button_pressed";
+inline constexpr const char* kPauseButtonBigPressed = "pause_button_big_pressed";
+inline constexpr const char* kMenuButton = "menu_button";
+inline constexpr const char* kMenuButtonPressed = "menu_button_pressed";
+inline constexpr const char* kMenuButtonBigPressed = "menu_button_big_pressed";
+inline constexpr const char* kPausePicture = "pause_picture";
+inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3", "cartridge_4", "cartridge_5"};
+inline constexpr const char* kCurtain = "curtain";
+inline constexpr const char* kLoading = "loading";  // 4 frames
+inline constexpr const char* kPanel = "panel";
+inline constexpr const char* kButton = "button";
+inline constexpr const char* kButtonPressed = "button_pressed";
+// Atlas "screens".
+inline constexpr const char* kSplashEn = "splash_en";
+inline constexpr const char* kSplashRu = "splash_ru";
+inline constexpr const char* kConsentPanel = "consent_panel";
+inline constexpr const char* kConsoleFrame = "console_frame";
+inline constexpr const char* kConsoleFrameBig = "console_frame_big";
+
+}  // namespace game::art
+
+namespace game::sfx {
+
+inline constexpr const char* kShot = "shot";
+inline constexpr const char* kBrickHit = "brick_hit";
+inline constexpr const char* kSteelHit = "steel_hit";
+inline constexpr const char* kBorderHit = "border_hit";
+inline constexpr const char* kEnemyExplosion = "enemy_explosion";
+inline constexpr const char* kPlayerExplosion = "player_explosion";
+inline constexpr const char* kBaseFall = "base_fall";
+inline constexpr const char* kBonusAppear = "bonus_appear";
+inline constexpr const char* kBonusPickup = "bonus_pickup";
+inline constexpr const char* kExtraLife = "extra_life";
+inline constexpr const char* kEngineIdle = "engine_idle";
+inline constexpr const char* kEngineMove = "engine_move";
+inline constexpr const char* kEnemyEngine = "enemy_engine";
+inline constexpr const char* kStartTune = "start_tune";
+inline constexpr const char* kGameOverTune = "gameover_tune";
+inline constexpr const char* kHighScoreTune = "highscore_tune";
+inline constexpr const char* kPauseJingle = "pause_jingle";
+inline constexpr const char* kTallyTick = "tally_tick";
+
+}  // namespace game::sfx

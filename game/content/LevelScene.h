@@ -1,0 +1,27 @@
+#pragma once
+// The level screen (scene 2) is built by one builder, which leaves room for each subsystem
+// to add its own objects: the player's tank, controls and base; the enemy spawner; the
+// bonus manager.
+
+namespace engine {
+class World;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+struct LevelScene {
+    engine::World& world;
+    engine::Object& field;    // world-space root of the playing field
+    engine::Object& scripts;  // the play components: inactive until the level starts
+    engine::Object& canvas;   // the screen's UI
+    engine::Object& hud;      // the side panel, in world space under its own camera
+};
+
+void BuildLevelScene(engine::World& world);
+
+void AddPlayerObjects(LevelScene& scene);  // the player's tank, the controls, the base
+void AddEnemyObjects(LevelScene& scene);   // the spawner and the enemies' engine sound
+void AddBonusObjects(LevelScene& scene);   // the bonus manager and the bonus sounds
+
+}  // namespace game

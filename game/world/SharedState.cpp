@@ -1,0 +1,59 @@
+#include "game/world/SharedState.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/combat/Wall.h"
+
+namespace game {
+
+SharedState& shared() {
+    static SharedState state;
+    return state;
+}
+
+void ResetSharedState() {
+    float aspect = shared().Aspect;
+    shared() = SharedState{};
+    shared().Aspect = aspect;
+}
+
+void ResetLevelCounters() {
+    SharedState& s = shared();
+    s.aiCount = 20;
+    s.AIalreadySpawned = 0;
+    s.AIAlive = 0;
+    s.FirstAIDead = s.SecondAIDead = s.ThirdAIDead = s.FourthAIDead = 0;
+}
+
+namespace {
+// Entries whose objects are already gone are skipped.
+void destroyAll(const ObjectList& list) {
+    for (const auto& ref : list)
+        if (engine::Object* o = ref.get()) o->world().destroy(*o);
+}
+}  // namespace
+
+void DestroyLevelObjects() {
+    SharedState& s = shared();
+    destroyAll(s.allObject);
+    destroyAll(s.sadasd);
+    destroyAll(s.blowList);
+    destroyAll(s.tanks);
+    destroyAll(s.spawnObjects);
+    destroyAll(s.InterfaceAIList);
+    destroyAll(s.bullets);
+    destroyAll(s.bonusSpawned);
+    for (const auto& wall : s.baseTexture)
+        if (Wall* w = wall.get()) w->world().destroy(w->object());
+    s.baseTexture.clear();
+    s.bonusSpawned.clear();
+    s.bullets.clear();
+    s.InterfaceAIList.clear();
+    s.spawnObjects.clear();
+    s.allObject.clear();
+    s.sadasd.clear();
+    s.blowList.clear();
+    s.tanks.clear();
+}
+
+}  // namespace game

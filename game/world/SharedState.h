@@ -1,0 +1,120 @@
+#pragma once
+// The state the game's components share. It outlives scene changes: the objects a level
+// builds belong to its scene, and the lists here only refer to them (a Ref reads as null
+// once its object is gone). Each field names the class that owns it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/world/Grid.h"
+
+namespace engine {
+class Object;
+class AudioSource;
+struct Template;
+}  // namespace engine
+
+namespace game {
+
+class PlayerTrigger;
+class GameLevelProgress;
+class Wall;
+
+// The bonus types, `Types` of `BonusesTrigger`.
+enum class Types : int {
+    Base_Defense = 0,
+    Bonus_DestroyAI = 1,
+    Bonus_Kaska = 2,
+    Bonus_Life = 3,
+    Bonus_TimeStop = 4,
+    Bonus_UpTank = 5,
+};
+
+using ObjectList = std::vector<engine::Ref<engine::Object>>;
+
+struct SharedState {
+    // ---- GameLevelProgress ----
+    bool gameOverState = false;            // the level is over (cleared or lost)
+    std::optional<std::string> currWorld;  // "1".."5"; "0" after a lost game; none at start
+    std::optional<std::string> lastWorld;  // the world played when the game was lost
+    int playerLifes = 3;                   // 0: out of lives; -1: lost for good
+    int playerTankLevel = 1;               // 1..4
+    int score = 0;
+    int HiScore = 20000;  // the high score the tally shows
+    int currLevel = 1;    // 1..35 (36 for a moment after a world's last level)
+    bool SoundState = false;
+    int AIalreadySpawned = 0;
+    int aiCount = 20;
+    int AIAlive = 0;
+    int FirstAIDead = 0, SecondAIDead = 0, ThirdAIDead = 0, FourthAIDead = 0;
+    bool sounds = true;  // the player's shots make their sound
+    bool LevelSelected = false;
+    int passedLevels = 0;
+    int passedLevelsPrefs = 0;
+    bool RandomPermission = true;
+    bool timeStop = false;
+    int adsCount = 3;
+    bool adsPermission = true;
+    engine::Ref<PlayerTrigger> playerObject;
+    int gameHiScore = 0;  // the stored high score ("HiScore" preference)
+
+    // ---- Map ----
+    Grid map;         // the level grid in play
+    Grid mapFPlayer;  // the level as loaded; play never changes it
+    int mapWidth = 0;
+    int mapHeight = 0;
+    ObjectList allObject;     // every object built from the grid, in build order
+    ObjectList spawnObjects;  // the enemy spawn points, in build order
+
+    // ---- PlayerController ----
+    int playerX = 0, playerY = 0;  // the player's anchor: left column, upper row
+    bool permissionActions = false;
+    Grid weightMapPlayer;  // 26 x 26: -2 blocked, -1 free
+
+    // ---- object lists of other classes ----
+    ObjectList tanks;                           // SpawnManager: the level's 20 enemy tanks
+    ObjectList InterfaceAIList;                 // InterfaceAI: the 20 HUD icons
+    ObjectList bullets;                         // AIMovement: every tank's bullets
+    ObjectList sadasd;                          // AIMovement: pathing overlay markers
+    ObjectList blowList;                        // AITrigger: explosions
+    ObjectList bonusSpawned;                    // BonusesManager: bonuses of this level
+    std::vector<engine::Ref<Wall>> baseTexture;  // BaseManager: the walls around the base
+
+    // ---- events ----
+    engine::Event<Types> OnBonusPickedUp;          // BonusesTrigger
+    engine::Event<std::string> OnPlayerInput;      // PlayerInput: a fire button's name
+
+    // ---- other statics ----
+    int currScore = 0;       // InitializeMenu: the score of the game that just ended
+    bool fstLogged = false;  // InitializeMenu: high score and progress loaded
+    float Aspect = 16.f / 9.f;  // InitializeMenu: screen width / height, taken once at start
+    int BulletsFromPlayer = 0;  // BulletController: the player's bullets in flight
+    engine::Ref<engine::AudioSource> SMove;  // AIMovement: the enemies' shared engine sound
+    bool moving = false;                     // AIMovement: that sound is meant to play
+    const engine::Template* prefabToSpawn = nullptr;     // BonusesSpawn: template chosen last
+    engine::Ref<engine::AudioSource> SoundSpawnBonus;    // BonusesSpawn
+    engine::Ref<engine::AudioSource> bulletHitted;       // BorderTrigger
+    engine::Ref<engine::AudioSource> InvulbrickHitted;   // WallTrigger: steel hit
+    engine::Ref<engine::AudioSource> brickHitted;        // WallTrigger: brick hit
+    engine::Ref<GameLevelProgress> gameProgress;         // PlayerTrigger: the level's referee
+    int currLevelSelected = 1;  // MenuNavigate
+    int currCartridge = 1;      // CartridgeMove
+    bool Shown = false;         // RateMessageControl
+    bool created = false;       // ImmersiveModeEnabler
+};
+
+// The run's one shared state.
+SharedState& shared();
+
+// Every field back to its value at a fresh start, except the screen's aspect, which is
+// taken once per process. Called at start-up and by tests.
+void ResetSharedState();
+
+// The two shared operations on the level's state.
+void ResetLevelCounters();   // aiCount 20, the spawn and kill counters 0
+void DestroyLevelObjects();  // the level teardown: destroys and empties the object lists
+
+}  // namespace game
