@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Ui.h"
 #include "engine/render/WorldText.h"
@@ -192,6 +193,7 @@ void Graphics::emitText(const WorldText& t, const Rect& view, const Rect& px) {
     d.anchor = {px.x + (p.x - view.x) / view.w * px.w, h - (px.y + (p.y - view.y) / view.h * px.h)};
     d.align = t.align == TextAlign::Left ? -1 : t.align == TextAlign::Right ? 1 : 0;
     d.color = t.color;
+    if (d.font == "pixel" && drawPixelText(*this, d, list_)) return;
     list_.add(std::move(d));
 }
 

@@ -38,6 +38,7 @@ public:
     void add(Sprite sprite);
     // Nothing if the sprite is unknown (logged once per name).
     const Sprite* find(const std::string& name) const;
+    bool contains(const std::string& name) const { return sprites_.count(name) != 0; }
     size_t size() const { return sprites_.size(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
@@ -191,7 +192,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
             d.anchor = {ax, px.y + px.h / 2};
             d.color = text->color;
-            list.add(std::move(d));
+            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
         }
     }
     for (const auto& ch : o.children()) drawTree(*ch, scale, list);

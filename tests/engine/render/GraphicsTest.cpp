@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "tests/support/WorldHelpers.h"
 
 using namespace engine;
@@ -14,7 +15,8 @@ protected:
     void SetUp() override {
         world.graphics().setScreenSize(200, 200);
         world.graphics().sprites().parseAtlas("test", "brickfire-atlas 1\ntexture test.png\nppu 1\n"
-                                                      "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n");
+                                                      "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n"
+                                                      "sprite font_48 0 20 12 16\nsprite font_49 12 20 12 16\n");
         Object& cam = world.create("camera");
         camera = &cam.add<Camera>();
         camera->orthoSize = 100;
@@ -91,4 +93,22 @@ TEST_F(GraphicsWorld, ARendererThatLeavesEveryCameraIsToldOnce) {
     camera->object().setActive(false);
     world.runFrame(1.0 / 60);
     EXPECT_EQ(watcher.left, 2);
+}
+
+TEST_F(GraphicsWorld, PixelTextsAreDrawnWithTheAtlasGlyphs) {
+    Object& popup = world.create("popup");
+    popup.transform().setPosition({0, 0, -4});
+    auto& text = popup.add<WorldText>();
+    text.text = "1?0";  // no glyph for "?": a gap
+    text.font = "pixel";
+    text.height = 32;  // twice the glyph's height
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 2u);
+    EXPECT_TRUE(list.texts.empty());
+    EXPECT_FLOAT_EQ(list.quads[0].source.x, 12.f);  // "1"
+    EXPECT_FLOAT_EQ(list.quads[0].corners[0].x, 100.f - 36.f);
+    EXPECT_FLOAT_EQ(list.quads[1].corners[0].x, 100.f + 12.f);
+    EXPECT_FLOAT_EQ(list.quads[1].corners[2].y - list.quads[1].corners[0].y, 32.f);
+    text.font = "sans";
+    EXPECT_EQ(world.graphics().buildDrawList().texts.size(), 1u);
 }
