@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldHelpers.h"
 
 using namespace engine;
@@ -36,11 +37,11 @@ void writeWav(const fs::path& file, float seconds) {
 class AudioWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / "bf-audio-test";
+        root = dir.path();
         fs::create_directories(root / "Sounds");
         writeWav(root / "Sounds" / "shot.wav", 0.5f);
     }
-    void TearDown() override { fs::remove_all(root); }
+    testing_support::TempDir dir;
     fs::path root;
 };
 }  // namespace

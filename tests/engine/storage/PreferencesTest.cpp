@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/storage/Preferences.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldHelpers.h"
 
 using engine::Preferences;
@@ -13,14 +14,11 @@ namespace {
 class PreferencesFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("bf-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp.path();
         path = (dir / "preferences").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(path) << text; }
+    testing_support::TempDir temp;
     fs::path dir;
     std::string path;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/storage/Resources.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldHelpers.h"
 
 using namespace engine;
@@ -13,12 +14,10 @@ namespace {
 class ResourceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("bf-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        root = dir.path();
         fs::create_directories(root / "Levels");
     }
-    void TearDown() override { fs::remove_all(root); }
+    testing_support::TempDir dir;
     fs::path root;
 };
 }  // namespace
