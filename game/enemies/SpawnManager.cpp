@@ -51,11 +51,15 @@ void SpawnManager::spawnTanks() {
         engine::log::error("no enemy line-up for level ", s.currLevel, ": no enemies are sent");
         return;
     }
+    if (s.spawnObjects.size() < 3) {
+        engine::log::error("level ", s.currLevel, " has ", s.spawnObjects.size(),
+                           " enemy spawn points, three are needed: no enemies are sent");
+        return;
+    }
     const LevelData& lineup = *levels[size_t(entry)];
     for (int i = 0; i < kTanksPerLevel; ++i) {
         curSpawn += 1;
-        const bool known = curSpawn >= 0 && curSpawn < static_cast<int>(s.spawnObjects.size());
-        engine::Object* point = known ? s.spawnObjects[size_t(curSpawn)].get() : nullptr;
+        engine::Object* point = s.spawnObjects[size_t(curSpawn)].get();
         const engine::Template* tank = i < static_cast<int>(lineup.tankPrefabs.size())
                                            ? lineup.tankPrefabs[size_t(i)]
                                            : nullptr;
