@@ -11,9 +11,10 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brickfire-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "brickfire-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempDir() {
@@ -25,7 +26,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& part) const { return path_ / part; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

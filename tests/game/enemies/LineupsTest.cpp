@@ -8,7 +8,8 @@ using game::Lineups;
 
 TEST(LineupsTest, ReadsLinesSkippingCommentsAndBlanks) {
     std::string text = "# kinds in release order\n\n11112222333344441234\r\n";
-    for (int i = 1; i < 35; ++i) text += "44444444444444444444\n";
+    for (int i = 1; i < 35; ++i)
+        text += "44444444444444444444\n";
     auto lineups = Lineups::Parse(text);
     ASSERT_EQ(lineups.size(), 35u);
     EXPECT_EQ(lineups[0][0], 1);
@@ -19,7 +20,8 @@ TEST(LineupsTest, ReadsLinesSkippingCommentsAndBlanks) {
 
 TEST(LineupsTest, ABrokenOrMissingLevelGetsBasicTanksWithALogLine) {
     testing_support::LogCapture log;
-    auto lineups = Lineups::Parse("1111222233334444123\n11115111111111111111\n44444444444444444444\n");
+    auto lineups =
+        Lineups::Parse("1111222233334444123\n11115111111111111111\n44444444444444444444\n");
     ASSERT_EQ(lineups.size(), 35u);
     EXPECT_EQ(lineups[0], Lineups::Basic());  // 19 digits
     EXPECT_EQ(lineups[1], Lineups::Basic());  // a 5

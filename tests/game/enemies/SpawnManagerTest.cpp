@@ -14,10 +14,11 @@ using game::shared;
 namespace {
 
 // A tank with only its body: the spawner's part of the story, without the movement.
-const engine::Template kBareTank("BareTank", [](engine::Object& root) { root.add<game::AITrigger>(); });
+const engine::Template kBareTank("BareTank",
+                                 [](engine::Object& root) { root.add<game::AITrigger>(); });
 
 class SpawnManagerTest : public ::testing::Test {
-protected:
+  protected:
     SpawnManagerTest() {
         level.SetMap();
         for (int column : {0, 12, 24}) {
@@ -25,7 +26,8 @@ protected:
             point.transform().setPosition({32.f * static_cast<float>(column), 32.f * 25, 0});
             shared().spawnObjects.push_back(point.ref());
         }
-        for (int i = 0; i < 20; ++i) shared().InterfaceAIList.push_back(level.world.create("Icon").ref());
+        for (int i = 0; i < 20; ++i)
+            shared().InterfaceAIList.push_back(level.world.create("Icon").ref());
     }
 
     game::SpawnManager& AddSpawner() {
@@ -43,7 +45,8 @@ protected:
 
     int ActiveTanks() const {
         int n = 0;
-        for (const auto& t : shared().tanks) n += t && t->activeSelf() ? 1 : 0;
+        for (const auto& t : shared().tanks)
+            n += t && t->activeSelf() ? 1 : 0;
         return n;
     }
 
@@ -64,7 +67,8 @@ TEST_F(SpawnManagerTest, CreatesTheTanksInactiveOnSpawnPointsOneTwoZero) {
     ASSERT_EQ(shared().tanks.size(), 20u);
     EXPECT_EQ(ActiveTanks(), 0);
     const float columns[] = {12, 24, 0};
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(shared().tanks[i]->transform().position().x, 32 * columns[i % 3]) << i;
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(shared().tanks[i]->transform().position().x, 32 * columns[i % 3]) << i;
 }
 
 TEST_F(SpawnManagerTest, ReleasesOnePerPeriodUpToFourAlive) {
@@ -86,7 +90,7 @@ TEST_F(SpawnManagerTest, AKillWhileFourAliveIsReplacedAtTheEndOfTheNextFullCycle
     level.Run(5.88 * 4 + 0.05);  // four released, the gate closed
     ASSERT_EQ(shared().AIAlive, 4);
     level.Run(1.0);
-    shared().AIAlive = 3;  // one dies early in a cycle
+    shared().AIAlive = 3;   // one dies early in a cycle
     level.Run(5.88 - 1.0);  // the current cycle ends: the gate was shut when it began
     EXPECT_EQ(shared().AIalreadySpawned, 4);
     level.Run(5.88);
@@ -101,11 +105,14 @@ TEST_F(SpawnManagerTest, TheFourthEleventhAndEighteenthCarryABonus) {
         shared().AIAlive = 0;
     }
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(shared().tanks[size_t(i)]->get<game::AITrigger>()->bonus, i == 3 || i == 10 || i == 17) << i;
+        EXPECT_EQ(shared().tanks[size_t(i)]->get<game::AITrigger>()->bonus,
+                  i == 3 || i == 10 || i == 17)
+            << i;
     manager.tankSetActive();
     EXPECT_EQ(shared().AIalreadySpawned, 20);
     EXPECT_EQ(manager.curTank, 19);
-    for (const auto& icon : shared().InterfaceAIList) EXPECT_FALSE(icon->activeSelf());
+    for (const auto& icon : shared().InterfaceAIList)
+        EXPECT_FALSE(icon->activeSelf());
 }
 
 TEST_F(SpawnManagerTest, StopsAtGameOver) {
