@@ -1,12 +1,15 @@
 #include "game/player/AutoplayBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <queue>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/combat/BulletController.h"
 #include "game/enemies/AITrigger.h"
+#include "game/player/PlayerController.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -21,6 +24,7 @@ constexpr int kDy[] = {1, 0, -1, 0};
 constexpr Cell kGuard{9, 4};  // beside the base, on the enemies' way to it
 constexpr int kStuckAfterFrames = 30;
 constexpr int kDetourFrames = 16;
+constexpr int kKeepAway = 2;  // cells kept between the bot and the enemy it lines up with
 
 bool IsBase(int code) {
     return code == 5 || code == 9;
@@ -96,6 +100,21 @@ bool AutoplayBot::HitsEnemy(const Grid& map, Cell from, Direction d,
     return false;
 }
 
+bool AutoplayBot::SafeToFire(const Grid& map, Cell from, Direction d) {
+    for (int i = 1; i <= 26; ++i) {
+        Cell lane[2];
+        LaneCells(from, d, i, lane);
+        bool wall = false;
+        for (Cell c : lane) {
+            const int code = CodeAt(map, c.x, c.y);
+            if (IsBase(code)) return false;
+            wall = wall || code == 1 || code == 2;
+        }
+        if (wall) return true;
+    }
+    return true;
+}
+
 AutoplayBot::Direction AutoplayBot::NextStep(const Grid& map, Cell from,
                                              const std::vector<Cell>& targets,
                                              std::optional<Cell> guard) {
@@ -106,7 +125,7 @@ AutoplayBot::Direction AutoplayBot::NextStep(const Grid& map, Cell from,
     // Anchors in line with a target, looking back along the four lanes from it.
     for (Cell t : targets)
         for (int d = 0; d < 4; ++d)
-            for (int i = 2; i < 26; ++i) {
+            for (int i = 2 + kKeepAway; i < 26; ++i) {
                 Cell c{t.x - kDx[d] * i, t.y - kDy[d] * i};
                 if (c.x < 0 || c.x > 24 || c.y < 1 || c.y > 25) break;
                 if (HitsEnemy(map, c, static_cast<Direction>(d), {t}))
@@ -147,10 +166,34 @@ std::vector<Cell> AutoplayBot::EnemyAnchors(bool nearBaseOnly) const {
     for (engine::Object* enemy : world_.findAllWithTag("Enemy")) {
         const auto* body = enemy->get<AITrigger>();
         if (!body || body->dead) continue;
-        if (nearBaseOnly && (body->thisY > 8 || body->thisX < 4 || body->thisX > 20)) continue;
+        if (nearBaseOnly && (body->thisY > 10 || body->thisX < 2 || body->thisX > 22)) continue;
         anchors.push_back({body->thisX, body->thisY});
     }
     return anchors;
+}
+
+AutoplayBot::Direction AutoplayBot::IncomingBullet(engine::Vec3 tank) const {
+    constexpr float kWatch = 8 * 32;  // how far ahead a bullet is worth answering
+    constexpr float kBulletHalf = 4;  // a bullet is 8 units wide
+    // The tank's box: two cells by two, from its anchor's corner.
+    const engine::Rect box{tank.x, tank.y - 32, 64, 64};
+    for (engine::Object* bullet : world_.findAllWithTag("Bullet")) {
+        const auto* flight = bullet->get<BulletController>();
+        if (!flight || !flight->AIOwner) continue;
+        const engine::Vec3 p = bullet->transform().position();
+        const engine::Vec3 heading = bullet->transform().rotation().rotate({0, -1, 0});
+        const engine::Vec2 centre = box.center();
+        if (std::abs(heading.x) > 0.5f) {  // flying sideways, along a row
+            const bool inRow = p.y > box.y - kBulletHalf && p.y < box.yMax() + kBulletHalf;
+            const float ahead = (centre.x - p.x) * heading.x;
+            if (inRow && ahead > 0 && ahead < kWatch) return heading.x > 0 ? Left : Right;
+        } else {
+            const bool inColumn = p.x > box.x - kBulletHalf && p.x < box.xMax() + kBulletHalf;
+            const float ahead = (centre.y - p.y) * heading.y;
+            if (inColumn && ahead > 0 && ahead < kWatch) return heading.y > 0 ? Down : Up;
+        }
+    }
+    return None;
 }
 
 void AutoplayBot::Steer(engine::InputFrame& input, Direction d) {
@@ -161,6 +204,7 @@ void AutoplayBot::Steer(engine::InputFrame& input, Direction d) {
 }
 
 // The tank turns as the stick is pushed; the shot waits until it has faced `d` for a frame.
+// The button is pressed every other frame, as a press needs a release before it.
 void AutoplayBot::PressFire(engine::InputFrame& input, Direction d) {
     if (lastDirection_ == d && !firedLastFrame_) {
         input.buttons |= engine::bit(engine::Button::Fire1);
@@ -168,6 +212,29 @@ void AutoplayBot::PressFire(engine::InputFrame& input, Direction d) {
         return;
     }
     firedLastFrame_ = false;
+}
+
+void AutoplayBot::Shoot(engine::InputFrame& input, Direction d, Direction facing) {
+    if (facing != d) {
+        Steer(input, d);
+        firedLastFrame_ = false;
+        return;
+    }
+    direction_ = d;
+    lastDirection_ = d;  // facing it already: no need to wait
+    PressFire(input, d);
+}
+
+// The picture of the tank's level is turned by (0, 180, a): a = 0 up, 90 right, 180 down, 270 left.
+AutoplayBot::Direction AutoplayBot::FacingOf(const engine::Object& player) {
+    const auto* controller = player.get<PlayerController>();
+    if (!controller || !controller->playerSprite) return None;
+    const engine::Quat q = controller->playerSprite->transform().localRotation();
+    const Direction byAngle[] = {Up, Right, Down, Left};
+    for (int i = 0; i < 4; ++i)
+        if (engine::approxEqual(q, engine::Quat::euler(0, 180, 90.f * static_cast<float>(i))))
+            return byAngle[i];
+    return None;
 }
 
 // A tank pushed against something for a while tries the side way for a moment.
@@ -200,23 +267,28 @@ void AutoplayBot::fill(engine::InputFrame& input) {
     const std::vector<Cell> everyone = EnemyAnchors(false);
     const std::vector<Cell>& targets = threats.empty() ? everyone : threats;
 
+    const engine::Vec3 p = player->transform().position();
     bool fired = false;
+    // A bullet coming at the tank is shot down: two bullets that meet both vanish.
+    const Direction facing = FacingOf(*player);
+    if (Direction from = IncomingBullet(p); from != None && SafeToFire(map, me, from)) {
+        Shoot(input, from, facing);
+        fired = true;
+    }
     for (const std::vector<Cell>* group : {&targets, &everyone})
         for (int d = 0; d < 4 && !fired; ++d)
             if (HitsEnemy(map, me, static_cast<Direction>(d), *group)) {
-                Steer(input, static_cast<Direction>(d));
-                PressFire(input, static_cast<Direction>(d));
+                Shoot(input, static_cast<Direction>(d), facing);
                 fired = true;
             }
     if (!fired) {
-        const engine::Vec3 p = player->transform().position();
         Direction step = NextStep(map, me, targets,
                                   everyone.empty() ? std::optional<Cell>(kGuard) : std::nullopt);
         step = AvoidGettingStuck(step, p.x, p.y);
         lastX_ = p.x, lastY_ = p.y;
         Steer(input, step);
-        // A brick ahead is shot away; a tank waiting for its way fires along it anyway.
-        if (step != None) PressFire(input, step);
+        // Bricks ahead are shot away, and so is anything else in the way, but never the base.
+        if (step != None && SafeToFire(map, me, step)) PressFire(input, step);
     }
     lastDirection_ = direction_;
 }

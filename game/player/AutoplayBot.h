@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/Game.h"
 
 namespace engine {
+class Object;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -33,6 +35,9 @@ class AutoplayBot : public Autoplay {
     // base and its walls stop the line (the bot never fires at its own base).
     static bool HitsEnemy(const Grid& map, Cell from, Direction d,
                           const std::vector<Cell>& targets);
+    // Whether a bullet fired that way stops at a wall or leaves the field before it could
+    // reach the base or its walls.
+    static bool SafeToFire(const Grid& map, Cell from, Direction d);
     // The first step of the cheapest way to an anchor from which one of `targets` can be
     // shot, or to `guard` when there are no targets; None when there is no way.
     static Direction NextStep(const Grid& map, Cell from, const std::vector<Cell>& targets,
@@ -41,7 +46,12 @@ class AutoplayBot : public Autoplay {
   private:
     void Steer(engine::InputFrame& input, Direction d);
     void PressFire(engine::InputFrame& input, Direction d);
+    // Turns towards `d`, or, when the tank already faces it, stands and fires.
+    void Shoot(engine::InputFrame& input, Direction d, Direction facing);
+    static Direction FacingOf(const engine::Object& player);
     std::vector<Cell> EnemyAnchors(bool nearBaseOnly) const;
+    // The side from which an enemy bullet is coming at the tank standing at `tank`, if any.
+    Direction IncomingBullet(engine::Vec3 tank) const;
     Direction AvoidGettingStuck(Direction wanted, float x, float y);
 
     engine::World& world_;
