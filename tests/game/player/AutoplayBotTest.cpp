@@ -6,6 +6,7 @@
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/EnemyFootprint.h"
 #include "game/player/AutoplayBot.h"
+#include "game/player/PlayerController.h"
 #include "tests/support/LevelWorld.h"
 
 using game::AutoplayBot;
@@ -78,7 +79,10 @@ TEST(AutoplayBotTest, FindsItsWayIntoALineOfFire) {
 TEST(AutoplayBotTest, GoesForTheEnemyNearTheBaseAndFiresOnceItFacesIt) {
     testing_support::LevelWorld level;
     level.SetMap();
-    level.AddPlayer(2, 20);
+    engine::Object& player = level.AddPlayer(2, 20);
+    auto& controller = player.add<game::PlayerController>();
+    controller.playerSprite = &level.world.create("Image", &player);
+    controller.playerSprite->transform().setLocalEulerAngles({0, 180, 0});  // facing up
     auto addEnemy = [&](int x, int y) {
         engine::Object& e = level.world.create("Enemy");
         e.setTag("Enemy");
@@ -93,12 +97,15 @@ TEST(AutoplayBotTest, GoesForTheEnemyNearTheBaseAndFiresOnceItFacesIt) {
     bot.fill(input);
     EXPECT_TRUE(input.vertical == -1.f || input.horizontal == 1.f);  // towards the base
     EXPECT_NE(input.vertical, 1.f);
-    EXPECT_EQ(input.buttons, 0u);
 
     game::shared().playerX = 6, game::shared().playerY = 12;  // now right above it
-    engine::InputFrame first, second;
-    bot.fill(first);
-    bot.fill(second);
-    EXPECT_EQ(second.vertical, -1.f);
-    EXPECT_NE(second.buttons & engine::bit(engine::Button::Fire1), 0u);
+    engine::InputFrame turn, shot;
+    bot.fill(turn);
+    EXPECT_EQ(turn.vertical, -1.f);  // turns down
+    EXPECT_EQ(turn.buttons, 0u);
+    controller.playerSprite->transform().setLocalEulerAngles(
+        {0, 180, 180});  // as the stick turned it
+    bot.fill(shot);
+    EXPECT_EQ(shot.vertical, 0.f);  // stands and fires
+    EXPECT_NE(shot.buttons & engine::bit(engine::Button::Fire1), 0u);
 }
