@@ -59,6 +59,7 @@ engine::Routine BonusesSpawn::SpawnBonus() {
     if (engine::AudioSource* sound = s.SoundSpawnBonus.get()) sound->play();
     engine::Object& bonus = world().instantiate(*s.prefabToSpawn, at, engine::Quat::identity());
     s.bonusSpawned.push_back(bonus.ref());
+    engine::log::debug("bonus ", d, " placed at column ", cx, ", row ", cy);
     bonusStats().placed += 1;
     co_await engine::NextFrame{};
 }

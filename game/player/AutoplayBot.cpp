@@ -172,6 +172,16 @@ std::vector<Cell> AutoplayBot::EnemyAnchors(bool nearBaseOnly) const {
     return anchors;
 }
 
+std::optional<Cell> AutoplayBot::BonusOnField() const {
+    for (engine::Object* bonus : world_.findAllWithTag("Bonus")) {
+        // A bonus stands at (32 column + 16, 32 row) and covers the footprint anchored there.
+        const engine::Vec3 p = bonus->transform().position();
+        const Cell at{static_cast<int>((p.x - 16) / 32), static_cast<int>(p.y / 32)};
+        if (at.x >= 0 && at.x <= 24 && at.y >= 1 && at.y <= 25) return at;
+    }
+    return std::nullopt;
+}
+
 AutoplayBot::Direction AutoplayBot::IncomingBullet(engine::Vec3 tank) const {
     constexpr float kWatch = 8 * 32;  // how far ahead a bullet is worth answering
     constexpr float kBulletHalf = 4;  // a bullet is 8 units wide

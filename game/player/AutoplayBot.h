@@ -50,6 +50,8 @@ class AutoplayBot : public Autoplay {
     void Shoot(engine::InputFrame& input, Direction d, Direction facing);
     static Direction FacingOf(const engine::Object& player);
     std::vector<Cell> EnemyAnchors(bool nearBaseOnly) const;
+    // The anchor at which the tank would pick up a bonus lying on the field, if there is one.
+    std::optional<Cell> BonusOnField() const;
     // The side from which an enemy bullet is coming at the tank standing at `tank`, if any.
     Direction IncomingBullet(engine::Vec3 tank) const;
     Direction AvoidGettingStuck(Direction wanted, float x, float y);
