@@ -26,7 +26,8 @@ bool ReadNumber(std::string_view text, T& out) {
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     return words;
 }
 
@@ -39,9 +40,12 @@ std::string Buttons(uint32_t held) {
 
 char KindLetter(engine::PointerEvent::Kind kind) {
     switch (kind) {
-        case engine::PointerEvent::Kind::Down: return 'd';
-        case engine::PointerEvent::Kind::Up: return 'u';
-        case engine::PointerEvent::Kind::Move: return 'm';
+        case engine::PointerEvent::Kind::Down:
+            return 'd';
+        case engine::PointerEvent::Kind::Up:
+            return 'u';
+        case engine::PointerEvent::Kind::Move:
+            return 'm';
     }
     return 'm';
 }
@@ -72,12 +76,21 @@ bool ReadButtons(const std::string& text, uint32_t& held, std::string& error) {
 bool ReadPointer(const std::string& token, engine::PointerEvent& e, std::string& error) {
     error = "pointer event \"" + token + "\" is not like d0:640,360";
     auto colon = token.find(':'), comma = token.find(',');
-    if (token.size() < 2 || colon == std::string::npos || comma == std::string::npos || comma < colon) return false;
+    if (token.size() < 2 || colon == std::string::npos || comma == std::string::npos ||
+        comma < colon)
+        return false;
     switch (token[0]) {
-        case 'd': e.kind = engine::PointerEvent::Kind::Down; break;
-        case 'u': e.kind = engine::PointerEvent::Kind::Up; break;
-        case 'm': e.kind = engine::PointerEvent::Kind::Move; break;
-        default: return false;
+        case 'd':
+            e.kind = engine::PointerEvent::Kind::Down;
+            break;
+        case 'u':
+            e.kind = engine::PointerEvent::Kind::Up;
+            break;
+        case 'm':
+            e.kind = engine::PointerEvent::Kind::Move;
+            break;
+        default:
+            return false;
     }
     std::string_view t(token);
     if (!ReadNumber(t.substr(1, colon - 1), e.pointer) || e.pointer < 0) return false;
@@ -100,9 +113,12 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     }
     auto field = [](const std::string& word, const char* key, auto& out) {
         std::string prefix = std::string(key) + "=";
-        return word.rfind(prefix, 0) == 0 && ReadNumber(std::string_view(word).substr(prefix.size()), out);
+        return word.rfind(prefix, 0) == 0 &&
+               ReadNumber(std::string_view(word).substr(prefix.size()), out);
     };
-    if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) || !field(w[4], "seed", h.seed)) return false;
+    if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) ||
+        !field(w[4], "seed", h.seed))
+        return false;
     if (h.world < 1 || h.world > 5 || h.level < 1 || h.level > 35) {
         error = "world must be 1 to 5 and level 1 to 35";
         return false;
@@ -113,11 +129,11 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
 }  // namespace
 
 std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
-    std::string line = std::to_string(frame) + " " + Number(input.horizontal) + " " + Number(input.vertical) + " " +
-                       Buttons(input.buttons);
+    std::string line = std::to_string(frame) + " " + Number(input.horizontal) + " " +
+                       Number(input.vertical) + " " + Buttons(input.buttons);
     for (const engine::PointerEvent& e : input.pointers)
-        line += std::string(" ") + KindLetter(e.kind) + std::to_string(e.pointer) + ":" + Number(e.position.x) + "," +
-                Number(e.position.y);
+        line += std::string(" ") + KindLetter(e.kind) + std::to_string(e.pointer) + ":" +
+                Number(e.position.x) + "," + Number(e.position.y);
     return line;
 }
 
@@ -138,7 +154,8 @@ void ReplayRecorder::record(uint64_t frame, const engine::InputFrame& input) {
     engine::InputFrame held = input;
     held.buttons &= engine::bit(engine::Button::Fire1) | engine::bit(engine::Button::Fire2) |
                     engine::bit(engine::Button::Back) | engine::bit(engine::Button::Pause);
-    bool changed = held.horizontal != last_.horizontal || held.vertical != last_.vertical || held.buttons != last_.buttons;
+    bool changed = held.horizontal != last_.horizontal || held.vertical != last_.vertical ||
+                   held.buttons != last_.buttons;
     if (!changed && input.pointers.empty()) return;
     out_ << FormatReplayLine(frame, held) << "\n";
     held.pointers.clear();
@@ -164,7 +181,8 @@ std::optional<ReplayPlayer> ReplayPlayer::load(const std::string& path, std::str
     return parse(text.str(), path, error);
 }
 
-std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const std::string& name, std::string& error) {
+std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const std::string& name,
+                                                std::string& error) {
     ReplayPlayer player;
     std::istringstream in(text);
     std::string line, why;
@@ -193,11 +211,16 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
             continue;
         }
         Line l{};
-        if (w.size() < 4) return fail("expected: frame, horizontal, vertical, buttons, then pointer events");
-        if (!ReadNumber(w[0], l.frame) || l.frame == 0) return fail("frame \"" + w[0] + "\" is not a frame number");
-        if (l.frame <= lastFrame) return fail("frame " + w[0] + " does not follow frame " + std::to_string(lastFrame));
-        if (!ReadAxis(w[1], l.input.horizontal)) return fail("horizontal axis \"" + w[1] + "\" is not a number from -1 to 1");
-        if (!ReadAxis(w[2], l.input.vertical)) return fail("vertical axis \"" + w[2] + "\" is not a number from -1 to 1");
+        if (w.size() < 4)
+            return fail("expected: frame, horizontal, vertical, buttons, then pointer events");
+        if (!ReadNumber(w[0], l.frame) || l.frame == 0)
+            return fail("frame \"" + w[0] + "\" is not a frame number");
+        if (l.frame <= lastFrame)
+            return fail("frame " + w[0] + " does not follow frame " + std::to_string(lastFrame));
+        if (!ReadAxis(w[1], l.input.horizontal))
+            return fail("horizontal axis \"" + w[1] + "\" is not a number from -1 to 1");
+        if (!ReadAxis(w[2], l.input.vertical))
+            return fail("vertical axis \"" + w[2] + "\" is not a number from -1 to 1");
         if (!ReadButtons(w[3], l.input.buttons, why)) return fail(why);
         for (size_t k = 4; k < w.size(); ++k) {
             engine::PointerEvent e;

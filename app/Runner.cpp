@@ -31,7 +31,8 @@ std::string defaultAssetDir() {
         std::filesystem::path p(base);
         SDL_free(base);
         for (auto candidate : {p / ".." / "assets", p / "assets"})
-            if (std::filesystem::exists(candidate / "Atlases")) return candidate.lexically_normal().string();
+            if (std::filesystem::exists(candidate / "Atlases"))
+                return candidate.lexically_normal().string();
     }
     return "assets";
 }
@@ -53,7 +54,8 @@ bool writeReport(const Options& o, const Report& r) {
 }
 
 std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
-    if (o.headless) return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
+    if (o.headless)
+        return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
     std::string error;
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
@@ -66,7 +68,8 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
 // A replay brings its own world, level and seed.
 void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     if ((o.world && (*o.world != h.world || *o.level != h.level)))
-        engine::log::warn("the replay's world ", h.world, " level ", h.level, " is played, not the one asked for");
+        engine::log::warn("the replay's world ", h.world, " level ", h.level,
+                          " is played, not the one asked for");
     o.world = h.world;
     o.level = h.level;
     o.seed = h.seed;
@@ -79,8 +82,8 @@ struct RunResult {
 
 // The frame loop. Recorded and replayed runs step on the fixed frame time, in the window
 // too, so that a replay plays the same game wherever it runs.
-RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World& world, ReplayPlayer* replay,
-                    ReplayRecorder* recorder) {
+RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
+                    ReplayPlayer* replay, ReplayRecorder* recorder) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
     bool fixedStep = replay || recorder;
     RunResult r;
@@ -88,8 +91,10 @@ RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World&
         engine::InputFrame input;
         if (!platform.poll(input, world)) break;
         uint64_t frame = r.frames + 1;
-        if (replay) input = replay->frame(frame);
-        else if (bot) bot->fill(input);
+        if (replay)
+            input = replay->frame(frame);
+        else if (bot)
+            bot->fill(input);
         if (recorder) recorder->record(frame, input);
         world.input().setFrame(std::move(input));
         double delta = platform.frameDelta();
@@ -107,12 +112,15 @@ RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World&
     return r;
 }
 
-Report MakeReport(const Options& o, engine::World& world, const RunResult& run, double wallSeconds) {
+Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
+                  double wallSeconds) {
     Report r;
     r.world = o.world.value_or(0);
     r.level = o.level.value_or(0);
     r.seed = o.seed;
-    r.outcome = run.outcome == game::Outcome::Cleared ? "cleared" : run.outcome == game::Outcome::Lost ? "lost" : "running";
+    r.outcome = run.outcome == game::Outcome::Cleared ? "cleared"
+                : run.outcome == game::Outcome::Lost  ? "lost"
+                                                      : "running";
     r.gameSeconds = world.time().time();
     r.frames = run.frames;
     r.wallSeconds = wallSeconds;
@@ -162,11 +170,13 @@ int run(const Options& given) {
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
     game::Install(world);
-    if (!platform->headless()) world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
+    if (!platform->headless())
+        world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
     world.loadSceneNow(game::OpenScene(o.world, o.level));
 
     auto started = std::chrono::steady_clock::now();
-    RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr);
+    RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr,
+                                 recorder ? &*recorder : nullptr);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Wall::onStart() { SelectSpriteBasedOnState(isInvulnarable); }
+void Wall::onStart() {
+    SelectSpriteBasedOnState(isInvulnarable);
+}
 
 void Wall::SetState(bool invulnerable) {
     isInvulnarable = invulnerable;

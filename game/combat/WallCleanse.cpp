@@ -17,6 +17,8 @@ void WallCleanse::Cleanse() {
     object().setActive(false);
 }
 
-void WallCleanse::SetPositionOnMatrix() { WriteCell(object(), 5); }
+void WallCleanse::SetPositionOnMatrix() {
+    WriteCell(object(), 5);
+}
 
 }  // namespace game

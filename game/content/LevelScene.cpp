@@ -44,7 +44,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // ---- helpers ----
 
-const engine::Sprite* SpriteOf(engine::World& world, const char* name) { return world.graphics().sprite(name); }
+const engine::Sprite* SpriteOf(engine::World& world, const char* name) {
+    return world.graphics().sprite(name);
+}
 
 Object& Sound(engine::World& world, const char* name, const char* clip, const char* tag = nullptr) {
     Object& o = world.create(name);
@@ -54,7 +56,8 @@ Object& Sound(engine::World& world, const char* name, const char* clip, const ch
 }
 
 // A UI element hanging at `anchor` of its parent, its pivot moved by `position`.
-Object& UiNode(Object& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position = {}, Vec2 pivot = kCentre) {
+Object& UiNode(Object& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position = {},
+               Vec2 pivot = kCentre) {
     Object& o = parent.world().create(name, &parent);
     o.add<engine::UiRect>(anchor, size, pivot);
     o.transform().setLocalPosition({position.x, position.y, 0});
@@ -71,8 +74,9 @@ Object& UiFill(Object& parent, const char* name) {
     return o;
 }
 
-engine::UiText& Text(Object& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 size,
-                     Vec2 position, float fontSize, engine::Color colour = engine::Color::white()) {
+engine::UiText& Text(Object& parent, const char* name, const std::string& text, Vec2 anchor,
+                     Vec2 size, Vec2 position, float fontSize,
+                     engine::Color colour = engine::Color::white()) {
     Object& o = UiNode(parent, name, anchor, size, position);
     auto& t = o.add<engine::UiText>();
     t.text = text;
@@ -81,8 +85,8 @@ engine::UiText& Text(Object& parent, const char* name, const std::string& text, 
     return t;
 }
 
-engine::UiButton& Button(Object& parent, const char* name, const char* sprite, Vec2 anchor, Vec2 size,
-                         Vec2 position) {
+engine::UiButton& Button(Object& parent, const char* name, const char* sprite, Vec2 anchor,
+                         Vec2 size, Vec2 position) {
     Object& o = UiNode(parent, name, anchor, size, position);
     o.add<engine::UiImage>(SpriteOf(parent.world(), sprite));
     return o.add<engine::UiButton>();
@@ -124,10 +128,11 @@ void AddBorder(Object& field) {
         Vec2 centre, size;
     };
     const float half = kBorderThickness / 2, span = kFieldSide + 2 * kBorderThickness;
-    for (const Side& side : {Side{"Border Left", {-half, kFieldCentre}, {kBorderThickness, span}},
-                             Side{"Border Right", {kFieldSide + half, kFieldCentre}, {kBorderThickness, span}},
-                             Side{"Border Bottom", {kFieldCentre, -half}, {span, kBorderThickness}},
-                             Side{"Border Top", {kFieldCentre, kFieldSide + half}, {span, kBorderThickness}}}) {
+    for (const Side& side :
+         {Side{"Border Left", {-half, kFieldCentre}, {kBorderThickness, span}},
+          Side{"Border Right", {kFieldSide + half, kFieldCentre}, {kBorderThickness, span}},
+          Side{"Border Bottom", {kFieldCentre, -half}, {span, kBorderThickness}},
+          Side{"Border Top", {kFieldCentre, kFieldSide + half}, {span, kBorderThickness}}}) {
         Object& o = field.world().create(side.name, &field);
         o.setLayer(layers::kBorder);
         o.transform().setPosition({side.centre.x, side.centre.y, 0});
@@ -223,8 +228,10 @@ void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui) {
     PressedImage(ui.menu->object(), "Menu Pressed Big", art::kMenuButtonBigPressed);
     ui.pause = &Button(canvas, "PauseButton", art::kPauseButton, {0, 1}, {88, 88}, {170, -62});
     ui.pausePressed = &PressedImage(ui.pause->object(), "Pause Pressed", art::kPauseButtonPressed);
-    ui.pausePressedBig = &PressedImage(ui.pause->object(), "Pause Pressed Big", art::kPauseButtonBigPressed);
-    ui.menu->interactable = ui.pause->interactable = false;  // the map and the start screen free them
+    ui.pausePressedBig =
+        &PressedImage(ui.pause->object(), "Pause Pressed Big", art::kPauseButtonBigPressed);
+    ui.menu->interactable = ui.pause->interactable =
+        false;  // the map and the start screen free them
 }
 
 void AddPausePicture(Object& canvas, LevelUi& ui) {
@@ -244,14 +251,17 @@ void AddLevelBanner(Object& canvas, LevelUi& ui) {
     for (auto [name, anchor, target] : {std::tuple{"Upper", Vec2{0.5f, 1}, &ui.upper},
                                         std::tuple{"Bottom", Vec2{0.5f, 0}, &ui.bottom}}) {
         Object& c = UiNode(banner, name, anchor, {curtain.x, curtain.y * 2}, {}, anchor);
-        c.add<engine::UiImage>(SpriteOf(canvas.world(), art::kCurtain), engine::Color::rgb8(99, 99, 99))
+        c.add<engine::UiImage>(SpriteOf(canvas.world(), art::kCurtain),
+                               engine::Color::rgb8(99, 99, 99))
             .raycastTarget = false;
         c.transform().setLocalScale({1.5f, 0, 1});
         *target = &c;
     }
-    ui.bannerText = &Text(banner, "currLevel", "", kCentre, {400, 60}, {}, 40, engine::Color::black());
+    ui.bannerText =
+        &Text(banner, "currLevel", "", kCentre, {400, 60}, {}, 40, engine::Color::black());
     for (int w = 0; w < 3; ++w) {
-        ui.worldLooks[w] = &UiFill(banner, (std::string("World Look ") + std::to_string(w + 1)).c_str());
+        ui.worldLooks[w] =
+            &UiFill(banner, (std::string("World Look ") + std::to_string(w + 1)).c_str());
         ui.worldLooks[w]->setActive(false);
     }
     ui.banner = &banner;
@@ -360,7 +370,8 @@ void AddStartScreen(engine::World& world, const LevelUi& ui, const LevelScene& s
     start.FireTILLENDOFTIMES = engine::refOf(scene.fireTillEnd);
     start.currLevel = engine::refOf(ui.bannerText);
     start.Scripts = scene.scripts.ref();
-    start.GameStartSound = engine::refOf(Sound(world, "Sound - GameStart", sfx::kStartTune).get<engine::AudioSource>());
+    start.GameStartSound = engine::refOf(
+        Sound(world, "Sound - GameStart", sfx::kStartTune).get<engine::AudioSource>());
     start.ScriptStartCartridgeMove = ui.cartridgeMove->ref();
     start.Fst = ui.worldLooks[0]->ref();
     start.Snd = ui.worldLooks[1]->ref();

@@ -34,7 +34,9 @@ constexpr engine::Color32 kWaterColour{0, 88, 248, 255};
 constexpr engine::Color32 kIceColour{216, 248, 248, 255};
 constexpr engine::Color32 kBaseColour{255, 216, 0, 255};
 
-const engine::Sprite* SpriteNamed(engine::Object& o, const char* name) { return o.world().graphics().sprite(name); }
+const engine::Sprite* SpriteNamed(engine::Object& o, const char* name) {
+    return o.world().graphics().sprite(name);
+}
 
 // A picture filling the whole cell, on a child at the cell's centre.
 void AddCellPicture(engine::Object& root, const char* sprite, const char* childName) {
@@ -44,9 +46,9 @@ void AddCellPicture(engine::Object& root, const char* sprite, const char* childN
 }
 
 struct PartLook {
-    const char* sprite;     // the part's own picture (none for a base part)
-    bool invulnerable;      // steel
-    bool base;              // a base part: brick look beneath, steel look of its own
+    const char* sprite;  // the part's own picture (none for a base part)
+    bool invulnerable;   // steel
+    bool base;           // a base part: brick look beneath, steel look of its own
 };
 
 // The four quarter parts of a wall cell, bottom row first.
@@ -56,8 +58,10 @@ std::vector<engine::Ref<WallTrigger>> AddWallParts(engine::Object& root, PartLoo
         engine::Object& part = root.world().create("Wall Part", &root);
         part.setTag("wall");
         part.setLayer(layers::kWall);
-        part.transform().setLocalPosition({kPart / 2 + kPart * static_cast<float>(k % 2), kPart / 2 + kPart * static_cast<float>(k / 2), 0});
-        auto& renderer = part.add<engine::SpriteRenderer>(look.sprite ? SpriteNamed(root, look.sprite) : nullptr);
+        part.transform().setLocalPosition({kPart / 2 + kPart * static_cast<float>(k % 2),
+                                           kPart / 2 + kPart * static_cast<float>(k / 2), 0});
+        auto& renderer = part.add<engine::SpriteRenderer>(
+            look.sprite ? SpriteNamed(root, look.sprite) : nullptr);
         renderer.sortingOrder = 1;  // a base part's steel look covers its brick look
         part.add<engine::TriggerBox>(engine::Vec2{kPart, kPart}, engine::Vec2{}, true);
         auto& trigger = part.add<WallTrigger>();
@@ -87,7 +91,9 @@ void BuildSteel(engine::Object& root) {
     wall.parts = AddWallParts(root, {art::kSteelPart, true, false});
 }
 
-void BuildSpawnPoint(engine::Object& root) { root.add<Block>(3, kSpawnColour); }
+void BuildSpawnPoint(engine::Object& root) {
+    root.add<Block>(3, kSpawnColour);
+}
 
 void BuildBaseWall(engine::Object& root) {
     root.add<Block>(5, kBaseWallColour);
@@ -105,7 +111,8 @@ void BuildWater(engine::Object& root) {
     root.add<Block>(7, kWaterColour);
     root.setTag("Water");
     root.setLayer(layers::kWater);
-    root.add<engine::TriggerBox>(engine::Vec2{kCell, kCell}, engine::Vec2{kCell / 2, kCell / 2}, true);
+    root.add<engine::TriggerBox>(engine::Vec2{kCell, kCell}, engine::Vec2{kCell / 2, kCell / 2},
+                                 true);
     root.add<WaterClear>();
     AddCellPicture(root, art::kWater, "Water Surface");
     engine::Object& surface = *root.child(0);
@@ -118,7 +125,9 @@ void BuildIce(engine::Object& root) {
     AddCellPicture(root, art::kIce, "Ice");
 }
 
-void BuildEnemyIcon(engine::Object& root) { root.add<engine::SpriteRenderer>(SpriteNamed(root, art::kHudEnemy)); }
+void BuildEnemyIcon(engine::Object& root) {
+    root.add<engine::SpriteRenderer>(SpriteNamed(root, art::kHudEnemy));
+}
 
 }  // namespace
 
@@ -131,9 +140,10 @@ const std::vector<BlockEntry>& LevelBlocks() {
     static const engine::Template water("Water", BuildWater, {0, 0, kGroundZ});
     static const engine::Template ice("Ice", BuildIce, {0, 0, kGroundZ});
     static const std::vector<BlockEntry> blocks{
-        {&brick, 1, kBrickColour, 0},    {&steel, 2, kSteelColour, 0}, {&spawn, 3, kSpawnColour, 0},
-        {&baseWall, 5, kBaseWallColour, 0}, {&trees, 6, kTreesColour, 0}, {&water, 7, kWaterColour, 0},
-        {&ice, 8, kIceColour, 0},        {nullptr, 9, kBaseColour, 0},
+        {&brick, 1, kBrickColour, 0}, {&steel, 2, kSteelColour, 0},
+        {&spawn, 3, kSpawnColour, 0}, {&baseWall, 5, kBaseWallColour, 0},
+        {&trees, 6, kTreesColour, 0}, {&water, 7, kWaterColour, 0},
+        {&ice, 8, kIceColour, 0},     {nullptr, 9, kBaseColour, 0},
     };
     return blocks;
 }

@@ -23,8 +23,10 @@ void GameLevelProgress::onStart() {
     s.adsCount = 3;
     s.adsPermission = true;
     s.gameProgress = engine::refOf(this);
-    if (prefs::IsOff(world().prefs(), prefs::kSound)) world().audio().setMasterVolume(0);
-    else if (prefs::IsOn(world().prefs(), prefs::kSound)) world().audio().setMasterVolume(1);
+    if (prefs::IsOff(world().prefs(), prefs::kSound))
+        world().audio().setMasterVolume(0);
+    else if (prefs::IsOn(world().prefs(), prefs::kSound))
+        world().audio().setMasterVolume(1);
 }
 
 void GameLevelProgress::onEnable() {
@@ -67,7 +69,8 @@ void GameLevelProgress::HandOverToTally() {
 
 void GameLevelProgress::startGameOver() {
     SharedState& s = shared();
-    bool offer = s.playerLifes == 0 && s.rewardBasedVideoAd.IsLoaded() && s.adsCount > 0 && s.adsPermission;
+    bool offer =
+        s.playerLifes == 0 && s.rewardBasedVideoAd.IsLoaded() && s.adsCount > 0 && s.adsPermission;
     if (!offer) {
         start(noAdsCor());
         return;
@@ -157,14 +160,18 @@ engine::Routine GameLevelProgress::playerSpawn() {
     if (PlayerTrigger* player = shared().playerObject.get()) player->Respawn();
 }
 
-void GameLevelProgress::disableMenuPause() { SetMenuPauseInteractable(false); }
+void GameLevelProgress::disableMenuPause() {
+    SetMenuPauseInteractable(false);
+}
 
 void GameLevelProgress::SetMenuPauseInteractable(bool interactable) {
     if (engine::UiButton* menu = menuBtn.get()) menu->interactable = interactable;
     if (engine::UiButton* pause = pauseBtn.get()) pause->interactable = interactable;
 }
 
-void GameLevelProgress::RestoreVolume() { world().audio().setMasterVolume(shared().SoundState ? 1.f : 0.f); }
+void GameLevelProgress::RestoreVolume() {
+    world().audio().setMasterVolume(shared().SoundState ? 1.f : 0.f);
+}
 
 void GameLevelProgress::ClickPause() {
     // The button's own action, whether or not it is usable at this moment.

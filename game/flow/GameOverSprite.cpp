@@ -15,7 +15,8 @@ void GameOverSprite::onFrame() {
     int lives = shared().playerLifes;
     engine::Vec3 p = transform().position();
     if ((lives != 0 && lives != -1) || approxEqual(p, EndPos) || EndPos.y <= p.y) return;
-    transform().translate(transform().up() * (world().time().deltaTime() * kSpeed), engine::Space::World);
+    transform().translate(transform().up() * (world().time().deltaTime() * kSpeed),
+                          engine::Space::World);
 }
 
 }  // namespace game

@@ -20,19 +20,25 @@ void SetInteractable(const engine::Ref<engine::UiButton>& b, bool interactable) 
 
 void GameStart::onStart() {
     world().input().resetAxes();
-    if (shared().LevelSelected) OpenLevel();
-    else OpenChooser();
+    if (shared().LevelSelected)
+        OpenLevel();
+    else
+        OpenChooser();
 }
 
 void GameStart::OpenLevel() {
     start(StartScreen());
-    if (engine::UiText* text = currLevel.get()) text->text = "Level " + std::to_string(shared().currLevel);
+    if (engine::UiText* text = currLevel.get())
+        text->text = "Level " + std::to_string(shared().currLevel);
     start(WaitNDStartLevel());
     if (engine::AudioSource* tune = GameStartSound.get()) tune->play();
     const std::optional<std::string>& w = shared().currWorld;
-    if (w == "1") SetActive(Fst, true);
-    else if (w == "2") SetActive(Snd, true);
-    else if (w == "3") SetActive(Trd, true);
+    if (w == "1")
+        SetActive(Fst, true);
+    else if (w == "2")
+        SetActive(Snd, true);
+    else if (w == "3")
+        SetActive(Trd, true);
 }
 
 void GameStart::OpenChooser() {
@@ -49,8 +55,10 @@ void GameStart::OpenChooser() {
 
 void GameStart::onPhysicsStep() {
     float dt = world().time().deltaTime();
-    if (y && !s) sY += dt;
-    else if (!y && !s && sY > 0) sY -= dt;
+    if (y && !s)
+        sY += dt;
+    else if (!y && !s && sY > 0)
+        sY -= dt;
     for (const auto& curtain : {Upper, Bottom})
         if (engine::Object* c = curtain.get()) c->transform().setLocalScale({1.5f, sY, 1});
 }

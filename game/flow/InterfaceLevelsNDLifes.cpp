@@ -9,8 +9,10 @@
 namespace game {
 
 void InterfaceLevelsNDLifes::onPhysicsStep() {
-    if (engine::WorldText* lives = PlayerLifes.get()) lives->text = std::to_string(shared().playerLifes);
-    if (engine::WorldText* level = CurrentLevel.get()) level->text = std::to_string(shared().currLevel);
+    if (engine::WorldText* lives = PlayerLifes.get())
+        lives->text = std::to_string(shared().playerLifes);
+    if (engine::WorldText* level = CurrentLevel.get())
+        level->text = std::to_string(shared().currLevel);
 }
 
 void InterfaceLevelsNDLifes::ButtonClick(const std::string& txt) {

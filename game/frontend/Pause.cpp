@@ -18,12 +18,15 @@ void Show(engine::Object* o, bool shown) {
 }  // namespace
 
 engine::Object* Pause::PressedImage() const {
-    return prefs::IsOff(world().prefs(), prefs::kButtons) ? pauseButtonClicked.get() : BigPauseButtonClicked.get();
+    return prefs::IsOff(world().prefs(), prefs::kButtons) ? pauseButtonClicked.get()
+                                                          : BigPauseButtonClicked.get();
 }
 
 void Pause::ButtonClicked() {
-    if (paused) UnPause();
-    else PauseMethod();
+    if (paused)
+        UnPause();
+    else
+        PauseMethod();
 }
 
 void Pause::PauseMethod() {
@@ -31,7 +34,8 @@ void Pause::PauseMethod() {
     Show(PressedImage(), true);
     shared().permissionActions = false;
     world().audio().setPaused(true);
-    if (engine::AudioSource* jingle = soundPause.get(); jingle && world().audio().masterVolume() != 0) {
+    if (engine::AudioSource* jingle = soundPause.get();
+        jingle && world().audio().masterVolume() != 0) {
         jingle->ignorePause = true;
         jingle->play();
     }

@@ -12,18 +12,18 @@ class Preferences;
 
 namespace game::prefs {
 
-inline constexpr const char* kAccepted = "Accepted";               // int: privacy policy accepted
-inline constexpr const char* kSound = "Sound";                     // flag
-inline constexpr const char* kVibro = "Vibro";                     // flag
-inline constexpr const char* kButtons = "Buttons";                 // flag: "01" big controls
-inline constexpr const char* kHiScore = "HiScore";                 // int: the best score
-inline constexpr const char* kPassedLevels = "PassedLevelsInt";    // int: distinct levels cleared
-inline constexpr const char* kGameLaunch = "GameLaunch";           // int: launches counted
-inline constexpr const char* kGameIsRated = "GameIsRated";         // int: 1 once rated
-inline constexpr const char* kLastBonus = "lastBonus";             // text: the last bonus type
-inline constexpr const char* kKorablik = "Korablik";               // int, written only
-inline constexpr const char* kPistolet = "Pistolet";               // int, written only
-inline constexpr const char* kAlreadyRated = "alreadyRated";       // int, written only
+inline constexpr const char* kAccepted = "Accepted";             // int: privacy policy accepted
+inline constexpr const char* kSound = "Sound";                   // flag
+inline constexpr const char* kVibro = "Vibro";                   // flag
+inline constexpr const char* kButtons = "Buttons";               // flag: "01" big controls
+inline constexpr const char* kHiScore = "HiScore";               // int: the best score
+inline constexpr const char* kPassedLevels = "PassedLevelsInt";  // int: distinct levels cleared
+inline constexpr const char* kGameLaunch = "GameLaunch";         // int: launches counted
+inline constexpr const char* kGameIsRated = "GameIsRated";       // int: 1 once rated
+inline constexpr const char* kLastBonus = "lastBonus";           // text: the last bonus type
+inline constexpr const char* kKorablik = "Korablik";             // int, written only
+inline constexpr const char* kPistolet = "Pistolet";             // int, written only
+inline constexpr const char* kAlreadyRated = "alreadyRated";     // int, written only
 
 inline constexpr const char* kOff = "00";
 inline constexpr const char* kOn = "01";

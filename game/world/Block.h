@@ -13,9 +13,10 @@ struct Template;
 namespace game {
 
 class Block : public engine::Component {
-public:
+  public:
     Block() = default;
-    Block(int code, engine::Color32 colour, float shift = 0) : mapId(code), colorId(colour), xOffset(shift) {}
+    Block(int code, engine::Color32 colour, float shift = 0)
+        : mapId(code), colorId(colour), xOffset(shift) {}
 
     int mapId = 0;
     engine::Color32 colorId;  // only an opaque colour can ever match a pixel

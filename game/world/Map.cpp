@@ -28,9 +28,9 @@ void Map::LoadLevelGrids() {
     // field, so that a broken picture shows as nothing rather than a fault.
     if (s.map.rows() != kLevelSize || s.map.columns() != kLevelSize) {
         if (!s.map.empty())
-            engine::log::error("level picture \"", Loader::PictureName(s.currLevel, s.currWorld), "\" is ",
-                               s.map.columns(), " x ", s.map.rows(), ", not ", kLevelSize, " x ", kLevelSize,
-                               ": the field stays empty");
+            engine::log::error("level picture \"", Loader::PictureName(s.currLevel, s.currWorld),
+                               "\" is ", s.map.columns(), " x ", s.map.rows(), ", not ", kLevelSize,
+                               " x ", kLevelSize, ": the field stays empty");
         s.map = s.mapFPlayer = Grid(kLevelSize, kLevelSize);
     }
     s.mapWidth = s.map.columns();
@@ -40,7 +40,8 @@ void Map::LoadLevelGrids() {
 engine::Routine Map::CreateMap() {
     SharedState& s = shared();
     for (int i = 0; i < s.mapHeight; ++i)
-        for (int j = 0; j < s.mapWidth; ++j) PlaceCell(i, j);
+        for (int j = 0; j < s.mapWidth; ++j)
+            PlaceCell(i, j);
     start(CorPauseInter());
     if (engine::UiButton* menu = Menu.get()) menu->interactable = true;
     co_await engine::NextFrame{};
@@ -51,9 +52,10 @@ void Map::PlaceCell(int row, int column) {
     const BlockEntry* block = loader ? loader->BlockByMapId(s.map.at(row, column)) : nullptr;
     if (!block || !block->object) return;
     const engine::Template& tpl = *block->object;
-    engine::Vec3 at{kCell * static_cast<float>(column) + block->xOffset, kCell * static_cast<float>(row),
-                    tpl.position.z};
-    engine::Object& copy = world().instantiate(tpl, at, engine::Quat::euler(tpl.euler), MapTransform.get());
+    engine::Vec3 at{kCell * static_cast<float>(column) + block->xOffset,
+                    kCell * static_cast<float>(row), tpl.position.z};
+    engine::Object& copy =
+        world().instantiate(tpl, at, engine::Quat::euler(tpl.euler), MapTransform.get());
     const Block* placed = copy.get<Block>();
     int code = placed ? placed->mapId : block->mapId;
     if (code == 5) s.baseTexture.push_back(engine::refOf(copy.get<Wall>()));

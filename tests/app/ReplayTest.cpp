@@ -21,12 +21,14 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     steer.vertical = -1;
     steer.buttons = engine::bit(engine::Button::Fire1) | engine::bit(engine::Button::Pause);
     tap = steer;
-    tap.pointers = {{engine::PointerEvent::Kind::Down, 0, {640.25f, 12}}, {engine::PointerEvent::Kind::Up, 3, {1, 2}}};
+    tap.pointers = {{engine::PointerEvent::Kind::Down, 0, {640.25f, 12}},
+                    {engine::PointerEvent::Kind::Up, 3, {1, 2}}};
     std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
     {
         app::ReplayRecorder recorder;
         ASSERT_TRUE(recorder.open(path, {2, 9, 77}, error)) << error;
-        for (size_t f = 0; f < played.size(); ++f) recorder.record(f + 1, played[f]);
+        for (size_t f = 0; f < played.size(); ++f)
+            recorder.record(f + 1, played[f]);
         ASSERT_TRUE(recorder.finish(played.size()));
     }
     std::optional<ReplayPlayer> replay = ReplayPlayer::load(path, error);
@@ -35,7 +37,8 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     EXPECT_EQ(replay->header().level, 9);
     EXPECT_EQ(replay->header().seed, 77u);
     EXPECT_EQ(replay->endFrame(), played.size());
-    for (size_t f = 0; f < played.size(); ++f) EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
+    for (size_t f = 0; f < played.size(); ++f)
+        EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
 }
 
 TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {

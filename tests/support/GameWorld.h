@@ -34,20 +34,31 @@ namespace testing_support {
 // 'I' ice, 'E' the base's own cells.
 inline engine::Color32 CellColour(char c) {
     switch (c) {
-        case '#': return {156, 74, 0, 255};
-        case '@': return {188, 188, 188, 255};
-        case 'S': return {255, 0, 255, 255};
-        case 'b': return {228, 92, 16, 255};
-        case 'T': return {0, 148, 0, 255};
-        case 'W': return {0, 88, 248, 255};
-        case 'I': return {216, 248, 248, 255};
-        case 'E': return {255, 216, 0, 255};
-        default: return {0, 0, 0, 255};
+        case '#':
+            return {156, 74, 0, 255};
+        case '@':
+            return {188, 188, 188, 255};
+        case 'S':
+            return {255, 0, 255, 255};
+        case 'b':
+            return {228, 92, 16, 255};
+        case 'T':
+            return {0, 148, 0, 255};
+        case 'W':
+            return {0, 88, 248, 255};
+        case 'I':
+            return {216, 248, 248, 255};
+        case 'E':
+            return {255, 216, 0, 255};
+        default:
+            return {0, 0, 0, 255};
     }
 }
 
 // A 26 x 26 level of empty cells, as rows from the top.
-inline std::vector<std::string> EmptyLevel() { return std::vector<std::string>(26, std::string(26, '.')); }
+inline std::vector<std::string> EmptyLevel() {
+    return std::vector<std::string>(26, std::string(26, '.'));
+}
 
 // Writes `c` at row `row` (from the bottom) and column `column` of a level given from the top.
 inline void Put(std::vector<std::string>& level, int row, int column, char c) {
@@ -56,7 +67,7 @@ inline void Put(std::vector<std::string>& level, int row, int column, char c) {
 
 // A sound device that remembers which clips were started.
 class HeardSounds : public engine::AudioOutput {
-public:
+  public:
     bool available() const override { return true; }
     int play(const std::string& clip, bool, float) override {
         played.push_back(clip);
@@ -65,12 +76,14 @@ public:
     void stop(int) override {}
     void setVoicePaused(int, bool) override {}
     void setVoiceVolume(int, float) override {}
-    bool heard(const std::string& clip) const { return std::find(played.begin(), played.end(), clip) != played.end(); }
+    bool heard(const std::string& clip) const {
+        return std::find(played.begin(), played.end(), clip) != played.end();
+    }
     std::vector<std::string> played;
 };
 
 class GameWorld : public ::testing::Test {
-protected:
+  protected:
     GameWorld() : resources(dir.path().string()), world({&prefs, &resources, &device, &sounds}) {
         game::ResetSharedState();
         game::layers::Configure(world.physics());
@@ -88,14 +101,17 @@ protected:
         int h = static_cast<int>(rows.size()), w = h ? static_cast<int>(rows[0].size()) : 0;
         engine::Image image(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image.setPixel(x, h - 1 - y, CellColour(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]));
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, h - 1 - y,
+                               CellColour(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]));
         std::filesystem::create_directories(dir / "Levels");
         ASSERT_TRUE(image.savePng((dir / ("Levels/" + std::to_string(number) + ".png")).string()));
     }
 
     // Opens a scene with a Map built from the level cell templates, for level `level` of
     // world `worldName`; `extra` adds objects to the scene.
-    void OpenLevel(int level, const char* worldName = "1", std::function<void(engine::World&)> extra = {}) {
+    void OpenLevel(int level, const char* worldName = "1",
+                   std::function<void(engine::World&)> extra = {}) {
         game::shared().currWorld = worldName;
         game::shared().currLevel = level;
         world.scenes().add(7, {"test level", [this, extra](engine::World& w) {
@@ -107,7 +123,7 @@ protected:
                                    map.loader = engine::refOf(&loader);
                                    map.MapTransform = field->ref();
                                    if (extra) extra(w);
-                                 }});
+                               }});
         world.loadSceneNow(7);
     }
 

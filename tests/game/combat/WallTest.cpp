@@ -21,7 +21,7 @@ using testing_support::Put;
 
 // A brick cell at (0, 0), steel at (2, 0), base walls at (4, 0) and (5, 0).
 class WallTest : public GameWorld {
-protected:
+  protected:
     void SetUp() override {
         std::vector<std::string> level = EmptyLevel();
         Put(level, 0, 0, '#');
@@ -52,7 +52,8 @@ protected:
 
     engine::Object& Cell(int column) {
         for (const auto& ref : shared().allObject)
-            if (ref && ref->transform().position().x == 32.f * static_cast<float>(column)) return *ref;
+            if (ref && ref->transform().position().x == 32.f * static_cast<float>(column))
+                return *ref;
         throw std::runtime_error("no cell there");
     }
     engine::Object& Part(int column, int k) { return *Cell(column).child(static_cast<size_t>(k)); }
@@ -92,7 +93,8 @@ TEST_F(WallTest, OnlyTheTopLevelPlayersBulletClearsSteel) {
         int tankLevel;
         bool clears;
     };
-    for (const Case& c : {Case{true, 3, false}, Case{false, 4, false}, Case{true, 1, false}, Case{true, 4, true}}) {
+    for (const Case& c :
+         {Case{true, 3, false}, Case{false, 4, false}, Case{true, 1, false}, Case{true, 4, true}}) {
         SCOPED_TRACE(std::to_string(c.byPlayer) + " level " + std::to_string(c.tankLevel));
         shared().playerTankLevel = c.tankLevel;
         Hit(2, 1, c.byPlayer);

@@ -13,7 +13,7 @@ using testing_support::GameWorld;
 
 // The referee with the objects it works on, and a level object for the teardown to remove.
 class GameLevelProgressTest : public GameWorld {
-protected:
+  protected:
     void SetUp() override { Open(); }
 
     void Open() {
@@ -61,7 +61,8 @@ protected:
         ASSERT_TRUE(Offered());
     }
 
-    engine::Object *tally = nullptr, *controls = nullptr, *banner = nullptr, *offer = nullptr, *levelObject = nullptr;
+    engine::Object *tally = nullptr, *controls = nullptr, *banner = nullptr, *offer = nullptr,
+                   *levelObject = nullptr;
     engine::UiButton *menu = nullptr, *pauseButton = nullptr;
     game::Pause* pause = nullptr;
     engine::AudioSource *playerMove = nullptr, *enemyMove = nullptr;
@@ -97,9 +98,11 @@ TEST_F(GameLevelProgressTest, TheContinueIsOfferedOnlyForTheLastLifeWithAVideoAn
         bool permission;
         bool offered;
     };
-    for (const Case& c : {Case{"last life", 0, true, 3, true, true}, Case{"base fell", -1, true, 3, true, false},
-                          Case{"no video", 0, false, 3, true, false}, Case{"no continue left", 0, true, 0, true, false},
-                          Case{"offer already open", 0, true, 3, false, false}}) {
+    for (const Case& c :
+         {Case{"last life", 0, true, 3, true, true}, Case{"base fell", -1, true, 3, true, false},
+          Case{"no video", 0, false, 3, true, false},
+          Case{"no continue left", 0, true, 0, true, false},
+          Case{"offer already open", 0, true, 3, false, false}}) {
         SCOPED_TRACE(c.what);
         world.loadSceneNow(8);
         Step();

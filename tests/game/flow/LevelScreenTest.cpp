@@ -17,7 +17,7 @@ using game::shared;
 using testing_support::GameWorld;
 
 class LevelScreenTest : public GameWorld {
-protected:
+  protected:
     void Open(int worldNumber, int level, bool chosen = true) {
         game::Install(world);
         game::OpenScene(worldNumber, level);
@@ -26,7 +26,9 @@ protected:
         start = world.find("GameStart")->get<game::GameStart>();
     }
     engine::Object* Named(const char* name) const { return world.find(name); }
-    engine::UiButton* ButtonNamed(const char* name) const { return Named(name)->get<engine::UiButton>(); }
+    engine::UiButton* ButtonNamed(const char* name) const {
+        return Named(name)->get<engine::UiButton>();
+    }
     float CurtainScale() const { return start->Upper->transform().localScale().y; }
 
     game::GameStart* start = nullptr;
@@ -40,7 +42,8 @@ TEST_F(LevelScreenTest, TheBannerShowsTheLevelAndPlayStartsAfterTwoSeconds) {
     ASSERT_NE(scripts, nullptr);
     RunSeconds(1.5);
     EXPECT_FALSE(scripts->activeSelf());
-    EXPECT_TRUE(ButtonNamed("PauseButton")->interactable) << "the map frees the pause button after 1 s";
+    EXPECT_TRUE(ButtonNamed("PauseButton")->interactable)
+        << "the map frees the pause button after 1 s";
     EXPECT_FALSE(ButtonNamed("MenuButton")->interactable);
     RunSeconds(0.52);
     EXPECT_TRUE(scripts->activeSelf());
@@ -78,7 +81,8 @@ TEST_F(LevelScreenTest, WithNoLevelChosenTheScreenIsTheChooserAndPlayNeverStarts
     EXPECT_EQ(CurtainScale(), 0.f);
     EXPECT_FALSE(start->StartLevel->activeSelf());
     EXPECT_TRUE(start->menuChangeLevel->activeSelf() && start->menuBackground->activeSelf());
-    EXPECT_TRUE(start->ButtonsForPeople->activeSelf() && start->ScriptStartCartridgeMove->activeSelf());
+    EXPECT_TRUE(start->ButtonsForPeople->activeSelf() &&
+                start->ScriptStartCartridgeMove->activeSelf());
     EXPECT_TRUE(ButtonNamed("MenuButton")->interactable);
 }
 
@@ -92,7 +96,9 @@ TEST_F(LevelScreenTest, TheSidePanelShowsTwentyIconsLivesAndLevel) {
     };
     for (const Icon& i : {Icon{0, -4384, 787}, Icon{9, -4384 + 9 * 33, 787}, Icon{10, -4384, 754},
                           Icon{19, -4384 + 9 * 33, 754}})
-        EXPECT_TRUE(approxEqual(shared().InterfaceAIList[i.index]->transform().position(), {i.x, i.y, 0})) << i.index;
+        EXPECT_TRUE(
+            approxEqual(shared().InterfaceAIList[i.index]->transform().position(), {i.x, i.y, 0}))
+            << i.index;
     shared().playerLifes = 0;
     Step();
     EXPECT_EQ(Named("PlayerLifes")->get<engine::WorldText>()->text, "0");

@@ -11,7 +11,7 @@ using testing_support::GameWorld;
 using testing_support::LogCapture;
 
 class LoaderTest : public GameWorld {
-protected:
+  protected:
     Loader& MakeLoader(std::vector<game::BlockEntry> blocks) {
         Loader& l = world.create("Loader").add<Loader>();
         l.blocks = std::move(blocks);
@@ -34,7 +34,8 @@ TEST(LoaderPictures, TheWorldOffsetPicksThePicture) {
                                            {999, "2", "Levels/1034"},
                                            {1000, "5", "Levels/1140"},
                                            {12, "9", "Levels/12"}})
-        EXPECT_EQ(Loader::PictureName(c.levelId, c.world), c.picture) << c.levelId << " " << c.world.value_or("null");
+        EXPECT_EQ(Loader::PictureName(c.levelId, c.world), c.picture)
+            << c.levelId << " " << c.world.value_or("null");
 }
 
 TEST_F(LoaderTest, ReadsTheGridFromTheBottomRowUpAndTheLeftColumnOn) {
@@ -49,9 +50,10 @@ TEST_F(LoaderTest, ReadsTheGridFromTheBottomRowUpAndTheLeftColumnOn) {
 
 TEST_F(LoaderTest, MatchesColoursExactlyIgnoringThePixelsAlpha) {
     Loader& loader = MakeLoader(game::LevelBlocks());
-    EXPECT_EQ(loader.ConvertColorIdToMapId({255, 0, 255, 0}), 3);    // transparent spawn colour
-    EXPECT_EQ(loader.ConvertColorIdToMapId({255, 216, 0, 255}), 9);  // the base: read, but builds nothing
-    EXPECT_EQ(loader.ConvertColorIdToMapId({156, 74, 1, 255}), 0);   // one step off brick
+    EXPECT_EQ(loader.ConvertColorIdToMapId({255, 0, 255, 0}), 3);  // transparent spawn colour
+    EXPECT_EQ(loader.ConvertColorIdToMapId({255, 216, 0, 255}),
+              9);  // the base: read, but builds nothing
+    EXPECT_EQ(loader.ConvertColorIdToMapId({156, 74, 1, 255}), 0);  // one step off brick
     EXPECT_EQ(loader.ConvertColorIdToMapId({0, 0, 0, 255}), 0);
     EXPECT_EQ(loader.GetSpawnableObjectByMapId(9), nullptr);
     EXPECT_EQ(loader.GetSpawnableObjectByMapId(4), nullptr);
@@ -60,7 +62,8 @@ TEST_F(LoaderTest, MatchesColoursExactlyIgnoringThePixelsAlpha) {
 TEST_F(LoaderTest, TheEarlierBlockWinsForAColourOrACode) {
     engine::Template first("First", nullptr), second("Second", nullptr);
     engine::Color32 red{200, 0, 0, 255};
-    Loader& loader = MakeLoader({{&first, 4, red, 0}, {&second, 5, red, 0}, {&second, 4, {1, 2, 3, 255}, 0}});
+    Loader& loader =
+        MakeLoader({{&first, 4, red, 0}, {&second, 5, red, 0}, {&second, 4, {1, 2, 3, 255}, 0}});
     EXPECT_EQ(loader.ConvertColorIdToMapId(red), 4);
     EXPECT_EQ(loader.GetSpawnableObjectByMapId(4), &first);
 }

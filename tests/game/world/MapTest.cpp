@@ -20,9 +20,11 @@ using testing_support::Put;
 std::vector<std::string> Sampler() {
     std::vector<std::string> level = EmptyLevel();
     const std::string row0 = "#@.bTWIE";
-    for (size_t j = 0; j < row0.size(); ++j) Put(level, 0, static_cast<int>(j), row0[j]);
+    for (size_t j = 0; j < row0.size(); ++j)
+        Put(level, 0, static_cast<int>(j), row0[j]);
     Put(level, 1, 3, 'b');
-    for (int j : {0, 12, 24}) Put(level, 25, j, 'S');
+    for (int j : {0, 12, 24})
+        Put(level, 25, j, 'S');
     return level;
 }
 
@@ -37,16 +39,18 @@ TEST_F(MapTest, BuildsOneObjectPerCellWithATemplateAtItsCellUnderTheField) {
         const char* name;
         engine::Vec3 position;
     };
-    std::vector<Expected> expected{{"Brick Wall(Clone)", {0, 0, 40}},   {"Undestroyable Wall(Clone)", {32, 0, 40}},
-                                   {"Base Wall(Clone)", {96, 0, 40}},   {"Trees(Clone)", {128, 0, 20}},
-                                   {"Water(Clone)", {160, 0, 50}},      {"Ice(Clone)", {192, 0, 50}},
-                                   {"Base Wall(Clone)", {96, 32, 40}},  {"Spawn Point(Clone)", {0, 800, 0}},
-                                   {"Spawn Point(Clone)", {384, 800, 0}}, {"Spawn Point(Clone)", {768, 800, 0}}};
+    std::vector<Expected> expected{
+        {"Brick Wall(Clone)", {0, 0, 40}},     {"Undestroyable Wall(Clone)", {32, 0, 40}},
+        {"Base Wall(Clone)", {96, 0, 40}},     {"Trees(Clone)", {128, 0, 20}},
+        {"Water(Clone)", {160, 0, 50}},        {"Ice(Clone)", {192, 0, 50}},
+        {"Base Wall(Clone)", {96, 32, 40}},    {"Spawn Point(Clone)", {0, 800, 0}},
+        {"Spawn Point(Clone)", {384, 800, 0}}, {"Spawn Point(Clone)", {768, 800, 0}}};
     for (size_t k = 0; k < expected.size(); ++k) {
         engine::Object* o = shared().allObject[k].get();
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->name(), expected[k].name);
-        EXPECT_TRUE(approxEqual(o->transform().position(), expected[k].position)) << expected[k].name;
+        EXPECT_TRUE(approxEqual(o->transform().position(), expected[k].position))
+            << expected[k].name;
         EXPECT_EQ(o->parent(), field);
     }
 }
@@ -169,10 +173,12 @@ TEST(ShippedLevels, EveryLevelBuildsFromItsPicture) {
             ASSERT_EQ(spawns, 3);
             EXPECT_EQ(s.map, expected);
             ASSERT_EQ(s.spawnObjects.size(), 3u);
-            EXPECT_LT(s.spawnObjects[0]->transform().position().x, s.spawnObjects[1]->transform().position().x);
+            EXPECT_LT(s.spawnObjects[0]->transform().position().x,
+                      s.spawnObjects[1]->transform().position().x);
             ASSERT_EQ(s.baseTexture.size(), 8u);
             for (size_t k = 1; k < s.baseTexture.size(); ++k) {
-                engine::Vec3 a = s.baseTexture[k - 1]->transform().position(), b = s.baseTexture[k]->transform().position();
+                engine::Vec3 a = s.baseTexture[k - 1]->transform().position(),
+                             b = s.baseTexture[k]->transform().position();
                 EXPECT_TRUE(a.y < b.y || (a.y == b.y && a.x < b.x));
             }
             EXPECT_EQ(s.mapFPlayer.at(0, 12), 9);

@@ -39,7 +39,9 @@ TEST(SharedState, ResetLevelCountersTouchesOnlyTheLevelsCounters) {
     s.playerLifes = 2;
     game::ResetLevelCounters();
     EXPECT_EQ(s.aiCount, 20);
-    EXPECT_EQ(s.AIalreadySpawned + s.AIAlive + s.FirstAIDead + s.SecondAIDead + s.ThirdAIDead + s.FourthAIDead, 0);
+    EXPECT_EQ(s.AIalreadySpawned + s.AIAlive + s.FirstAIDead + s.SecondAIDead + s.ThirdAIDead +
+                  s.FourthAIDead,
+              0);
     EXPECT_EQ(s.score, 900);
     EXPECT_EQ(s.playerLifes, 2);
     game::ResetSharedState();
@@ -65,11 +67,12 @@ TEST(SharedState, TheTeardownDestroysEveryListedObjectAndSkipsThoseAlreadyGone) 
 
     game::DestroyLevelObjects();
     EXPECT_TRUE(s.allObject.empty() && s.sadasd.empty() && s.blowList.empty() && s.tanks.empty() &&
-                s.spawnObjects.empty() && s.InterfaceAIList.empty() && s.bullets.empty() && s.bonusSpawned.empty() &&
-                s.baseTexture.empty());
+                s.spawnObjects.empty() && s.InterfaceAIList.empty() && s.bullets.empty() &&
+                s.bonusSpawned.empty() && s.baseTexture.empty());
     EXPECT_TRUE(made[0]);  // destroyed at the end of the frame
     world.runFrame(0.02);
-    for (const auto& ref : made) EXPECT_FALSE(ref);
+    for (const auto& ref : made)
+        EXPECT_FALSE(ref);
     game::DestroyLevelObjects();  // a second time: nothing left to do
     world.runFrame(0.02);
     game::ResetSharedState();
