@@ -1,13 +1,10 @@
-// Placeholders until the walls and bullets are built; each goes to its own source file.
-#include "game/combat/BulletController.h"
+// Placeholders until the walls are built; each goes to its own source file.
 #include "game/combat/Wall.h"
 #include "game/combat/WallCleanse.h"
 #include "game/combat/WallTrigger.h"
 
 namespace game {
 
-void BulletController::onPhysicsStep() {}
-void BulletController::onLeftView() {}
 void WallTrigger::ChangeState(bool) {}
 void WallTrigger::onStart() {}
 void WallTrigger::onContactBegin(engine::Object&) {}
