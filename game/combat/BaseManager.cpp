@@ -46,7 +46,8 @@ void BaseManager::restoreWalls() {
             cell->wallsAlive = 4;
             cell->SetPositionOnMatrix();
         }
-        for (const auto& child : object().children()) child->setActive(true);
+        for (const auto& child : object().children())
+            child->setActive(true);
     }
 }
 

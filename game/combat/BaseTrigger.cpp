@@ -16,8 +16,10 @@ void BaseTrigger::onContactBegin(engine::Object& other) {
     if (engine::Object* fallen = destroyedEagle.get()) fallen->setActive(true);
     if (auto* animator = object().get<engine::Animator>()) animator->setBool("IsDestroyed", true);
     shared().playerLifes = -1;
-    if (GameLevelProgress* progress = shared().gameProgress.get()) progress->startGameOver();
-    else engine::log::warn("the base fell, but no level referee is there to end the game");
+    if (GameLevelProgress* progress = shared().gameProgress.get())
+        progress->startGameOver();
+    else
+        engine::log::warn("the base fell, but no level referee is there to end the game");
 }
 
 }  // namespace game

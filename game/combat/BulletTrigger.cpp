@@ -30,7 +30,9 @@ bool breakableWall(const engine::Object& other) {
 
 }  // namespace
 
-BulletController* BulletTrigger::controller() const { return object().get<BulletController>(); }
+BulletController* BulletTrigger::controller() const {
+    return object().get<BulletController>();
+}
 
 bool BulletTrigger::handledAlike(engine::Object& other) {
     const std::string& tag = other.tag();
@@ -54,9 +56,12 @@ void BulletTrigger::onContactBegin(engine::Object& other) {
     bool aiOwner = self && self->AIOwner;
     bool isPlayer = other.tag() == "Player";
     if (isPlayer && (playerShielded(other) || !aiOwner)) return;
-    if (breakableWall(other)) explode(wallBlow);
-    else if (isPlayer) explode(blowPlayer);
-    else explode(blowforBullet);
+    if (breakableWall(other))
+        explode(wallBlow);
+    else if (isPlayer)
+        explode(blowPlayer);
+    else
+        explode(blowforBullet);
     start(Lock());
     if (self) self->LowerPlayerCount();
 }
@@ -88,7 +93,8 @@ void BulletTrigger::onContactStay(engine::Object& other) {
 
 void BulletTrigger::explode(const engine::Template* explosion) {
     if (!explosion) return;
-    engine::Object& made = world().instantiate(*explosion, transform().position(), transform().rotation());
+    engine::Object& made =
+        world().instantiate(*explosion, transform().position(), transform().rotation());
     shared().blowList.push_back(made.ref());
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void EagleRotateScript::onFrame() { transform().rotate({0, 100.f * world().time().deltaTime(), 0}); }
+void EagleRotateScript::onFrame() {
+    transform().rotate({0, 100.f * world().time().deltaTime(), 0});
+}
 
 }  // namespace game

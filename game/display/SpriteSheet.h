@@ -13,9 +13,10 @@ class SpriteRenderer;
 namespace game {
 
 class SpriteSheet : public engine::Component {
-public:
+  public:
     SpriteSheet() = default;
-    SpriteSheet(int tilesAcross, int tilesDown, int fps) : _uvTieX(tilesAcross), _uvTieY(tilesDown), _fps(fps) {}
+    SpriteSheet(int tilesAcross, int tilesDown, int fps)
+        : _uvTieX(tilesAcross), _uvTieY(tilesDown), _fps(fps) {}
 
     int _uvTieX = 1;  // tiles across the sheet
     int _uvTieY = 1;  // tiles down the sheet

@@ -9,9 +9,15 @@
 
 namespace game {
 
-void Joystick::onPointerDown(const engine::PointerEvent& e) { follow(e); }
-void Joystick::onDrag(const engine::PointerEvent& e) { follow(e); }
-void Joystick::onPointerUp(const engine::PointerEvent&) { Zero(); }
+void Joystick::onPointerDown(const engine::PointerEvent& e) {
+    follow(e);
+}
+void Joystick::onDrag(const engine::PointerEvent& e) {
+    follow(e);
+}
+void Joystick::onPointerUp(const engine::PointerEvent&) {
+    Zero();
+}
 
 void Joystick::Zero() {
     inputVector = {};
@@ -46,10 +52,18 @@ float Joystick::Vertical() const {
     return inputVector.z != 0 ? inputVector.z : world().input().axis("Vertical");
 }
 
-void Joystick::LeftClick() { show(kLeft); }
-void Joystick::RightClick() { show(kRight); }
-void Joystick::UpClick() { show(kUp); }
-void Joystick::DownClick() { show(kDown); }
+void Joystick::LeftClick() {
+    show(kLeft);
+}
+void Joystick::RightClick() {
+    show(kRight);
+}
+void Joystick::UpClick() {
+    show(kUp);
+}
+void Joystick::DownClick() {
+    show(kDown);
+}
 
 void Joystick::UnClickAll() {
     for (engine::Object* o : selectedSet())
@@ -62,10 +76,14 @@ void Joystick::show(Highlight which) {
         if (set[i]) set[i]->setActive(static_cast<int>(i) == which);
 }
 
-bool Joystick::bigSet() const { return world().prefs().getString("Buttons") != "00"; }
+bool Joystick::bigSet() const {
+    return world().prefs().getString("Buttons") != "00";
+}
 
 std::array<engine::Object*, 4> Joystick::selectedSet() const {
-    if (bigSet()) return {BigLeftClickJoystick, BigRightClickJoystick, BigUpClickJoystick, BigDownClickJoystick};
+    if (bigSet())
+        return {BigLeftClickJoystick, BigRightClickJoystick, BigUpClickJoystick,
+                BigDownClickJoystick};
     return {LeftClickJoystick, RightClickJoystick, UpClickJoystick, DownClickJoystick};
 }
 

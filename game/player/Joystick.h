@@ -18,10 +18,10 @@ class UiImage;
 namespace game {
 
 class Joystick : public engine::Component {
-public:
-    engine::UiImage* bgImg = nullptr;       // the background: its rectangle is the stick's range
+  public:
+    engine::UiImage* bgImg = nullptr;        // the background: its rectangle is the stick's range
     engine::UiImage* joystickIMg = nullptr;  // the knob, moved to show the deflection
-    engine::Vec3 inputVector;               // x horizontal, z vertical, length at most 1
+    engine::Vec3 inputVector;                // x horizontal, z vertical, length at most 1
 
     engine::Object* LeftClickJoystick = nullptr;
     engine::Object* RightClickJoystick = nullptr;
@@ -46,7 +46,7 @@ public:
     void DownClick();
     void UnClickAll();
 
-private:
+  private:
     enum Highlight { kLeft, kRight, kUp, kDown };
     void follow(const engine::PointerEvent& e);
     void placeKnob();

@@ -24,12 +24,22 @@ constexpr float kTankZ = 30.f;
 // Cells the player's tank may not enter.
 bool blocksPlayer(int code) {
     switch (code) {
-        case 1: case 2: case 3: case 5: case 7: case 9: case 11: return true;
-        default: return false;
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+        case 11:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool aligned(float coordinate) { return std::fmod(coordinate, kCell) == 0.f; }
+bool aligned(float coordinate) {
+    return std::fmod(coordinate, kCell) == 0.f;
+}
 
 void writeFootprint(int x, int y, int code) {
     Grid& map = shared().map;
@@ -71,7 +81,8 @@ void PlayerController::onStart() {
         animator->setBool("isLevel1", false);
         animator->setBool("isLevel" + std::to_string(level), true);
     }
-    if (engine::Object* stick = world().findWithTag("Joystick")) joystickController = refOf(stick->get<Joystick>());
+    if (engine::Object* stick = world().findWithTag("Joystick"))
+        joystickController = refOf(stick->get<Joystick>());
     if (!playerMoveSound) {
         if (engine::Object* sound = world().find("Sound - PlayerMove"))
             playerMoveSound = refOf(sound->get<engine::AudioSource>());
@@ -79,8 +90,8 @@ void PlayerController::onStart() {
 }
 
 void PlayerController::onEnable() {
-    inputSubscription_ =
-        shared().OnPlayerInput.subscribe([this](const std::string& button) { PlayerInputReaction(button); });
+    inputSubscription_ = shared().OnPlayerInput.subscribe(
+        [this](const std::string& button) { PlayerInputReaction(button); });
 }
 
 void PlayerController::onDisable() {
@@ -167,7 +178,8 @@ void PlayerController::MoveUP() {
     faceTowards(0);
     const SharedState& s = shared();
     int x = s.playerX, y = s.playerY;
-    bool blocked = y > 24 || s.weightMapPlayer.at(y + 1, x + 1) == -2 || s.weightMapPlayer.at(y + 1, x) == -2;
+    bool blocked =
+        y > 24 || s.weightMapPlayer.at(y + 1, x + 1) == -2 || s.weightMapPlayer.at(y + 1, x) == -2;
     if (!blocked || transform().position().y < kCell * static_cast<float>(y)) MoveUPForCode();
 }
 
@@ -175,7 +187,8 @@ void PlayerController::MoveDown() {
     faceTowards(180);
     const SharedState& s = shared();
     int x = s.playerX, y = s.playerY;
-    bool blocked = y < 2 || s.weightMapPlayer.at(y - 2, x) == -2 || s.weightMapPlayer.at(y - 2, x + 1) == -2;
+    bool blocked =
+        y < 2 || s.weightMapPlayer.at(y - 2, x) == -2 || s.weightMapPlayer.at(y - 2, x + 1) == -2;
     if (!blocked || transform().position().y > kCell * static_cast<float>(y)) MoveDownForCode();
 }
 
@@ -183,7 +196,8 @@ void PlayerController::MoveRight() {
     faceTowards(90);
     const SharedState& s = shared();
     int x = s.playerX, y = s.playerY;
-    bool blocked = x > 23 || s.weightMapPlayer.at(y, x + 2) == -2 || s.weightMapPlayer.at(y - 1, x + 2) == -2;
+    bool blocked =
+        x > 23 || s.weightMapPlayer.at(y, x + 2) == -2 || s.weightMapPlayer.at(y - 1, x + 2) == -2;
     if (!blocked || transform().position().x < kCell * static_cast<float>(x)) MoveRightForCode();
 }
 
@@ -191,7 +205,8 @@ void PlayerController::MoveLeft() {
     faceTowards(270);
     const SharedState& s = shared();
     int x = s.playerX, y = s.playerY;
-    bool blocked = x < 1 || s.weightMapPlayer.at(y, x - 1) == -2 || s.weightMapPlayer.at(y - 1, x - 1) == -2;
+    bool blocked =
+        x < 1 || s.weightMapPlayer.at(y, x - 1) == -2 || s.weightMapPlayer.at(y - 1, x - 1) == -2;
     if (!blocked || transform().position().x > kCell * static_cast<float>(x)) MoveLeftForCode();
 }
 
@@ -250,7 +265,9 @@ void PlayerController::MoveUPUnpress() {
     afterSnap();
 }
 
-void PlayerController::MoveDownUnpress() { MoveUPUnpress(); }
+void PlayerController::MoveDownUnpress() {
+    MoveUPUnpress();
+}
 
 // ---- the ice slide ----
 
@@ -262,7 +279,8 @@ engine::Routine PlayerController::CheckMovement() {
     int x = s.playerX, y = s.playerY;
     auto isFree = [&wm](int row, int column) { return wm.at(row, column) == -1; };
     auto cell = [](int column, int row) {
-        return engine::Vec3{kCell * static_cast<float>(column), kCell * static_cast<float>(row), kTankZ};
+        return engine::Vec3{kCell * static_cast<float>(column), kCell * static_cast<float>(row),
+                            kTankZ};
     };
     bool canSlide = false;
     engine::Vec3 target;
@@ -293,7 +311,8 @@ engine::Routine PlayerController::CheckMovement() {
 engine::Routine PlayerController::MoveEscalator(engine::Vec3 coordDirection) {
     while (!engine::approxEqual(transform().position(), coordDirection)) {
         float maxStep = world().time().deltaTime() * kCellsPerSecond * kCell;
-        transform().setPosition(engine::moveTowards(transform().position(), coordDirection, maxStep));
+        transform().setPosition(
+            engine::moveTowards(transform().position(), coordDirection, maxStep));
         co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
@@ -320,7 +339,8 @@ void PlayerController::renewPlayerSprite() {
     } else {
         playerSprite = object().child(static_cast<size_t>(level - 1));
         engine::Object* previous = object().child(static_cast<size_t>(level - 2));
-        if (playerSprite && previous) playerSprite->transform().setLocalRotation(previous->transform().localRotation());
+        if (playerSprite && previous)
+            playerSprite->transform().setLocalRotation(previous->transform().localRotation());
     }
     if (playerSprite) playerSprite->setActive(true);
 }

@@ -21,19 +21,19 @@ class Joystick;
 class SpriteSheet;
 
 class PlayerController : public engine::Component {
-public:
+  public:
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
-    bool invul = false;      // shielded: enemy bullets do no harm
-    int mapHeight = 26;      // the part of the grid scanned every frame
+    bool invul = false;  // shielded: enemy bullets do no harm
+    int mapHeight = 26;  // the part of the grid scanned every frame
     int mapWidth = 26;
     engine::Ref<engine::AudioSource> playerMoveSound;  // the engine noise while moving
     bool playing = false;                              // that noise is playing
-    bool escalator = false;  // an ice slide is under way
+    bool escalator = false;                            // an ice slide is under way
     engine::Ref<Joystick> joystickController;
-    int randomEscalator = 0;  // cells still to slide
-    std::string direction;    // of the slide: "up", "down", "right" or "left"
+    int randomEscalator = 0;         // cells still to slide
+    std::string direction;           // of the slide: "up", "down", "right" or "left"
     SpriteSheet* visual1 = nullptr;  // the track animations of the four tank images
     SpriteSheet* visual2 = nullptr;
     SpriteSheet* visual3 = nullptr;
@@ -68,7 +68,7 @@ public:
     void turnOnVisualisation();
     void turnOffVisualisation();
 
-private:
+  private:
     void bookkeeping();
     void faceTowards(float zDegrees);
     void step(engine::Vec3 delta);

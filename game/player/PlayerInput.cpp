@@ -18,13 +18,16 @@ void setShown(engine::Object* look, bool shown) {
 
 void PlayerInput::onFrame() {
     if (wC) return;
-    if (engine::Object* tank = world().find(kPlayerTankName)) wC = refOf(tank->get<WeaponController>());
+    if (engine::Object* tank = world().find(kPlayerTankName))
+        wC = refOf(tank->get<WeaponController>());
 }
 
 void PlayerInput::PressButton(const std::string& buttonName) {
     shared().OnPlayerInput.raise(buttonName);
-    if (buttonName == "Fire1") showFirst();
-    else showSecond();
+    if (buttonName == "Fire1")
+        showFirst();
+    else
+        showSecond();
     fire();
 }
 
@@ -38,23 +41,32 @@ void PlayerInput::Fire2() {
     fire();
 }
 
-void PlayerInput::UnClickFire1() { setShown(bigSet() ? BigButtonFireClicked : ButtonFireClicked, false); }
+void PlayerInput::UnClickFire1() {
+    setShown(bigSet() ? BigButtonFireClicked : ButtonFireClicked, false);
+}
 
-void PlayerInput::UnClick() { setShown(bigSet() ? BigButtonFireClicked2 : ButtonFireClicked2, false); }
+void PlayerInput::UnClick() {
+    setShown(bigSet() ? BigButtonFireClicked2 : ButtonFireClicked2, false);
+}
 
 void PlayerInput::showFirst() {
     // A tank without a weapon is given one, so that the button always has something to fire.
-    if (engine::Object* tank = world().find(kPlayerTankName); tank && !tank->get<WeaponController>())
+    if (engine::Object* tank = world().find(kPlayerTankName);
+        tank && !tank->get<WeaponController>())
         wC = refOf(&tank->add<WeaponController>());
     setShown(bigSet() ? BigButtonFireClicked : ButtonFireClicked, true);
 }
 
-void PlayerInput::showSecond() { setShown(bigSet() ? BigButtonFireClicked2 : ButtonFireClicked2, true); }
+void PlayerInput::showSecond() {
+    setShown(bigSet() ? BigButtonFireClicked2 : ButtonFireClicked2, true);
+}
 
 void PlayerInput::fire() {
     if (WeaponController* weapon = wC.get()) weapon->Fire();
 }
 
-bool PlayerInput::bigSet() const { return world().prefs().getString("Buttons") != "00"; }
+bool PlayerInput::bigSet() const {
+    return world().prefs().getString("Buttons") != "00";
+}
 
 }  // namespace game

@@ -40,7 +40,8 @@ void PlayerTrigger::Die() {
     if (world().prefs().getString("Vibro") == "01") world().device().vibrate(100);
     if (auto* controller = object().get<PlayerController>()) controller->escalator = false;
     s.BulletsFromPlayer = 0;
-    if (auto* weapon = object().get<WeaponController>()) weapon->permissionFire = weapon->permissionFire2 = false;
+    if (auto* weapon = object().get<WeaponController>())
+        weapon->permissionFire = weapon->permissionFire2 = false;
     clearFootprint();
     s.permissionActions = false;
     --s.playerLifes;
@@ -52,13 +53,17 @@ void PlayerTrigger::Die() {
     object().setActive(false);
     if (blow) {
         engine::Vec3 p = transform().position();
-        engine::Object& explosion = world().instantiate(*blow, {p.x + 32, p.y, p.z}, transform().rotation());
+        engine::Object& explosion =
+            world().instantiate(*blow, {p.x + 32, p.y, p.z}, transform().rotation());
         // Listed with the other explosions so that the level's teardown removes it.
         s.blowList.push_back(explosion.ref());
     }
     if (s.playerLifes < 1) {
-        if (GameLevelProgress* progress = s.gameProgress.get()) progress->startGameOver();
-        else engine::log::warn("the player is out of lives, but no level referee is there to end the game");
+        if (GameLevelProgress* progress = s.gameProgress.get())
+            progress->startGameOver();
+        else
+            engine::log::warn(
+                "the player is out of lives, but no level referee is there to end the game");
     } else {
         Respawn();
     }
@@ -68,13 +73,15 @@ void PlayerTrigger::clearFootprint() {
     const SharedState& s = shared();
     Grid& map = shared().map;
     for (int dy : {0, -1})
-        for (int dx : {0, 1}) map.set(s.playerY + dy, s.playerX + dx, 0);
+        for (int dx : {0, 1})
+            map.set(s.playerY + dy, s.playerX + dx, 0);
 }
 
 void PlayerTrigger::renewPlayerSpriteAndWeapon() {
     engine::Object* first = object().child(0);
     if (auto* controller = object().get<PlayerController>()) controller->playerSprite = first;
-    if (auto* weapon = object().get<WeaponController>()) weapon->gun = first ? first->child(0) : nullptr;
+    if (auto* weapon = object().get<WeaponController>())
+        weapon->gun = first ? first->child(0) : nullptr;
 }
 
 void PlayerTrigger::Respawn() {
@@ -87,8 +94,10 @@ void PlayerTrigger::Respawn() {
     object().setActive(true);
     if (RELEASETHEKRAKEN) RELEASETHEKRAKEN->start(RELEASETHEKRAKEN->SpawnTank());
     for (int row : {0, 1})
-        for (int column : {kRespawnX, kRespawnX + 1}) s.map.set(row, column, 4);
-    if (auto* weapon = object().get<WeaponController>()) weapon->permissionFire = weapon->permissionFire2 = false;
+        for (int column : {kRespawnX, kRespawnX + 1})
+            s.map.set(row, column, 4);
+    if (auto* weapon = object().get<WeaponController>())
+        weapon->permissionFire = weapon->permissionFire2 = false;
 }
 
 }  // namespace game

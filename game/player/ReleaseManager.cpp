@@ -15,7 +15,9 @@ void setChildActive(engine::Object& tank, size_t index, bool active) {
 }
 }  // namespace
 
-void ReleaseManager::onStart() { start(SpawnTank()); }
+void ReleaseManager::onStart() {
+    start(SpawnTank());
+}
 
 void ReleaseManager::setRelease(bool on) {
     if (auto* animator = object().get<engine::Animator>()) animator->setBool("Release", on);
@@ -34,7 +36,8 @@ engine::Routine ReleaseManager::SpawnTank() {
     isPlayer_ = tank->tag() == "Player";
     setChildActive(*tank, 0, false);
     if (isPlayer_) {
-        for (size_t i : {1, 2, 3}) setChildActive(*tank, i, false);
+        for (size_t i : {1, 2, 3})
+            setChildActive(*tank, i, false);
         shared().permissionActions = false;
         if (auto* controller = tank->get<PlayerController>()) controller->invul = true;
     }
@@ -54,7 +57,8 @@ engine::Routine ReleaseManager::WaitTillEnd() {
     setChildActive(*tank, level >= 1 && level <= 4 ? static_cast<size_t>(level - 1) : 0, true);
     shared().permissionActions = true;
     if (engine::Object* parent = object().parent())
-        if (auto* weapon = parent->get<WeaponController>()) weapon->permissionFire = weapon->permissionFire2 = true;
+        if (auto* weapon = parent->get<WeaponController>())
+            weapon->permissionFire = weapon->permissionFire2 = true;
     setShield(true);
     start(ShieldAfterRespawn());
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kShotPause = 0.25f;
 
-bool isActive(const engine::Ref<engine::Object>& o) { return o && o->activeSelf(); }
+bool isActive(const engine::Ref<engine::Object>& o) {
+    return o && o->activeSelf();
+}
 
 BulletController* controllerOf(const engine::Ref<engine::Object>& o) {
     return o ? o->get<BulletController>() : nullptr;
@@ -33,7 +35,9 @@ constexpr Facing kFacings[] = {
 
 }  // namespace
 
-void WeaponController::onStart() { Initialize(); }
+void WeaponController::onStart() {
+    Initialize();
+}
 
 void WeaponController::Initialize() {
     if (!bullet) {
@@ -51,11 +55,14 @@ void WeaponController::Initialize() {
 
 void WeaponController::findGun() {
     int level = shared().playerTankLevel;
-    engine::Object* image = object().child(level >= 1 && level <= 4 ? static_cast<size_t>(level - 1) : 0);
+    engine::Object* image =
+        object().child(level >= 1 && level <= 4 ? static_cast<size_t>(level - 1) : 0);
     gun = image ? image->child(0) : nullptr;
 }
 
-void WeaponController::renewPlayerWeapon() { findGun(); }
+void WeaponController::renewPlayerWeapon() {
+    findGun();
+}
 
 void WeaponController::onPhysicsStep() {
     float speed = shared().playerTankLevel < 2 ? 60.f : 80.f;
@@ -64,8 +71,10 @@ void WeaponController::onPhysicsStep() {
 }
 
 void WeaponController::Fire() {
-    if (shared().playerTankLevel <= 2) fireLowLevel();
-    else fireHighLevel();
+    if (shared().playerTankLevel <= 2)
+        fireLowLevel();
+    else
+        fireHighLevel();
 }
 
 void WeaponController::fireLowLevel() {

@@ -13,12 +13,12 @@ struct Template;
 namespace game {
 
 class WeaponController : public engine::Component {
-public:
+  public:
     const engine::Template* bullet = nullptr;  // the bullet to make the two from
     engine::Ref<engine::Object> bulletInUse;
     engine::Ref<engine::Object> bulletInUse2;
     engine::Ref<engine::AudioSource> BulletFired;  // the shot sound
-    engine::Object* gun = nullptr;  // the muzzle: child 0 of the current tank image
+    engine::Object* gun = nullptr;                 // the muzzle: child 0 of the current tank image
     bool permissionFire = true;
     bool permissionFire2 = true;
 
@@ -32,7 +32,7 @@ public:
     engine::Routine WaitTillPermission();
     engine::Routine waitTillFireSecondBullet();
 
-private:
+  private:
     void findGun();
     void markPlayerOwner();
     void playShot();
