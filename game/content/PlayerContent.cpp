@@ -128,7 +128,8 @@ FireButton addFireButton(engine::Object& controls, const std::string& name, engi
     return {&button, pressed, bigPressed};
 }
 
-void addControls(engine::Object& canvas) {
+void addControls(LevelScene& scene) {
+    engine::Object& canvas = scene.canvas;
     engine::World& world = canvas.world();
     if (!canvas.get<engine::Canvas>()) canvas.add<engine::Canvas>();
     bool big = world.prefs().getString("Buttons") != "00";
@@ -153,6 +154,9 @@ void addControls(engine::Object& canvas) {
     keys.input = &input;
     keys.fireButton1 = first.button;
     keys.fireButton2 = second.button;
+    scene.playController = &controls;
+    scene.fire = first.button;
+    scene.fireTillEnd = second.button;
 }
 
 // ---- the base ----
@@ -196,7 +200,7 @@ void AddPlayerObjects(LevelScene& scene) {
     tank.get<PlayerTrigger>()->playerExplosion = refOf(&death);
 
     addBase(scene.field, fall);
-    addControls(scene.canvas);
+    addControls(scene);
 }
 
 }  // namespace game
