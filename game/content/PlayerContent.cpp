@@ -139,8 +139,8 @@ void addControls(LevelScene& scene) {
     area.anchorMax = {1, 1};
     area.size = {0, 0};
     addStick(controls, big);
-    FireButton first = addFireButton(controls, "FireButton1", {-230, 120}, big);
-    FireButton second = addFireButton(controls, "FireButton2", {-95, 215}, big);
+    FireButton first = addFireButton(controls, "FireButton1", {-195, 105}, big);
+    FireButton second = addFireButton(controls, "FireButton2", {-80, 230}, big);
     auto& input = controls.add<PlayerInput>();
     input.ButtonFireClicked = first.pressed;
     input.BigButtonFireClicked = first.bigPressed;
