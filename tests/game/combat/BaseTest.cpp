@@ -11,6 +11,8 @@
 #include "game/combat/EagleRotateScript.h"
 #include "game/combat/Wall.h"
 #include "game/combat/WallCleanse.h"
+#include "game/content/LevelScene.h"
+#include "game/content/PlayerTemplates.h"
 #include "game/world/SharedState.h"
 #include "tests/support/PlayField.h"
 
@@ -173,4 +175,20 @@ TEST(EagleSpin, TheEagleTurnsAHundredDegreesASecondAboutItsUprightAxis) {
     field.seconds(0.6);
     EXPECT_NEAR(eagle.transform().localEulerAngles().y, 60, 2);
     EXPECT_NEAR(eagle.transform().localEulerAngles().z, 0, 1e-3);
+}
+
+TEST(BaseFall, TheLevelsEagleStandsOnItsFourCellsAndFallsToAShot) {
+    PlayField field;
+    game::LevelScene scene{field.world, field.world.create("Field"), field.world.create("Scripts"),
+                           field.world.create("Canvas"), field.world.create("HUD")};
+    game::AddPlayerObjects(scene);
+    engine::Object& eagle = *field.world.find("Eagle");
+    engine::Object& shot =
+        field.world.instantiate(game::BulletTemplate(), {416, 120, 28}, engine::Quat::identity());
+    field.seconds(0.1);
+    EXPECT_TRUE(eagle.activeSelf()) << "not yet at the eagle's upper edge, y 64";
+    field.seconds(0.1);
+    EXPECT_FALSE(eagle.activeSelf());
+    EXPECT_FALSE(shot.activeSelf());
+    EXPECT_EQ(shared().playerLifes, -1);
 }
