@@ -56,12 +56,14 @@ bool writeReport(const Options& o, const Report& r) {
 int run(const Options& o) {
     engine::log::setLevel(o.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
 
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
     std::unique_ptr<engine::Platform> platform;
     if (o.headless) {
         platform = std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
     } else {
         std::string error;
         engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+        so.resources = &resources;
         platform = engine::createSdlPlatform(so, error);
         if (!platform) {
             std::cerr << "brickfire: cannot open a window: " << error << "\n"
@@ -72,7 +74,6 @@ int run(const Options& o) {
     if (o.language) platform->device().setLanguageCode(*o.language);
 
     engine::Preferences prefs(o.prefs ? *o.prefs : engine::Preferences::defaultPath());
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);

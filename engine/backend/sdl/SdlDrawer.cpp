@@ -1,0 +1,136 @@
+#include "engine/backend/sdl/SdlDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/QuadCopy.h"
+#include "engine/backend/sdl/SdlTextRenderer.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+bool whole(float v) { return std::fabs(v - std::round(v)) < 0.001f; }
+
+// A source rectangle that falls on whole texture pixels can be copied as it is.
+bool wholePixels(const Rect& r) { return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h); }
+
+SDL_Rect snapped(const Rect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect toOutput(const Rect& area, const Letterbox& box) {
+    Vec2 a = box.toOutput({area.x, area.y}), b = box.toOutput({area.x + area.w, area.y + area.h});
+    return snapped({a.x, a.y, b.x - a.x, b.y - a.y});
+}
+
+}  // namespace
+
+void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    RectI p = box.picture();
+    SDL_Rect picture{p.x, p.y, p.w, p.h};
+    SDL_RenderSetClipRect(renderer_, &picture);
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear: {
+                const DrawClear& clear = list.clears[c.index];
+                SDL_Color col = toSdl(clear.color);
+                SDL_Rect r = toOutput(clear.area, box);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+                SDL_RenderFillRect(renderer_, &r);
+                break;
+            }
+            case DrawCommand::Kind::Quad: drawQuad(list, list.quads[c.index], box); break;
+            case DrawCommand::Kind::Text: drawText(list.texts[c.index], box); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.endFrame();
+}
+
+void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {
+    SDL_Color color = toSdl(q.color);
+    if (color.a == 0) return;
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = box.toOutput(q.corners[i]);
+    std::optional<QuadCopy> copy = alwaysTriangles_ ? std::nullopt : QuadCopy::fit(corners);
+
+    if (q.texture < 0) {
+        if (copy) {
+            SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_FRect r{copy->dest.x, copy->dest.y, copy->dest.w, copy->dest.h};
+            SDL_RenderFillRectF(renderer_, &r);
+        } else {
+            drawTriangles(nullptr, corners, {}, color);
+        }
+        return;
+    }
+    if (!list.textures || static_cast<size_t>(q.texture) >= list.textures->size()) return;
+    const SdlTextureCache::Texture* t = textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
+    if (!t) return;
+    if (copy && wholePixels(q.source)) {
+        SDL_SetTextureColorMod(t->texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t->texture, color.a);
+        SDL_Rect src = snapped(q.source);
+        SDL_FRect dst{copy->dest.x, copy->dest.y, copy->dest.w, copy->dest.h};
+        if (copy->quarterTurns == 0 && !copy->flipHorizontal) {
+            SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, copy->angleDegrees(), nullptr,
+                              copy->flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
+    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+    Rect uv{q.source.x / tw, q.source.y / th, q.source.w / tw, q.source.h / th};
+    drawTriangles(t->texture, corners, uv, color);
+}
+
+void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color) {
+    const SDL_FPoint texCoords[4] = {
+        {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, color, texCoords[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // The vertices carry the tint; the texture's own must not add to it.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlDrawer::drawText(const DrawText& t, const Letterbox& box) {
+    SDL_Color color = toSdl(t.color);
+    if (color.a == 0) return;
+    // Rendered at the size it has in the window, so that it is sharp at any scale.
+    int size = static_cast<int>(std::lround(t.pixelHeight * box.scale()));
+    const SdlTextRenderer::Block* b = texts_.render(t.text, t.font, size, t.align);
+    if (!b) return;
+    Vec2 anchor = box.toOutput(t.anchor);
+    float w = static_cast<float>(b->width), h = static_cast<float>(b->height);
+    float x = t.align < 0 ? anchor.x : t.align > 0 ? anchor.x - w : anchor.x - w / 2;
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(anchor.y - h / 2)), b->width,
+                 b->height};
+    SDL_SetTextureColorMod(b->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(b->texture, color.a);
+    SDL_RenderCopy(renderer_, b->texture, nullptr, &dst);
+}
+
+}  // namespace engine
