@@ -16,11 +16,6 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f
 
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-bool whole(float v) { return std::fabs(v - std::round(v)) < 0.001f; }
-
-// A source rectangle that falls on whole texture pixels can be copied as it is.
-bool wholePixels(const Rect& r) { return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h); }
-
 SDL_Rect snapped(const Rect& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
@@ -66,7 +61,7 @@ void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbo
     if (color.a == 0) return;
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = box.toOutput(q.corners[i]);
-    std::optional<QuadCopy> copy = alwaysTriangles_ ? std::nullopt : QuadCopy::fit(corners);
+    std::optional<QuadCopy> copy = QuadCopy::fit(corners);
 
     if (q.texture < 0) {
         if (copy) {
@@ -82,10 +77,14 @@ void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbo
     if (!list.textures || static_cast<size_t>(q.texture) >= list.textures->size()) return;
     const SdlTextureCache::Texture* t = textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
     if (!t) return;
-    if (copy && wholePixels(q.source)) {
+    if (copy) {
+        // A copy takes whole texels: a scrolled source moves by whole texels, as pixel
+        // art does. (Triangles are no way around it: the software renderer turns an
+        // upright pair of triangles back into a copy, and mirrors some of them wrongly.)
+        SDL_Rect src = snapped(q.source);
+        if (src.w <= 0 || src.h <= 0) return;
         SDL_SetTextureColorMod(t->texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t->texture, color.a);
-        SDL_Rect src = snapped(q.source);
         SDL_FRect dst{copy->dest.x, copy->dest.y, copy->dest.w, copy->dest.h};
         if (copy->quarterTurns == 0 && !copy->flipHorizontal) {
             SDL_RenderCopyF(renderer_, t->texture, &src, &dst);

@@ -24,9 +24,6 @@ public:
     // Draws the whole output: black bars around the picture, then the list inside it.
     void draw(const DrawList& list, const Letterbox& box);
 
-    // Every quad through triangles, to compare the fast path against.
-    void setAlwaysTriangles(bool on) { alwaysTriangles_ = on; }
-
 private:
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
     void drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color);
@@ -35,7 +32,6 @@ private:
     SDL_Renderer* renderer_;
     SdlTextureCache& textures_;
     SdlTextRenderer& texts_;
-    bool alwaysTriangles_ = false;
 };
 
 }  // namespace engine
