@@ -55,6 +55,7 @@ std::optional<QuadCopy> QuadCopy::fit(const Vec2 corners[4]) {
     float y1 = snap(std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y}));
     float w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return std::nullopt;
+    copy.bounds = {x0, y0, w, h};
     if (copy.quarterTurns % 2 == 0) {
         copy.dest = {x0, y0, w, h};
     } else {

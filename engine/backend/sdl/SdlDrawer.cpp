@@ -22,6 +22,14 @@ SDL_Rect snapped(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether the list starts by clearing its whole picture, so nothing older shows through.
+bool coversEverything(const DrawList& list) {
+    if (list.commands.empty() || list.commands.front().kind != DrawCommand::Kind::Clear) return false;
+    const Rect& a = list.clears[list.commands.front().index].area;
+    return a.x <= 0 && a.y <= 0 && a.x + a.w >= static_cast<float>(list.width) &&
+           a.y + a.h >= static_cast<float>(list.height);
+}
+
 SDL_Rect toOutput(const Rect& area, const Letterbox& box) {
     Vec2 a = box.toOutput({area.x, area.y}), b = box.toOutput({area.x + area.w, area.y + area.h});
     return snapped({a.x, a.y, b.x - a.x, b.y - a.y});
@@ -30,13 +38,19 @@ SDL_Rect toOutput(const Rect& area, const Letterbox& box) {
 }  // namespace
 
 void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     RectI p = box.picture();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    bool bars = p.x > 0 || p.y > 0 || p.w < outW || p.h < outH;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (bars || !coversEverything(list)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    // Clipped only when there are bars to keep clear.
     SDL_Rect picture{p.x, p.y, p.w, p.h};
-    SDL_RenderSetClipRect(renderer_, &picture);
+    if (bars) SDL_RenderSetClipRect(renderer_, &picture);
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {
             case DrawCommand::Kind::Clear: {
@@ -62,41 +76,58 @@ void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbo
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = box.toOutput(q.corners[i]);
     std::optional<QuadCopy> copy = QuadCopy::fit(corners);
-
     if (q.texture < 0) {
-        if (copy) {
-            SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_FRect r{copy->dest.x, copy->dest.y, copy->dest.w, copy->dest.h};
-            SDL_RenderFillRectF(renderer_, &r);
-        } else {
-            drawTriangles(nullptr, corners, {}, color);
-        }
+        if (copy) fillRect(copy->dest, color);
+        else drawTriangles(nullptr, corners, {}, color);
         return;
     }
     if (!list.textures || static_cast<size_t>(q.texture) >= list.textures->size()) return;
     const SdlTextureCache::Texture* t = textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
     if (!t) return;
     if (copy) {
-        // A copy takes whole texels: a scrolled source moves by whole texels, as pixel
-        // art does. (Triangles are no way around it: the software renderer turns an
-        // upright pair of triangles back into a copy, and mirrors some of them wrongly.)
-        SDL_Rect src = snapped(q.source);
-        if (src.w <= 0 || src.h <= 0) return;
-        SDL_SetTextureColorMod(t->texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(t->texture, color.a);
-        SDL_FRect dst{copy->dest.x, copy->dest.y, copy->dest.w, copy->dest.h};
-        if (copy->quarterTurns == 0 && !copy->flipHorizontal) {
-            SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
-        } else {
-            SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, copy->angleDegrees(), nullptr,
-                              copy->flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        }
+        drawCopy(*t, q.source, *copy, color);
         return;
     }
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     Rect uv{q.source.x / tw, q.source.y / th, q.source.w / tw, q.source.h / th};
     drawTriangles(t->texture, corners, uv, color);
+}
+
+void SdlDrawer::fillRect(const Rect& r, SDL_Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_FRect f{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy, SDL_Color color) {
+    // A copy takes whole texels: a scrolled source moves by whole texels, as pixel art
+    // does. (Triangles are no way around it: the software renderer turns an upright pair
+    // of triangles back into a copy, and mirrors some of them wrongly.)
+    SDL_Rect src = snapped(source);
+    if (src.w <= 0 || src.h <= 0) return;
+    bool solid = color.a == 255 && SdlTextureCache::opaque(t, src);
+    bool turned = copy.quarterTurns != 0 || copy.flipHorizontal;
+    SDL_Texture* texture = t.texture;
+    SDL_FRect dst{copy.dest.x, copy.dest.y, copy.dest.w, copy.dest.h};
+    if (turned && textures_.keepsTurnedParts()) {
+        // Turned once and kept: the renderer would turn it again on every frame.
+        texture = textures_.turnedPart(t, src, copy.quarterTurns, copy.flipHorizontal);
+        if (!texture) return;
+        bool side = copy.quarterTurns % 2 != 0;
+        src = {0, 0, side ? src.h : src.w, side ? src.w : src.h};
+        dst = {copy.bounds.x, copy.bounds.y, copy.bounds.w, copy.bounds.h};
+        turned = false;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (turned) {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, copy.angleDegrees(), nullptr,
+                          copy.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
 }
 
 void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color) {
@@ -107,6 +138,7 @@ void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     // The vertices carry the tint; the texture's own must not add to it.
     if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     } else {

@@ -7,13 +7,14 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
 
 namespace engine {
 
 struct DrawList;
 struct DrawQuad;
 struct DrawText;
-class SdlTextureCache;
+struct QuadCopy;
 class SdlTextRenderer;
 
 class SdlDrawer {
@@ -26,6 +27,8 @@ public:
 
 private:
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
+    void fillRect(const Rect& r, SDL_Color color);
+    void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy, SDL_Color color);
     void drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color);
     void drawText(const DrawText& t, const Letterbox& box);
 

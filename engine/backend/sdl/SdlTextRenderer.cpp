@@ -147,13 +147,14 @@ SDL_Surface* SdlTextRenderer::renderBlock(const std::string& text, TTF_Font* pri
     if (lines.size() == 1) return renderLine(lines[0], primary, fallback);
     int step = TTF_FontLineSkip(primary);
     std::vector<SDL_Surface*> rendered;
-    int width = 1;
+    int width = 1, lastHeight = step;
     for (const std::string& l : lines) {
         SDL_Surface* s = renderLine(l, primary, fallback);
         rendered.push_back(s);
         if (s) width = std::max(width, s->w);
+        lastHeight = s ? s->h : step;
     }
-    int height = step * static_cast<int>(lines.size() - 1) + (rendered.back() ? rendered.back()->h : step);
+    int height = step * static_cast<int>(lines.size() - 1) + lastHeight;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* s = rendered[i];
@@ -175,7 +176,11 @@ const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text, c
     int size = std::clamp(pixelSize, 1, kMaxPixelSize);
     bool mono = font == "mono";
     bool multiLine = text.find('\n') != std::string::npos;
-    std::string key = (mono ? "m" : "s") + std::to_string(size) + (multiLine ? std::to_string(align) : "") + '\x1f' + text;
+    std::string key(mono ? "m" : "s");
+    key += std::to_string(size);
+    if (multiLine) key += std::to_string(align);
+    key += '\x1f';
+    key += text;
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;

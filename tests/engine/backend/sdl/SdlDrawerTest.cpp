@@ -31,8 +31,12 @@ protected:
             for (int x = 0; x < 4; ++x) pixels.push_back(texel(x, y));
         folder.writePng("Pics/grid", 4, 4, pixels);
         folder.writePng("Pics/white", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
+        // Opaque on its right half, see-through on its left.
+        std::vector<Color32> half;
+        for (int i = 0; i < 16; ++i) half.push_back(i % 4 < 2 ? Color32{0, 0, 0, 0} : Color32{250, 250, 250, 255});
+        folder.writePng("Pics/half", 4, 4, half);
         textures.setResources(&resources);
-        names = {"Pics/grid", "Pics/white", "Pics/missing"};
+        names = {"Pics/grid", "Pics/white", "Pics/missing", "Pics/half"};
         list.width = list.height = kSize;
         list.textures = &names;
     }
@@ -161,6 +165,26 @@ TEST_F(SdlDrawerTest, TintAlphaFillsAndClears) {
     EXPECT_NEAR(half.b, 255 / 2 + 128, 3);
     EXPECT_EQ(target.pixel(20, 36), (Color32{200, 10, 30, 255}));
     EXPECT_EQ(target.pixel(44, 37), (Color32{250, 250, 0, 255}));
+}
+
+TEST_F(SdlDrawerTest, SeeThroughPixelsShowWhatIsBelowUprightAndTurned) {
+    list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::rgb8(0, 0, 255)});
+    square(3, 8, 8, 16);
+    quad(3, {48, 8}, {48, 24}, {32, 24}, {32, 8});  // a quarter turn: the see-through half on top
+    engine::DrawQuad opaquePart;                     // the opaque half alone
+    opaquePart.texture = 3;
+    opaquePart.source = {2, 0, 2, 4};
+    opaquePart.corners[0] = {8, 40};
+    opaquePart.corners[1] = {24, 40};
+    opaquePart.corners[2] = {24, 56};
+    opaquePart.corners[3] = {8, 56};
+    list.add(opaquePart);
+    draw();
+    EXPECT_EQ(target.pixel(10, 16), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target.pixel(20, 16), (Color32{250, 250, 250, 255}));
+    EXPECT_EQ(target.pixel(40, 10), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target.pixel(40, 20), (Color32{250, 250, 250, 255}));
+    EXPECT_EQ(target.pixel(10, 42), (Color32{250, 250, 250, 255}));
 }
 
 TEST_F(SdlDrawerTest, LetterboxBarsStayBlack) {
