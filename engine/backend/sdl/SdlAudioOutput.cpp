@@ -57,8 +57,10 @@ Mix_Chunk* SdlAudioOutput::chunk(const std::string& clip) {
     if (!resources_) {
         log::error("sound \"", clip, "\" cannot be loaded: no resources are set");
     } else if (auto bytes = resources_->loadBytes(Audio::clipPath(clip))) {  // logs a missing file
+        // Closed here: the mixer leaks a source it was told to close when it cannot read it.
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
         if (!c) log::error("sound \"", clip, "\" cannot be read: ", Mix_GetError());
     }
     clips_[clip] = c;

@@ -106,6 +106,7 @@ SdlWindowPlatform::~SdlWindowPlatform() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kControls);
     SDL_QuitSubSystem(kVideo);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // nothing of SDL is left in use
 }
 
 AudioOutput& SdlWindowPlatform::audioOutput() { return *audio_; }
@@ -239,3 +240,8 @@ bool SdlWindowPlatform::saveScreenshot(const std::string& path) {
 }
 
 }  // namespace engine
+
+// For leak-checking builds: the message bus library that SDL's video opens keeps its
+// buffers until the process ends, by design, and must not count as our leak.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
