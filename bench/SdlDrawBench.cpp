@@ -47,9 +47,12 @@ std::string writePictures() {
         for (int x = 0; x < 64; ++x) {
             bool mortar = y % 4 == 0 || (x + (y / 4) * 4) % 8 == 0;
             auto kind = static_cast<uint8_t>((x / 16 + y / 16 * 4) * 14);
-            tiles.setPixel(x, y, mortar ? Color32{90, 90, 90, 255} : Color32{static_cast<uint8_t>(150 + kind / 2), 60, kind, 255});
+            tiles.setPixel(x, y,
+                           mortar ? Color32{90, 90, 90, 255}
+                                  : Color32{static_cast<uint8_t>(150 + kind / 2), 60, kind, 255});
             int cx = x % 16, cy = y % 16;
-            if (cx >= 2 && cx < 14 && cy >= 1 && cy < 15) tanks.setPixel(x, y, {200, 180, static_cast<uint8_t>(x * 3), 255});
+            if (cx >= 2 && cx < 14 && cy >= 1 && cy < 15)
+                tanks.setPixel(x, y, {200, 180, static_cast<uint8_t>(x * 3), 255});
         }
     }
     tiles.savePng((dir / "Pics/tiles.png").string());
@@ -65,8 +68,16 @@ struct Level {
     Level() {
         auto& sprites = world.graphics().sprites();
         for (int i = 0; i < 16; ++i) {
-            sprites.add({"tile" + std::to_string(i), "Pics/tiles", {i % 4 * 16, i / 4 * 16, 16, 16}, {0.5f, 0.5f}, 1.f});
-            sprites.add({"tank" + std::to_string(i), "Pics/tanks", {i % 4 * 16, i / 4 * 16, 16, 16}, {0.5f, 0.5f}, 1.f});
+            sprites.add({"tile" + std::to_string(i),
+                         "Pics/tiles",
+                         {i % 4 * 16, i / 4 * 16, 16, 16},
+                         {0.5f, 0.5f},
+                         1.f});
+            sprites.add({"tank" + std::to_string(i),
+                         "Pics/tanks",
+                         {i % 4 * 16, i / 4 * 16, 16, 16},
+                         {0.5f, 0.5f},
+                         1.f});
         }
         world.graphics().setScreenSize(kWidth, kHeight);
         world.create("camera").add<engine::Camera>().orthoSize = kField * kCell / 2.f;
@@ -80,18 +91,22 @@ struct Level {
         float origin = -kField * kCell / 2.f + kCell / 2.f;
         for (int y = 0; y < kField; ++y)
             for (int x = 0; x < kField; ++x)
-                place("tile" + std::to_string(random() % 16), origin + x * kCell, origin + y * kCell, 1, 0);
+                place("tile" + std::to_string(random() % 16), origin + x * kCell,
+                      origin + y * kCell, 1, 0);
         for (int i = 0; i < 24; ++i)  // the panel beside the field
             place("tile3", kField * kCell / 2.f + 40 + i % 2 * kCell, 150 - i / 2 * kCell, 1, 0);
         for (int i = 0; i < 40; ++i)
-            place("tank" + std::to_string(i % 16), origin + static_cast<float>(random() % 26) * kCell,
-                  origin + static_cast<float>(random() % 26) * kCell, 0, static_cast<float>(random() % 4) * 90.f);
+            place("tank" + std::to_string(i % 16),
+                  origin + static_cast<float>(random() % 26) * kCell,
+                  origin + static_cast<float>(random() % 26) * kCell, 0,
+                  static_cast<float>(random() % 4) * 90.f);
         engine::Object& ui = world.create("canvas");
         ui.add<engine::Canvas>();
         for (int i = 0; i < 30; ++i) {
             engine::Object& label = world.create("label", &ui);
-            label.add<engine::UiRect>(engine::Vec2{i < 15 ? 0.1f : 0.9f, 0.95f - static_cast<float>(i % 15) * 0.06f},
-                                      engine::Vec2{200, 30});
+            label.add<engine::UiRect>(
+                engine::Vec2{i < 15 ? 0.1f : 0.9f, 0.95f - static_cast<float>(i % 15) * 0.06f},
+                engine::Vec2{200, 30});
             auto& text = label.add<engine::UiText>();
             text.text = i == 0 ? "SCORE 12 400" : "Enemies " + std::to_string(i);
             text.fontSize = 22;
@@ -180,35 +195,51 @@ void BM_FrameBareLoop(benchmark::State& state, const std::string& renderer) {
     };
     std::vector<Copy> copies;
     for (const engine::DrawQuad& q : list.quads) {
-        const auto* t = stage->textures->get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
+        const auto* t =
+            stage->textures->get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
         engine::Vec2 c[4];
-        for (int i = 0; i < 4; ++i) c[i] = stage->box.toOutput(q.corners[i]);
+        for (int i = 0; i < 4; ++i)
+            c[i] = stage->box.toOutput(q.corners[i]);
         auto fit = engine::QuadCopy::fit(c);
         if (!t || !fit) continue;
-        SDL_Rect src{static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.w),
-                     static_cast<int>(q.source.h)};
-        copies.push_back({t->texture, src, {static_cast<int>(fit->dest.x), static_cast<int>(fit->dest.y),
-                                            static_cast<int>(fit->dest.w), static_cast<int>(fit->dest.h)}});
+        SDL_Rect src{static_cast<int>(q.source.x), static_cast<int>(q.source.y),
+                     static_cast<int>(q.source.w), static_cast<int>(q.source.h)};
+        copies.push_back({t->texture,
+                          src,
+                          {static_cast<int>(fit->dest.x), static_cast<int>(fit->dest.y),
+                           static_cast<int>(fit->dest.w), static_cast<int>(fit->dest.h)}});
     }
     for (const engine::DrawText& text : list.texts) {
-        const auto* b = stage->texts->render(text.text, text.font, static_cast<int>(std::lround(text.pixelHeight)), 0);
+        const auto* b = stage->texts->render(text.text, text.font,
+                                             static_cast<int>(std::lround(text.pixelHeight)), 0);
         if (!b) continue;
         engine::Vec2 a = stage->box.toOutput(text.anchor);
-        copies.push_back({b->texture, {0, 0, b->width, b->height},
-                          {static_cast<int>(a.x) - b->width / 2, static_cast<int>(a.y) - b->height / 2, b->width, b->height}});
+        copies.push_back({b->texture,
+                          {0, 0, b->width, b->height},
+                          {static_cast<int>(a.x) - b->width / 2,
+                           static_cast<int>(a.y) - b->height / 2, b->width, b->height}});
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(stage->renderer, 0, 0, 0, 255);
         SDL_RenderClear(stage->renderer);
-        for (const Copy& c : copies) SDL_RenderCopy(stage->renderer, c.texture, &c.src, &c.dst);
+        for (const Copy& c : copies)
+            SDL_RenderCopy(stage->renderer, c.texture, &c.src, &c.dst);
         SDL_RenderPresent(stage->renderer);
     }
     state.counters["copies"] = static_cast<double>(copies.size());
 }
 
-BENCHMARK_CAPTURE(BM_FrameThroughDrawer, software, std::string("software"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameBareLoop, software, std::string("software"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameThroughDrawer, opengl, std::string("opengl"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameBareLoop, opengl, std::string("opengl"))->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameThroughDrawer, software, std::string("software"))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameBareLoop, software, std::string("software"))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameThroughDrawer, opengl, std::string("opengl"))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameBareLoop, opengl, std::string("opengl"))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,11 +27,13 @@ std::optional<std::string> FontFinder::find(const std::string& fileName) const {
     for (const std::string& folder : folders_) {
         fs::path direct = fs::path(folder) / fileName;
         if (fs::is_regular_file(direct, ec)) return direct.string();
-        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
+                                            ec);
         if (ec) continue;
         for (fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
             if (ec) break;
-            if (it->path().filename() == fileName && it->is_regular_file(ec)) return it->path().string();
+            if (it->path().filename() == fileName && it->is_regular_file(ec))
+                return it->path().string();
         }
     }
     return std::nullopt;

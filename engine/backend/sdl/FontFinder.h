@@ -9,7 +9,7 @@
 namespace engine {
 
 class FontFinder {
-public:
+  public:
     // Folders searched in order, each with its subfolders.
     explicit FontFinder(std::vector<std::string> folders) : folders_(std::move(folders)) {}
     // BRICKFIRE_FONT_DIR, the user's font folders, then the system's.
@@ -19,7 +19,7 @@ public:
     std::optional<std::string> find(const std::string& fileName) const;
     const std::vector<std::string>& folders() const { return folders_; }
 
-private:
+  private:
     std::vector<std::string> folders_;
 };
 

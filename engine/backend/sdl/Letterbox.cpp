@@ -18,7 +18,9 @@ Letterbox::Letterbox(int gameWidth, int gameHeight, int outputWidth, int outputH
     offsetY_ = static_cast<float>(picture_.y);
 }
 
-Vec2 Letterbox::toOutput(Vec2 game) const { return {offsetX_ + game.x * scale_, offsetY_ + game.y * scale_}; }
+Vec2 Letterbox::toOutput(Vec2 game) const {
+    return {offsetX_ + game.x * scale_, offsetY_ + game.y * scale_};
+}
 
 Vec2 Letterbox::toGame(Vec2 output) const {
     return {(output.x - offsetX_) / scale_, (output.y - offsetY_) / scale_};

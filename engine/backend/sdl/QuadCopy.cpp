@@ -9,19 +9,27 @@ namespace {
 
 constexpr float kTolerance = 0.01f;  // screen pixels
 
-bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance; }
+bool near(Vec2 a, Vec2 b) {
+    return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance;
+}
 
 // The unit axis a vector runs along, or nothing if it is not along an axis.
 std::optional<Vec2> axisOf(Vec2 v) {
-    if (std::fabs(v.y) < kTolerance && std::fabs(v.x) >= kTolerance) return Vec2{v.x > 0 ? 1.f : -1.f, 0.f};
-    if (std::fabs(v.x) < kTolerance && std::fabs(v.y) >= kTolerance) return Vec2{0.f, v.y > 0 ? 1.f : -1.f};
+    if (std::fabs(v.y) < kTolerance && std::fabs(v.x) >= kTolerance)
+        return Vec2{v.x > 0 ? 1.f : -1.f, 0.f};
+    if (std::fabs(v.x) < kTolerance && std::fabs(v.y) >= kTolerance)
+        return Vec2{0.f, v.y > 0 ? 1.f : -1.f};
     return std::nullopt;
 }
 
 // A clockwise quarter turn on a screen whose y axis points down.
-Vec2 turnClockwise(Vec2 v) { return {-v.y, v.x}; }
+Vec2 turnClockwise(Vec2 v) {
+    return {-v.y, v.x};
+}
 
-float snap(float v) { return std::round(v); }
+float snap(float v) {
+    return std::round(v);
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@ struct QuadCopy {
     // The rectangle the picture fills before it is turned about the rectangle's centre,
     // origin at the top left.
     Rect dest;
-    Rect bounds;  // what it covers once turned, origin at the top left
-    int quarterTurns = 0;  // clockwise on the screen, 0..3
+    Rect bounds;                  // what it covers once turned, origin at the top left
+    int quarterTurns = 0;         // clockwise on the screen, 0..3
     bool flipHorizontal = false;  // mirrored left to right before the turn
 
     double angleDegrees() const { return 90.0 * quarterTurns; }

@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int mixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
@@ -99,7 +101,9 @@ int SdlAudioOutput::play(const std::string& clip, bool loop, float volume) {
 int SdlAudioOutput::channelOf(int voice) const {
     if (voice < 0) return -1;
     int ch = voice % kMostChannels, generation = voice / kMostChannels;
-    if (ch >= static_cast<int>(generations_.size()) || generations_[static_cast<size_t>(ch)] != generation) return -1;
+    if (ch >= static_cast<int>(generations_.size()) ||
+        generations_[static_cast<size_t>(ch)] != generation)
+        return -1;
     return ch;
 }
 
@@ -110,8 +114,10 @@ void SdlAudioOutput::stop(int voice) {
 void SdlAudioOutput::setVoicePaused(int voice, bool paused) {
     int ch = channelOf(voice);
     if (ch < 0) return;
-    if (paused) Mix_Pause(ch);
-    else Mix_Resume(ch);
+    if (paused)
+        Mix_Pause(ch);
+    else
+        Mix_Resume(ch);
 }
 
 void SdlAudioOutput::setVoiceVolume(int voice, float volume) {

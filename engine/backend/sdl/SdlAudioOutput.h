@@ -17,7 +17,7 @@ namespace engine {
 class Resources;
 
 class SdlAudioOutput : public AudioOutput {
-public:
+  public:
     static constexpr int kFirstChannels = 32;
     static constexpr int kMostChannels = 256;
 
@@ -38,7 +38,7 @@ public:
     // The channel a voice plays on, or -1 once it has ended or been replaced.
     int channelOf(int voice) const;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& clip);
     int freeChannel();
     void clearClips();
@@ -46,7 +46,7 @@ private:
     bool open_ = false;
     const Resources* resources_ = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null for a clip that failed
-    std::vector<int> generations_;  // per channel
+    std::vector<int> generations_;                       // per channel
 };
 
 }  // namespace engine

@@ -41,7 +41,8 @@ void SdlDevice::vibrate(int milliseconds) {
     Device::vibrate(milliseconds);
     for (auto it = input_.pads().rbegin(); it != input_.pads().rend(); ++it) {
         if (!SDL_GameControllerHasRumble(*it)) continue;
-        SDL_GameControllerRumble(*it, 0xFFFF, 0xFFFF, static_cast<Uint32>(std::max(milliseconds, 0)));
+        SDL_GameControllerRumble(*it, 0xFFFF, 0xFFFF,
+                                 static_cast<Uint32>(std::max(milliseconds, 0)));
         return;
     }
     if (!toldNoRumble_) log::info("no game pad here can rumble: vibration is left out");

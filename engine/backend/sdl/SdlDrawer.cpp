@@ -12,19 +12,25 @@ namespace engine {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 SDL_Rect snapped(const Rect& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)),
+        y1 = static_cast<int>(std::lround(r.y + r.h));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Whether the list starts by clearing its whole picture, so nothing older shows through.
 bool coversEverything(const DrawList& list) {
-    if (list.commands.empty() || list.commands.front().kind != DrawCommand::Kind::Clear) return false;
+    if (list.commands.empty() || list.commands.front().kind != DrawCommand::Kind::Clear)
+        return false;
     const Rect& a = list.clears[list.commands.front().index].area;
     return a.x <= 0 && a.y <= 0 && a.x + a.w >= static_cast<float>(list.width) &&
            a.y + a.h >= static_cast<float>(list.height);
@@ -62,8 +68,12 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
                 SDL_RenderFillRect(renderer_, &r);
                 break;
             }
-            case DrawCommand::Kind::Quad: drawQuad(list, list.quads[c.index], box); break;
-            case DrawCommand::Kind::Text: drawText(list.texts[c.index], box); break;
+            case DrawCommand::Kind::Quad:
+                drawQuad(list, list.quads[c.index], box);
+                break;
+            case DrawCommand::Kind::Text:
+                drawText(list.texts[c.index], box);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -74,15 +84,19 @@ void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbo
     SDL_Color color = toSdl(q.color);
     if (color.a == 0) return;
     Vec2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = box.toOutput(q.corners[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = box.toOutput(q.corners[i]);
     std::optional<QuadCopy> copy = QuadCopy::fit(corners);
     if (q.texture < 0) {
-        if (copy) fillRect(copy->dest, color);
-        else drawTriangles(nullptr, corners, {}, color);
+        if (copy)
+            fillRect(copy->dest, color);
+        else
+            drawTriangles(nullptr, corners, {}, color);
         return;
     }
     if (!list.textures || static_cast<size_t>(q.texture) >= list.textures->size()) return;
-    const SdlTextureCache::Texture* t = textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
+    const SdlTextureCache::Texture* t =
+        textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
     if (!t) return;
     if (copy) {
         drawCopy(*t, q.source, *copy, color);
@@ -94,13 +108,15 @@ void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbo
 }
 
 void SdlDrawer::fillRect(const Rect& r, SDL_Color color) {
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &f);
 }
 
-void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy, SDL_Color color) {
+void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
+                         const QuadCopy& copy, SDL_Color color) {
     // A copy takes whole texels: a scrolled source moves by whole texels, as pixel art
     // does. (Triangles are no way around it: the software renderer turns an upright pair
     // of triangles back into a copy, and mirrors some of them wrongly.)
@@ -130,11 +146,13 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source, 
     }
 }
 
-void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, SDL_Color color) {
+void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,
+                              SDL_Color color) {
     const SDL_FPoint texCoords[4] = {
         {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, color, texCoords[i]};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{corners[i].x, corners[i].y}, color, texCoords[i]};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     // The vertices carry the tint; the texture's own must not add to it.
     if (texture) {
@@ -157,8 +175,8 @@ void SdlDrawer::drawText(const DrawText& t, const Letterbox& box) {
     Vec2 anchor = box.toOutput(t.anchor);
     float w = static_cast<float>(b->width), h = static_cast<float>(b->height);
     float x = t.align < 0 ? anchor.x : t.align > 0 ? anchor.x - w : anchor.x - w / 2;
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(anchor.y - h / 2)), b->width,
-                 b->height};
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(anchor.y - h / 2)),
+                 b->width, b->height};
     SDL_SetTextureColorMod(b->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(b->texture, color.a);
     SDL_RenderCopy(renderer_, b->texture, nullptr, &dst);

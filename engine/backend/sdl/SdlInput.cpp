@@ -15,32 +15,35 @@ struct KeyBinding {
     uint32_t buttons;
 };
 constexpr KeyBinding kKeyButtons[] = {
-    {SDL_SCANCODE_SPACE, bit(Button::Fire1)},
-    {SDL_SCANCODE_J, bit(Button::Fire1)},
-    {SDL_SCANCODE_K, bit(Button::Fire2)},
-    {SDL_SCANCODE_ESCAPE, bit(Button::Back)},
-    {SDL_SCANCODE_BACKSPACE, bit(Button::Back)},
-    {SDL_SCANCODE_AC_BACK, bit(Button::Back)},
-    {SDL_SCANCODE_P, bit(Button::Pause)},
-    {SDL_SCANCODE_RETURN, bit(Button::Submit)},
-    {SDL_SCANCODE_KP_ENTER, bit(Button::Submit)},
-    {SDL_SCANCODE_UP, bit(Button::NavUp)},
-    {SDL_SCANCODE_DOWN, bit(Button::NavDown)},
-    {SDL_SCANCODE_LEFT, bit(Button::NavLeft)},
+    {SDL_SCANCODE_SPACE, bit(Button::Fire1)},     {SDL_SCANCODE_J, bit(Button::Fire1)},
+    {SDL_SCANCODE_K, bit(Button::Fire2)},         {SDL_SCANCODE_ESCAPE, bit(Button::Back)},
+    {SDL_SCANCODE_BACKSPACE, bit(Button::Back)},  {SDL_SCANCODE_AC_BACK, bit(Button::Back)},
+    {SDL_SCANCODE_P, bit(Button::Pause)},         {SDL_SCANCODE_RETURN, bit(Button::Submit)},
+    {SDL_SCANCODE_KP_ENTER, bit(Button::Submit)}, {SDL_SCANCODE_UP, bit(Button::NavUp)},
+    {SDL_SCANCODE_DOWN, bit(Button::NavDown)},    {SDL_SCANCODE_LEFT, bit(Button::NavLeft)},
     {SDL_SCANCODE_RIGHT, bit(Button::NavRight)},
 };
 
 uint32_t padButtonBits(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return bit(Button::Fire1) | bit(Button::Submit);
-        case SDL_CONTROLLER_BUTTON_B: return bit(Button::Fire2);
-        case SDL_CONTROLLER_BUTTON_START: return bit(Button::Menu);
-        case SDL_CONTROLLER_BUTTON_BACK: return bit(Button::Back);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return bit(Button::NavUp);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return bit(Button::NavDown);
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return bit(Button::NavLeft);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return bit(Button::NavRight);
-        default: return 0;
+        case SDL_CONTROLLER_BUTTON_A:
+            return bit(Button::Fire1) | bit(Button::Submit);
+        case SDL_CONTROLLER_BUTTON_B:
+            return bit(Button::Fire2);
+        case SDL_CONTROLLER_BUTTON_START:
+            return bit(Button::Menu);
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return bit(Button::Back);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return bit(Button::NavUp);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return bit(Button::NavDown);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return bit(Button::NavLeft);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return bit(Button::NavRight);
+        default:
+            return 0;
     }
 }
 
@@ -55,11 +58,12 @@ float stickValue(Sint16 raw) {
 }  // namespace
 
 SdlInput::~SdlInput() {
-    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    for (SDL_GameController* pad : pads_)
+        SDL_GameControllerClose(pad);
 }
 
-void SdlInput::setPointerSpace(const Letterbox& box, int windowWidth, int windowHeight, int outputWidth,
-                               int outputHeight, int gameHeight) {
+void SdlInput::setPointerSpace(const Letterbox& box, int windowWidth, int windowHeight,
+                               int outputWidth, int outputHeight, int gameHeight) {
     box_ = box;
     windowW_ = static_cast<float>(std::max(windowWidth, 1));
     windowH_ = static_cast<float>(std::max(windowHeight, 1));
@@ -76,19 +80,34 @@ Vec2 SdlInput::toGame(float windowX, float windowY) const {
 void SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: handleKey(e.key); break;
+        case SDL_KEYUP:
+            handleKey(e.key);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: handleMouse(e); break;
+        case SDL_MOUSEMOTION:
+            handleMouse(e);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: handleFinger(e.tfinger); break;
+        case SDL_FINGERMOTION:
+            handleFinger(e.tfinger);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: handlePadButton(e.cbutton); break;
-        case SDL_CONTROLLERAXISMOTION: handlePadAxis(e.caxis); break;
-        case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            handlePadButton(e.cbutton);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            handlePadAxis(e.caxis);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openPad(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closePad(e.cdevice.which);
+            break;
+        default:
+            break;
     }
 }
 
@@ -98,7 +117,9 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
     if (code < keys_.size()) keys_[code] = key.state == SDL_PRESSED;
 }
 
-void SdlInput::pointer(PointerEvent::Kind kind, int number, Vec2 at) { pointers_.push_back({kind, number, at}); }
+void SdlInput::pointer(PointerEvent::Kind kind, int number, Vec2 at) {
+    pointers_.push_back({kind, number, at});
+}
 
 void SdlInput::handleMouse(const SDL_Event& e) {
     if (e.type == SDL_MOUSEMOTION) {
@@ -122,7 +143,8 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& f) {
     if (f.type == SDL_FINGERDOWN) {
         if (it != fingers_.end()) return;
         int number = 1;  // the lowest number no finger holds
-        while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second.first == number; }))
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [&](const auto& kv) { return kv.second.first == number; }))
             ++number;
         fingers_[f.fingerId] = {number, at};
         pointer(PointerEvent::Kind::Down, number, at);
@@ -142,22 +164,35 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& f) {
 void SdlInput::handlePadButton(const SDL_ControllerButtonEvent& b) {
     PadState& pad = padStates_[b.which];
     uint32_t bits = padButtonBits(b.button);
-    if (b.state == SDL_PRESSED) pad.buttons |= bits;
-    else pad.buttons &= ~bits;
+    if (b.state == SDL_PRESSED)
+        pad.buttons |= bits;
+    else
+        pad.buttons &= ~bits;
     int sign = b.state == SDL_PRESSED ? 1 : 0;
     switch (b.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: pad.dpadY = sign; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad.dpadY = -sign; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad.dpadX = -sign; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad.dpadX = sign; break;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            pad.dpadY = sign;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            pad.dpadY = -sign;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            pad.dpadX = -sign;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            pad.dpadX = sign;
+            break;
+        default:
+            break;
     }
 }
 
 void SdlInput::handlePadAxis(const SDL_ControllerAxisEvent& a) {
     PadState& pad = padStates_[a.which];
-    if (a.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stickX = stickValue(a.value);
-    else if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stickY = -stickValue(a.value);  // the pad's y points down
+    if (a.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad.stickX = stickValue(a.value);
+    else if (a.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad.stickY = -stickValue(a.value);  // the pad's y points down
 }
 
 void SdlInput::openPad(int deviceIndex) {
@@ -175,7 +210,8 @@ void SdlInput::openPad(int deviceIndex) {
     }
     pads_.push_back(pad);
     padStates_[id] = {};
-    log::info("game pad \"", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?", "\" plugged in");
+    log::info("game pad \"", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?",
+              "\" plugged in");
 }
 
 void SdlInput::closePad(SDL_JoystickID id) {
@@ -191,7 +227,9 @@ void SdlInput::closePad(SDL_JoystickID id) {
 
 InputFrame SdlInput::takeFrame() {
     InputFrame f;
-    auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keyHeld(a) || keyHeld(b) ? 1.f : 0.f; };
+    auto held = [&](SDL_Scancode a, SDL_Scancode b) {
+        return keyHeld(a) || keyHeld(b) ? 1.f : 0.f;
+    };
     float h = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
     float v = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
     for (const KeyBinding& k : kKeyButtons)
@@ -210,10 +248,12 @@ InputFrame SdlInput::takeFrame() {
 
 void SdlInput::releaseAll() {
     keys_.reset();
-    for (auto& [id, pad] : padStates_) pad = {};
+    for (auto& [id, pad] : padStates_)
+        pad = {};
     if (mouseHeld_) pointer(PointerEvent::Kind::Up, 0, mouseAt_);
     mouseHeld_ = false;
-    for (const auto& [finger, numberAt] : fingers_) pointer(PointerEvent::Kind::Up, numberAt.first, numberAt.second);
+    for (const auto& [finger, numberAt] : fingers_)
+        pointer(PointerEvent::Kind::Up, numberAt.first, numberAt.second);
     fingers_.clear();
 }
 

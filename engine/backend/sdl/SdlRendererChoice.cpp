@@ -33,7 +33,9 @@ bool SdlRendererChoice::machineHasGpu() {
 #if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
     return true;
 #else
-    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && std::strcmp(soft, "0") != 0) return false;
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+        soft && std::strcmp(soft, "0") != 0)
+        return false;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().starts_with("renderD")) return true;
@@ -43,7 +45,8 @@ bool SdlRendererChoice::machineHasGpu() {
 
 bool SdlRendererChoice::emulatedOnCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
     // The renderer's context is current: ask the driver what it runs on.
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -63,7 +66,8 @@ SDL_Renderer* SdlRendererChoice::create(SDL_Window* window, const std::optional<
         if (machineHasGpu()) {
             renderer = accelerated(window, -1);
             if (renderer && emulatedOnCpu(renderer)) {
-                log::info("the graphics chip is emulated on the CPU: drawing with the software renderer");
+                log::info(
+                    "the graphics chip is emulated on the CPU: drawing with the software renderer");
                 SDL_DestroyRenderer(renderer);
                 renderer = nullptr;
             }
@@ -80,7 +84,8 @@ SDL_Renderer* SdlRendererChoice::create(SDL_Window* window, const std::optional<
             if (SDL_GetRenderDriverInfo(i, &info) == 0 && *name == info.name) driver = i;
         }
         if (driver < 0) {
-            error = "unknown renderer \"" + *name + "\"; choose software, accelerated or one of: " + driverNames();
+            error = "unknown renderer \"" + *name +
+                    "\"; choose software, accelerated or one of: " + driverNames();
             return nullptr;
         }
         renderer = accelerated(window, driver);

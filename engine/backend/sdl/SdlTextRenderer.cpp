@@ -20,7 +20,10 @@ uint32_t nextCodepoint(const std::string& s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     uint8_t lead = byte(i++);
     if (lead < 0x80) return lead;
-    int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = (lead & 0xE0) == 0xC0   ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
     if (extra < 0) return 0xFFFD;
     uint32_t cp = lead & (0x3Fu >> extra);
     for (int k = 0; k < extra; ++k) {
@@ -35,7 +38,8 @@ std::vector<std::string> splitLines(const std::string& text) {
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -49,7 +53,8 @@ struct Run {
 
 }  // namespace
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finder) : renderer_(renderer) {
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finder)
+    : renderer_(renderer) {
     if (TTF_Init() != 0) {
         log::error("the font library cannot start (", TTF_GetError(), "): texts are not drawn");
         return;
@@ -58,11 +63,14 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finde
     std::string sans = finder.find(kSansFile).value_or("");
     std::string mono = finder.find(kMonoFile).value_or("");
     fallbackPath_ = finder.find(kFallbackFile).value_or("");
-    if (fallbackPath_.empty()) log::warn("font ", kFallbackFile, " not found: Chinese texts show empty boxes");
+    if (fallbackPath_.empty())
+        log::warn("font ", kFallbackFile, " not found: Chinese texts show empty boxes");
     if (sans.empty()) {
         sans = fallbackPath_;
-        if (sans.empty()) log::error("font ", kSansFile, " not found, nor any fallback: texts are not drawn");
-        else log::warn("font ", kSansFile, " not found: texts use ", sans);
+        if (sans.empty())
+            log::error("font ", kSansFile, " not found, nor any fallback: texts are not drawn");
+        else
+            log::warn("font ", kSansFile, " not found: texts use ", sans);
     }
     if (mono.empty() && !sans.empty()) {
         mono = sans;
@@ -73,7 +81,8 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finde
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
-    for (auto& [key, entry] : cache_) drop(entry);
+    for (auto& [key, entry] : cache_)
+        drop(entry);
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();
@@ -95,15 +104,18 @@ TTF_Font* SdlTextRenderer::open(const std::string& path, int size) {
     return font;
 }
 
-SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* primary, TTF_Font* fallback) {
+SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* primary,
+                                         TTF_Font* fallback) {
     // Split the line into runs of one font: each character from the first font that has it.
     std::vector<Run> runs;
     for (size_t i = 0; i < line.size();) {
         size_t from = i;
         uint32_t cp = nextCodepoint(line, i);
         TTF_Font* font = primary;
-        if (cp == ' ' && !runs.empty()) font = runs.back().font;  // a space never splits a run
-        else if (fallback && !TTF_GlyphIsProvided32(primary, cp) && TTF_GlyphIsProvided32(fallback, cp))
+        if (cp == ' ' && !runs.empty())
+            font = runs.back().font;  // a space never splits a run
+        else if (fallback && !TTF_GlyphIsProvided32(primary, cp) &&
+                 TTF_GlyphIsProvided32(fallback, cp))
             font = fallback;
         if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
         runs.back().text.append(line, from, i - from);
@@ -116,7 +128,8 @@ SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* prim
     std::vector<SDL_Surface*> parts;
     int width = 0;
     for (const Run& r : runs) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) {
             log::error("text \"", r.text, "\" cannot be rendered: ", TTF_GetError());
             continue;
@@ -142,7 +155,8 @@ SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* prim
     return out;
 }
 
-SDL_Surface* SdlTextRenderer::renderBlock(const std::string& text, TTF_Font* primary, TTF_Font* fallback, int align) {
+SDL_Surface* SdlTextRenderer::renderBlock(const std::string& text, TTF_Font* primary,
+                                          TTF_Font* fallback, int align) {
     std::vector<std::string> lines = splitLines(text);
     if (lines.size() == 1) return renderLine(lines[0], primary, fallback);
     int step = TTF_FontLineSkip(primary);
@@ -155,7 +169,8 @@ SDL_Surface* SdlTextRenderer::renderBlock(const std::string& text, TTF_Font* pri
         lastHeight = s ? s->h : step;
     }
     int height = step * static_cast<int>(lines.size() - 1) + lastHeight;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* s = rendered[i];
         if (!s) continue;
@@ -170,8 +185,9 @@ SDL_Surface* SdlTextRenderer::renderBlock(const std::string& text, TTF_Font* pri
     return out;
 }
 
-const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text, const std::string& font,
-                                                      int pixelSize, int align) {
+const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text,
+                                                      const std::string& font, int pixelSize,
+                                                      int align) {
     if (text.empty() || !hasFont()) return nullptr;
     int size = std::clamp(pixelSize, 1, kMaxPixelSize);
     bool mono = font == "mono";
@@ -190,7 +206,8 @@ const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text, c
     Entry& entry = cache_[key];
     entry.lastUsed = frame_;
     TTF_Font* primary = open(mono ? monoPath_ : sansPath_, size);
-    TTF_Font* fallback = fallbackPath_ != (mono ? monoPath_ : sansPath_) ? open(fallbackPath_, size) : nullptr;
+    TTF_Font* fallback =
+        fallbackPath_ != (mono ? monoPath_ : sansPath_) ? open(fallbackPath_, size) : nullptr;
     if (!primary) return nullptr;
     SDL_Surface* surface = renderBlock(text, primary, fallback, align);
     if (!surface) return nullptr;

@@ -20,7 +20,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class SdlTextRenderer {
-public:
+  public:
     // A rendered text, white: the colour and alpha are applied when it is drawn.
     struct Block {
         SDL_Texture* texture = nullptr;
@@ -45,14 +45,15 @@ public:
     size_t cachedCount() const { return cache_.size(); }
     uint64_t renderCount() const { return renders_; }  // texts rendered, not taken from the cache
 
-private:
+  private:
     struct Entry {
         Block block;
         uint64_t lastUsed = 0;
     };
     TTF_Font* open(const std::string& path, int size);
     SDL_Surface* renderLine(const std::string& line, TTF_Font* primary, TTF_Font* fallback);
-    SDL_Surface* renderBlock(const std::string& text, TTF_Font* primary, TTF_Font* fallback, int align);
+    SDL_Surface* renderBlock(const std::string& text, TTF_Font* primary, TTF_Font* fallback,
+                             int align);
     void drop(Entry& e);
 
     SDL_Renderer* renderer_;

@@ -11,8 +11,8 @@ namespace {
 
 // A picture held as R, G, B, A bytes, rows from the top, as a texture.
 SDL_Texture* makeTexture(SDL_Renderer* renderer, const Color32* pixels, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) return nullptr;
@@ -25,13 +25,17 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Color32* pixels, int widt
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SdlTextureCache::~SdlTextureCache() { clear(); }
+SdlTextureCache::~SdlTextureCache() {
+    clear();
+}
 
 void SdlTextureCache::clear() {
-    for (auto& [key, t] : turned_) SDL_DestroyTexture(t);
+    for (auto& [key, t] : turned_)
+        SDL_DestroyTexture(t);
     turned_.clear();
     for (auto& [name, t] : byName_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -83,8 +87,8 @@ bool SdlTextureCache::opaque(const Texture& t, const SDL_Rect& part) {
     int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
     int x1 = std::min(part.x + part.w, t.width), y1 = std::min(part.y + part.h, t.height);
     if (x0 >= x1 || y0 >= y1 || t.pixels.empty()) return false;
-    uint64_t key = static_cast<uint64_t>(x0) | static_cast<uint64_t>(y0) << 16 | static_cast<uint64_t>(x1) << 32 |
-                   static_cast<uint64_t>(y1) << 48;
+    uint64_t key = static_cast<uint64_t>(x0) | static_cast<uint64_t>(y0) << 16 |
+                   static_cast<uint64_t>(x1) << 32 | static_cast<uint64_t>(y1) << 48;
     auto it = t.opaqueParts.find(key);
     if (it != t.opaqueParts.end()) return it->second;
     bool all = true;
@@ -96,13 +100,15 @@ bool SdlTextureCache::opaque(const Texture& t, const SDL_Rect& part) {
     return all;
 }
 
-SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part, int quarterTurns, bool mirrored) {
-    auto key = std::make_tuple(&t, part.x, part.y, part.w, part.h, quarterTurns * 2 + (mirrored ? 1 : 0));
+SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part, int quarterTurns,
+                                         bool mirrored) {
+    auto key =
+        std::make_tuple(&t, part.x, part.y, part.w, part.h, quarterTurns * 2 + (mirrored ? 1 : 0));
     auto it = turned_.find(key);
     if (it != turned_.end()) return it->second;
     SDL_Texture*& made = turned_[key];
-    if (t.pixels.empty() || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > t.width ||
-        part.y + part.h > t.height)
+    if (t.pixels.empty() || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 ||
+        part.x + part.w > t.width || part.y + part.h > t.height)
         return made = nullptr;
     bool side = quarterTurns % 2 != 0;
     int w = side ? part.h : part.w, h = side ? part.w : part.h;
@@ -117,7 +123,8 @@ SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part,
                 y = turnedY;
             }
             out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                t.pixels[static_cast<size_t>(part.y + sy) * static_cast<size_t>(t.width) + static_cast<size_t>(part.x + sx)];
+                t.pixels[static_cast<size_t>(part.y + sy) * static_cast<size_t>(t.width) +
+                         static_cast<size_t>(part.x + sx)];
         }
     }
     return made = makeTexture(renderer_, out.data(), w, h);

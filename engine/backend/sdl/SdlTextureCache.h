@@ -23,7 +23,7 @@ namespace engine {
 class Resources;
 
 class SdlTextureCache {
-public:
+  public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -51,9 +51,10 @@ public:
     bool keepsTurnedParts() const { return software_; }
     // A part of a texture, mirrored left to right and then turned clockwise by quarter
     // turns, as a texture of its own; null if it cannot be made.
-    SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns, bool mirrored);
+    SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns,
+                            bool mirrored);
 
-private:
+  private:
     Texture load(const std::string& name);
     void clear();
 

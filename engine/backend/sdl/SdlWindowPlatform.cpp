@@ -33,7 +33,8 @@ bool realDisplay() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& options, std::string& error) {
+std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& options,
+                                                             std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are read as fingers
     if (SDL_InitSubSystem(kVideo) != 0) {
@@ -41,7 +42,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
         return nullptr;
     }
     if (!realDisplay()) {
-        error = std::string("no display to open a window on (only SDL's \"") + SDL_GetCurrentVideoDriver() +
+        error = std::string("no display to open a window on (only SDL's \"") +
+                SDL_GetCurrentVideoDriver() +
                 "\" video driver is there; is DISPLAY or WAYLAND_DISPLAY set?)";
         SDL_QuitSubSystem(kVideo);
         return nullptr;
@@ -57,8 +59,8 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
         gameH = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          gameW, gameH, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, gameW, gameH, flags);
     if (!window) {
         error = std::string("the window cannot be made: ") + SDL_GetError();
         SDL_QuitSubSystem(kControls);
@@ -74,12 +76,14 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) log::info("drawing with the ", info.name, " renderer");
-    return std::unique_ptr<SdlWindowPlatform>(new SdlWindowPlatform(window, renderer, gameW, gameH, options));
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        log::info("drawing with the ", info.name, " renderer");
+    return std::unique_ptr<SdlWindowPlatform>(
+        new SdlWindowPlatform(window, renderer, gameW, gameH, options));
 }
 
-SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
-                                     const SdlOptions& options)
+SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW,
+                                     int gameH, const SdlOptions& options)
     : window_(window), renderer_(renderer), gameW_(gameW), gameH_(gameH) {
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
     texts_ = std::make_unique<SdlTextRenderer>(renderer_, FontFinder::standard());
@@ -109,8 +113,12 @@ SdlWindowPlatform::~SdlWindowPlatform() {
     if (SDL_WasInit(0) == 0) SDL_Quit();  // nothing of SDL is left in use
 }
 
-AudioOutput& SdlWindowPlatform::audioOutput() { return *audio_; }
-Device& SdlWindowPlatform::device() { return *device_; }
+AudioOutput& SdlWindowPlatform::audioOutput() {
+    return *audio_;
+}
+Device& SdlWindowPlatform::device() {
+    return *device_;
+}
 
 void SdlWindowPlatform::useResources(const Resources* resources) {
     textures_->setResources(resources);
@@ -130,7 +138,8 @@ bool SdlWindowPlatform::poll(InputFrame& input, World& world) {
     if (!fixedResources_) useResources(&world.resources());
     updateLetterbox();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e, world);
+    while (SDL_PollEvent(&e))
+        handleEvent(e, world);
     input = input_->takeFrame();
     return !quit_ && !device_->quitRequested;
 }
@@ -138,13 +147,19 @@ bool SdlWindowPlatform::poll(InputFrame& input, World& world) {
 void SdlWindowPlatform::handleEvent(const SDL_Event& e, World& world) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit_ = true; break;
-        case SDL_WINDOWEVENT: handleWindowEvent(e.window, world); break;
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window, world);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             input_->releaseAll();
             world.notifyAppPause(true);
             break;
-        case SDL_APP_DIDENTERFOREGROUND: world.notifyAppPause(false); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.notifyAppPause(false);
+            break;
         case SDL_KEYDOWN:
             if (!handleShortcut(e.key)) input_->handle(e);
             break;
@@ -152,7 +167,9 @@ void SdlWindowPlatform::handleEvent(const SDL_Event& e, World& world) {
             input_->handle(e);
             world.notifyFocus(false);  // as on a phone whose pad drops: the game pauses
             break;
-        default: input_->handle(e); break;
+        default:
+            input_->handle(e);
+            break;
     }
 }
 
@@ -168,14 +185,19 @@ void SdlWindowPlatform::handleWindowEvent(const SDL_WindowEvent& e, World& world
             if (focusLost_) world.notifyFocus(true);
             focusLost_ = false;
             break;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        default:
+            break;
     }
 }
 
 bool SdlWindowPlatform::handleShortcut(const SDL_KeyboardEvent& key) {
-    bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
-    bool fullscreenKey = key.keysym.scancode == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT));
+    bool enter =
+        key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    bool fullscreenKey =
+        key.keysym.scancode == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT));
     if (!fullscreenKey) return false;
     if (!key.repeat) toggleFullscreen();
     return true;
@@ -208,11 +230,14 @@ void SdlWindowPlatform::paceFrames() {
     // Not every renderer waits for the display (the software one never does), so frames
     // that come faster than the display shows them wait here.
     SDL_DisplayMode mode;
-    int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
     auto period = std::chrono::duration<double>(1.0 / hz);
     auto now = std::chrono::steady_clock::now();
     if (presented_ && now - lastPresentAt_ < period) {
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(period - (now - lastPresentAt_));
+        auto wait =
+            std::chrono::duration_cast<std::chrono::milliseconds>(period - (now - lastPresentAt_));
         if (wait.count() > 0) SDL_Delay(static_cast<Uint32>(wait.count()));
         now = std::chrono::steady_clock::now();
     }
@@ -229,8 +254,10 @@ bool SdlWindowPlatform::saveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-    if (!ok) log::error("no screenshot of \"", path, "\": the picture cannot be read: ", SDL_GetError());
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                           shot->pitch) == 0;
+    if (!ok)
+        log::error("no screenshot of \"", path, "\": the picture cannot be read: ", SDL_GetError());
     if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
         log::error("no screenshot of \"", path, "\": ", IMG_GetError());
         ok = false;
@@ -244,4 +271,6 @@ bool SdlWindowPlatform::saveScreenshot(const std::string& path) {
 // For leak-checking builds: the message bus library that SDL's video opens keeps its
 // buffers until the process ends, by design, and must not count as our leak.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

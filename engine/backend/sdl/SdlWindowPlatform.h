@@ -25,7 +25,7 @@ class SdlTextRenderer;
 class SdlTextureCache;
 
 class SdlWindowPlatform : public Platform {
-public:
+  public:
     // Takes the window and renderer; `create` makes them.
     static std::unique_ptr<SdlWindowPlatform> create(const SdlOptions& options, std::string& error);
     ~SdlWindowPlatform() override;
@@ -49,8 +49,9 @@ public:
     SdlDrawer& drawer() { return *drawer_; }
     SdlTextRenderer& texts() { return *texts_; }
 
-private:
-    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH, const SdlOptions& options);
+  private:
+    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
+                      const SdlOptions& options);
     void useResources(const Resources* resources);
     Letterbox updateLetterbox();
     void handleWindowEvent(const SDL_WindowEvent& e, World& world);

@@ -30,13 +30,14 @@ TEST_P(LetterboxFit, CentresThePictureWithEvenBars) {
     EXPECT_NEAR(back.y, 45.f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxFit,
-                         ::testing::Values(Fit{1280, 720, 1280, 720, {0, 0, 1280, 720}},      // same
-                                           Fit{1280, 720, 2560, 1440, {0, 0, 2560, 1440}},    // HiDPI
-                                           Fit{1280, 720, 1280, 1024, {0, 152, 1280, 720}},   // taller
-                                           Fit{1280, 720, 1600, 720, {160, 0, 1280, 720}},    // wider
-                                           Fit{800, 600, 1280, 720, {160, 0, 960, 720}},      // 4:3 in 16:9
-                                           Fit{1440, 720, 1000, 1000, {0, 250, 1000, 500}}));  // 2:1
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LetterboxFit,
+    ::testing::Values(Fit{1280, 720, 1280, 720, {0, 0, 1280, 720}},       // same
+                      Fit{1280, 720, 2560, 1440, {0, 0, 2560, 1440}},     // HiDPI
+                      Fit{1280, 720, 1280, 1024, {0, 152, 1280, 720}},    // taller
+                      Fit{1280, 720, 1600, 720, {160, 0, 1280, 720}},     // wider
+                      Fit{800, 600, 1280, 720, {160, 0, 960, 720}},       // 4:3 in 16:9
+                      Fit{1440, 720, 1000, 1000, {0, 250, 1000, 500}}));  // 2:1
 
 TEST(Letterbox, AnEmptyWindowGivesAnEmptyPictureAndNoDivisionByZero) {
     Letterbox box(1280, 720, 0, 0);

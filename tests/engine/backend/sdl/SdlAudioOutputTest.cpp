@@ -16,7 +16,8 @@ using engine::SdlAudioOutput;
 
 // A mono 16-bit WAV file of `seconds` of a quiet square wave.
 void writeWav(const std::string& path, double seconds) {
-    const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate),
+                   bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -32,12 +33,13 @@ void writeWav(const std::string& path, double seconds) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 2000 : -2000));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>((i / 50) % 2 ? 2000 : -2000));
 }
 
 // The mixer on SDL's dummy audio driver: it plays (silently) in real time.
 class SdlAudioOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::filesystem::create_directories(folder.path() + "/Sounds");
@@ -90,7 +92,8 @@ TEST_F(SdlAudioOutputTest, PausesAndSetsTheVolumeOfItsOwnVoice) {
 
 TEST_F(SdlAudioOutputTest, ManyVoicesAtOnceGetChannelsOfTheirOwn) {
     std::set<int> channels;
-    for (int i = 0; i < SdlAudioOutput::kFirstChannels + 8; ++i) channels.insert(audio->channelOf(audio->play("Long", false, 1.f)));
+    for (int i = 0; i < SdlAudioOutput::kFirstChannels + 8; ++i)
+        channels.insert(audio->channelOf(audio->play("Long", false, 1.f)));
     EXPECT_EQ(channels.size(), static_cast<size_t>(SdlAudioOutput::kFirstChannels + 8));
     EXPECT_FALSE(channels.contains(-1));
 }

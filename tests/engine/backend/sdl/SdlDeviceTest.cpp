@@ -11,10 +11,11 @@ using engine::SdlDevice;
 
 TEST(SdlDevice, LanguageOfALocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en", "en"}, {"ru_RU", "ru"}, {"pt-BR", "pt"}, {"ZH", "zh"}, {"fil", "fil"},
+        {"en", "en"}, {"ru_RU", "ru"}, {"pt-BR", "pt"}, {"ZH", "zh"},    {"fil", "fil"},
         {"C", "en"},  {"POSIX", "en"}, {"", "en"},      {nullptr, "en"},
     };
-    for (auto [locale, code] : cases) EXPECT_EQ(SdlDevice::languageOf(locale), code) << (locale ? locale : "null");
+    for (auto [locale, code] : cases)
+        EXPECT_EQ(SdlDevice::languageOf(locale), code) << (locale ? locale : "null");
 }
 
 TEST(SdlDevice, TakesTheSystemsPreferredLanguage) {

@@ -22,18 +22,20 @@ Color32 texel(int x, int y) {
 }
 
 class SdlDrawerTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {
         std::vector<Color32> pixels;
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) pixels.push_back(texel(x, y));
+            for (int x = 0; x < 4; ++x)
+                pixels.push_back(texel(x, y));
         folder.writePng("Pics/grid", 4, 4, pixels);
         folder.writePng("Pics/white", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
         // Opaque on its right half, see-through on its left.
         std::vector<Color32> half;
-        for (int i = 0; i < 16; ++i) half.push_back(i % 4 < 2 ? Color32{0, 0, 0, 0} : Color32{250, 250, 250, 255});
+        for (int i = 0; i < 16; ++i)
+            half.push_back(i % 4 < 2 ? Color32{0, 0, 0, 0} : Color32{250, 250, 250, 255});
         folder.writePng("Pics/half", 4, 4, half);
         textures.setResources(&resources);
         names = {"Pics/grid", "Pics/white", "Pics/missing", "Pics/half"};
@@ -71,7 +73,8 @@ protected:
 std::vector<Color32> blocks(enginetest::SoftwareTarget& t) {
     std::vector<Color32> out;
     for (int by = 0; by < 4; ++by)
-        for (int bx = 0; bx < 4; ++bx) out.push_back(t.pixel(16 + bx * 8 + 4, 16 + by * 8 + 4));
+        for (int bx = 0; bx < 4; ++bx)
+            out.push_back(t.pixel(16 + bx * 8 + 4, 16 + by * 8 + 4));
     return out;
 }
 
@@ -85,19 +88,22 @@ Color32 expectedAt(const Vec2 c[4], Vec2 p) {
 }
 
 // Every quarter turn and mirror of the picture, as the screen shows it.
-class SdlDrawerTurnTest : public SdlDrawerTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+class SdlDrawerTurnTest : public SdlDrawerTest,
+                          public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(SdlDrawerTurnTest, ShowsEachTexelWhereTheCornersPutIt) {
     auto [turn, mirrored] = GetParam();
     const Vec2 square[4] = {{16, 16}, {48, 16}, {48, 48}, {16, 48}};  // clockwise from the top left
     Vec2 c[4];
-    for (int i = 0; i < 4; ++i) c[i] = square[mirrored ? (turn - i + 4) % 4 : (turn + i) % 4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = square[mirrored ? (turn - i + 4) % 4 : (turn + i) % 4];
     quad(0, c[0], c[1], c[2], c[3]);
     draw();
     std::vector<Color32> want;
     for (int by = 0; by < 4; ++by)
         for (int bx = 0; bx < 4; ++bx)
-            want.push_back(expectedAt(c, {16.f + static_cast<float>(bx) * 8 + 4, 16.f + static_cast<float>(by) * 8 + 4}));
+            want.push_back(expectedAt(
+                c, {16.f + static_cast<float>(bx) * 8 + 4, 16.f + static_cast<float>(by) * 8 + 4}));
     EXPECT_EQ(blocks(target), want);
 }
 
@@ -113,9 +119,12 @@ TEST_F(SdlDrawerTest, ATurnBetweenQuarterTurnsGoesThroughTriangles) {
     for (float s : {0.125f, 0.375f, 0.625f, 0.875f}) {
         for (float t : {0.125f, 0.375f, 0.625f, 0.875f}) {
             Vec2 p = c[0] + (c[1] - c[0]) * s + (c[3] - c[0]) * t;
-            Color32 got = target.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), want = expectedAt(c, p);
-            EXPECT_TRUE(got.r == want.r || got.r + 50 == want.r) << s << " " << t << ": red " << int(got.r);
-            EXPECT_TRUE(got.g == want.g || got.g + 50 == want.g) << s << " " << t << ": green " << int(got.g);
+            Color32 got = target.pixel(static_cast<int>(p.x), static_cast<int>(p.y)),
+                    want = expectedAt(c, p);
+            EXPECT_TRUE(got.r == want.r || got.r + 50 == want.r)
+                << s << " " << t << ": red " << int(got.r);
+            EXPECT_TRUE(got.g == want.g || got.g + 50 == want.g)
+                << s << " " << t << ": green " << int(got.g);
             EXPECT_EQ(got.b, want.b);
         }
     }
@@ -141,9 +150,9 @@ TEST_F(SdlDrawerTest, AQuarterTurnPutsTheTopLeftTexelTopRight) {
     quad(0, {48, 16}, {48, 48}, {16, 48}, {16, 16});
     draw();
     std::vector<Color32> b = blocks(target);
-    EXPECT_EQ(b[3], texel(0, 0));        // top right
-    EXPECT_EQ(b[15], texel(3, 0));       // bottom right: the source's top right
-    EXPECT_EQ(b[0], texel(0, 3));        // top left: the source's bottom left
+    EXPECT_EQ(b[3], texel(0, 0));   // top right
+    EXPECT_EQ(b[15], texel(3, 0));  // bottom right: the source's top right
+    EXPECT_EQ(b[0], texel(0, 3));   // top left: the source's bottom left
 }
 
 TEST_F(SdlDrawerTest, TintAlphaFillsAndClears) {
@@ -171,7 +180,7 @@ TEST_F(SdlDrawerTest, SeeThroughPixelsShowWhatIsBelowUprightAndTurned) {
     list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::rgb8(0, 0, 255)});
     square(3, 8, 8, 16);
     quad(3, {48, 8}, {48, 24}, {32, 24}, {32, 8});  // a quarter turn: the see-through half on top
-    engine::DrawQuad opaquePart;                     // the opaque half alone
+    engine::DrawQuad opaquePart;                    // the opaque half alone
     opaquePart.texture = 3;
     opaquePart.source = {2, 0, 2, 4};
     opaquePart.corners[0] = {8, 40};
@@ -201,9 +210,11 @@ TEST_F(SdlDrawerTest, LetterboxBarsStayBlack) {
 TEST_F(SdlDrawerTest, TilesMeetWithoutGapsAtAnUnevenScale) {
     list.width = list.height = 40;
     list.add(engine::DrawClear{{0, 0, 40, 40}, Color::black()});
-    for (int i = 0; i < 10; ++i) square(1, static_cast<float>(i) * 4.f, 10, 4);
+    for (int i = 0; i < 10; ++i)
+        square(1, static_cast<float>(i) * 4.f, 10, 4);
     draw(engine::Letterbox(40, 40, 60, 60));  // 1.5 output pixels to a game pixel
-    for (int x = 0; x < 60; ++x) EXPECT_EQ(target.pixel(x, 17).r, 255) << "column " << x;
+    for (int x = 0; x < 60; ++x)
+        EXPECT_EQ(target.pixel(x, 17).r, 255) << "column " << x;
 }
 
 TEST_F(SdlDrawerTest, AMissingPictureIsLeftOutAndLoggedOnce) {
@@ -228,7 +239,8 @@ TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
     auto ink = [&](auto pred) {
         int n = 0;
         for (int y = 20; y < 44; ++y)
-            for (int x = 16; x < 48; ++x) n += pred(target.pixel(x, y)) ? 1 : 0;
+            for (int x = 16; x < 48; ++x)
+                n += pred(target.pixel(x, y)) ? 1 : 0;
         return n;
     };
     EXPECT_GT(ink([](Color32 c) { return c.r > 200 && c.g > 200; }), 20);

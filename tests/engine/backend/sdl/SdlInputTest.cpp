@@ -73,7 +73,8 @@ class SdlInputKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(SdlInputKeys, MapToAxesAndButtons) {
     SdlInput input;
-    for (SDL_Scancode k : GetParam().held) input.handle(key(k, true));
+    for (SDL_Scancode k : GetParam().held)
+        input.handle(key(k, true));
     engine::InputFrame f = input.takeFrame();
     EXPECT_EQ(f.horizontal, GetParam().horizontal);
     EXPECT_EQ(f.vertical, GetParam().vertical);
@@ -83,20 +84,25 @@ TEST_P(SdlInputKeys, MapToAxesAndButtons) {
 constexpr uint32_t kNone = 0;
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, SdlInputKeys,
-    ::testing::Values(KeyCase{{SDL_SCANCODE_D}, 1, 0, kNone}, KeyCase{{SDL_SCANCODE_A}, -1, 0, kNone},
-                      KeyCase{{SDL_SCANCODE_W}, 0, 1, kNone}, KeyCase{{SDL_SCANCODE_S}, 0, -1, kNone},
-                      // Arrows steer and move through menus.
-                      KeyCase{{SDL_SCANCODE_LEFT}, -1, 0, bit(Button::NavLeft)},
-                      KeyCase{{SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT}, 1, 1, bit(Button::NavUp) | bit(Button::NavRight)},
-                      KeyCase{{SDL_SCANCODE_A, SDL_SCANCODE_D}, 0, 0, kNone},  // opposite keys cancel
-                      KeyCase{{SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, 1, 0, bit(Button::NavRight)},  // no sum past 1
-                      KeyCase{{SDL_SCANCODE_SPACE}, 0, 0, bit(Button::Fire1)},
-                      KeyCase{{SDL_SCANCODE_J, SDL_SCANCODE_K}, 0, 0, bit(Button::Fire1) | bit(Button::Fire2)},
-                      KeyCase{{SDL_SCANCODE_ESCAPE}, 0, 0, bit(Button::Back)},
-                      KeyCase{{SDL_SCANCODE_BACKSPACE}, 0, 0, bit(Button::Back)},
-                      KeyCase{{SDL_SCANCODE_P}, 0, 0, bit(Button::Pause)},
-                      KeyCase{{SDL_SCANCODE_RETURN}, 0, 0, bit(Button::Submit)},
-                      KeyCase{{SDL_SCANCODE_KP_ENTER}, 0, 0, bit(Button::Submit)}));
+    ::testing::Values(
+        KeyCase{{SDL_SCANCODE_D}, 1, 0, kNone}, KeyCase{{SDL_SCANCODE_A}, -1, 0, kNone},
+        KeyCase{{SDL_SCANCODE_W}, 0, 1, kNone}, KeyCase{{SDL_SCANCODE_S}, 0, -1, kNone},
+        // Arrows steer and move through menus.
+        KeyCase{{SDL_SCANCODE_LEFT}, -1, 0, bit(Button::NavLeft)},
+        KeyCase{{SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT},
+                1,
+                1,
+                bit(Button::NavUp) | bit(Button::NavRight)},
+        KeyCase{{SDL_SCANCODE_A, SDL_SCANCODE_D}, 0, 0, kNone},  // opposite keys cancel
+        KeyCase{
+            {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, 1, 0, bit(Button::NavRight)},  // no sum past 1
+        KeyCase{{SDL_SCANCODE_SPACE}, 0, 0, bit(Button::Fire1)},
+        KeyCase{{SDL_SCANCODE_J, SDL_SCANCODE_K}, 0, 0, bit(Button::Fire1) | bit(Button::Fire2)},
+        KeyCase{{SDL_SCANCODE_ESCAPE}, 0, 0, bit(Button::Back)},
+        KeyCase{{SDL_SCANCODE_BACKSPACE}, 0, 0, bit(Button::Back)},
+        KeyCase{{SDL_SCANCODE_P}, 0, 0, bit(Button::Pause)},
+        KeyCase{{SDL_SCANCODE_RETURN}, 0, 0, bit(Button::Submit)},
+        KeyCase{{SDL_SCANCODE_KP_ENTER}, 0, 0, bit(Button::Submit)}));
 
 TEST(SdlInput, KeysStayHeldUntilReleasedOrFocusIsLost) {
     SdlInput input;
@@ -114,7 +120,7 @@ TEST(SdlInput, KeysStayHeldUntilReleasedOrFocusIsLost) {
 
 TEST(SdlInput, PadStickHasADeadZoneAndTheDpadWinsOverIt) {
     SdlInput input;
-    input.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 6000));  // inside the dead zone
+    input.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 6000));    // inside the dead zone
     input.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767));  // pushed fully up
     engine::InputFrame f = input.takeFrame();
     EXPECT_EQ(f.horizontal, 0);
@@ -147,7 +153,7 @@ TEST(SdlInput, PadButtons) {
 }
 
 class SdlInputPointers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A 200 x 100 game in a 300 x 200 window on a display of two pixels a point: the
         // picture is 600 x 300 output pixels with bars of 50 above and below.
@@ -159,7 +165,7 @@ protected:
 TEST_F(SdlInputPointers, TheMouseIsPointerZeroAndMovesOnlyWhileHeld) {
     input.handle(mouse(SDL_MOUSEMOTION, 10, 10));
     input.handle(mouse(SDL_MOUSEBUTTONDOWN, 150, 100));  // the window's centre
-    input.handle(mouse(SDL_MOUSEMOTION, 0, 25));        // the picture's top left corner
+    input.handle(mouse(SDL_MOUSEMOTION, 0, 25));         // the picture's top left corner
     input.handle(mouse(SDL_MOUSEBUTTONUP, 0, 25));
     input.handle(mouse(SDL_MOUSEMOTION, 20, 20));
     std::vector<PointerEvent> want = {{PointerEvent::Kind::Down, 0, {100, 50}},
@@ -193,7 +199,8 @@ TEST_F(SdlInputPointers, LosingFocusReleasesWhatIsPressed) {
     input.handle(finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
     input.takeFrame();
     input.releaseAll();
-    std::vector<PointerEvent> want = {{PointerEvent::Kind::Up, 0, {100, 50}}, {PointerEvent::Kind::Up, 1, {100, 50}}};
+    std::vector<PointerEvent> want = {{PointerEvent::Kind::Up, 0, {100, 50}},
+                                      {PointerEvent::Kind::Up, 1, {100, 50}}};
     EXPECT_EQ(input.takeFrame().pointers, want);
     input.handle(mouse(SDL_MOUSEMOTION, 10, 10));
     EXPECT_TRUE(input.takeFrame().pointers.empty());

@@ -28,7 +28,7 @@ using engine::Color32;
 constexpr Color32 kRed{220, 40, 40, 255}, kBlue{40, 40, 220, 255}, kSky{30, 60, 90, 255};
 
 class FocusWatcher : public engine::Component {
-public:
+  public:
     std::vector<bool> focus, paused;
     void onFocus(bool f) override { focus.push_back(f); }
     void onAppPause(bool p) override { paused.push_back(p); }
@@ -38,12 +38,13 @@ public:
 // half, blue on its right) upright at the top left and a quarter turn anticlockwise at
 // the bottom right, and a line of text.
 class SdlWindowPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!display.ready()) GTEST_SKIP() << display.whyNot();
         std::vector<Color32> block;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) block.push_back(x < 8 ? kRed : kBlue);
+            for (int x = 0; x < 16; ++x)
+                block.push_back(x < 8 ? kRed : kBlue);
         folder.writePng("Pics/block", 16, 16, block);
     }
 
@@ -56,8 +57,8 @@ protected:
         std::unique_ptr<engine::Platform> p = engine::createSdlPlatform(options, error);
         ASSERT_TRUE(p) << error;
         platform.reset(static_cast<engine::SdlWindowPlatform*>(p.release()));
-        world = std::make_unique<engine::World>(
-            engine::WorldServices{nullptr, &resources, &platform->device(), &platform->audioOutput()});
+        world = std::make_unique<engine::World>(engine::WorldServices{
+            nullptr, &resources, &platform->device(), &platform->audioOutput()});
         world->graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
         world->setDrawStep([this] { platform->present(world->graphics().buildDrawList()); });
         buildScene();
@@ -80,7 +81,8 @@ protected:
         engine::Object& ui = world->create("canvas");
         ui.add<engine::Canvas>().referenceResolution = {320, 180};
         engine::Object& label = world->create("label", &ui);
-        label.add<engine::UiRect>(engine::Vec2{0.5f, 0.8f}, engine::Vec2{200, 30});  // the screen's y 36
+        label.add<engine::UiRect>(engine::Vec2{0.5f, 0.8f},
+                                  engine::Vec2{200, 30});  // the screen's y 36
         auto& text = label.add<engine::UiText>();
         text.text = "BRICKFIRE";
         text.fontSize = 20;
@@ -114,7 +116,8 @@ protected:
         EXPECT_EQ(at(shot, dx + 260, 124), kBlue);
         int ink = 0;
         for (int y = 26; y < 46; ++y)
-            for (int x = 100; x < 220; ++x) ink += at(shot, dx + x, y).r > 200 && at(shot, dx + x, y).b > 200 ? 1 : 0;
+            for (int x = 100; x < 220; ++x)
+                ink += at(shot, dx + x, y).r > 200 && at(shot, dx + x, y).b > 200 ? 1 : 0;
         EXPECT_GT(ink, 100) << "the text is missing";
     }
 
@@ -137,7 +140,8 @@ protected:
 
 TEST_F(SdlWindowPlatformTest, TheScreenshotShowsTheScene) {
     open();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(frame());
     auto shot = screenshot();
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 320);
@@ -152,7 +156,8 @@ TEST_F(SdlWindowPlatformTest, TheOpenGlRendererDrawsTheSameScene) {
     __lsan::ScopedDisabler driverLeaks;
 #endif
     open("opengl");
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(frame());
     auto shot = screenshot();
     ASSERT_TRUE(shot);
     expectScene(*shot);
@@ -186,7 +191,8 @@ TEST_F(SdlWindowPlatformTest, AWiderWindowLetterboxesThePictureAndPointersFollow
     SDL_PushEvent(&down);
     frame();
     ASSERT_EQ(lastInput.pointers.size(), 1u);
-    EXPECT_EQ(lastInput.pointers[0].position, (engine::Vec2{60, 130}));  // origin at the bottom left
+    EXPECT_EQ(lastInput.pointers[0].position,
+              (engine::Vec2{60, 130}));  // origin at the bottom left
 }
 
 TEST_F(SdlWindowPlatformTest, FocusAndPauseNoticesReachTheComponents) {
@@ -254,14 +260,17 @@ std::string run(const std::string& command, int& status) {
     FILE* p = popen((command + " 2>&1").c_str(), "r");
     if (!p) return out;
     char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    while (size_t n = fread(buf, 1, sizeof buf, p))
+        out.append(buf, n);
     status = pclose(p);
     return out;
 }
 
 TEST(Brickfire, WithoutADisplaySuggestsHeadlessAndFails) {
     int status = 0;
-    std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " BRICKFIRE_BINARY " --frames 1", status);
+    std::string out =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " BRICKFIRE_BINARY " --frames 1",
+            status);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
@@ -272,7 +281,9 @@ TEST(Brickfire, SavesAScreenshotOfTheWindow) {
     enginetest::TempFolder folder;
     std::string shot = folder.path() + "/shot.png";
     int status = 0;
-    std::string out = run(std::string(BRICKFIRE_BINARY) + " --window 400x300 --frames 3 --screenshot " + shot, status);
+    std::string out =
+        run(std::string(BRICKFIRE_BINARY) + " --window 400x300 --frames 3 --screenshot " + shot,
+            status);
     ASSERT_EQ(status, 0) << out;
     auto image = engine::Image::load(shot);
     ASSERT_TRUE(image);

@@ -19,7 +19,8 @@ SoftwareTarget::~SoftwareTarget() {
 
 engine::Color32 SoftwareTarget::pixel(int x, int y) {
     SDL_RenderFlush(renderer_);
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
     Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     engine::Color32 c;
     SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
@@ -50,12 +51,17 @@ void TempFolder::writePng(const std::string& name, int width, int height,
 }
 
 LogCapture::LogCapture() {
-    engine::log::setSink([this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
+    engine::log::setSink(
+        [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { engine::log::setSink({}); }
+LogCapture::~LogCapture() {
+    engine::log::setSink({});
+}
 
-bool LogCapture::contains(const std::string& part) const { return count(part) > 0; }
+bool LogCapture::contains(const std::string& part) const {
+    return count(part) > 0;
+}
 
 size_t LogCapture::count(const std::string& part) const {
     size_t n = 0;

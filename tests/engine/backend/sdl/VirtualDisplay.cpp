@@ -48,8 +48,8 @@ bool VirtualDisplay::start(const std::string& program) {
         dup2(quiet, 1);
         dup2(quiet, 2);
         std::string fd = std::to_string(fds[1]);
-        execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-              "tcp", "-noreset", static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+              "1280x800x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -61,7 +61,8 @@ bool VirtualDisplay::start(const std::string& program) {
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
     char c = 0;
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     close(fds[0]);
     if (number.empty()) {
         whyNot_ = "Xvfb did not start";
@@ -80,8 +81,10 @@ VirtualDisplay::~VirtualDisplay() {
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);
     }
-    if (hadDisplay_) setenv("DISPLAY", previousDisplay_.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (hadDisplay_)
+        setenv("DISPLAY", previousDisplay_.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 }  // namespace enginetest

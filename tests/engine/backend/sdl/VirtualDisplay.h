@@ -3,13 +3,13 @@
 // stopped after it, or the display in DISPLAY when Xvfb is not installed. Tests skip when
 // neither can be had.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace enginetest {
 
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay();
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -18,7 +18,7 @@ public:
     bool ready() const { return ready_; }
     const std::string& whyNot() const { return whyNot_; }
 
-private:
+  private:
     bool start(const std::string& program);
 
     bool ready_ = false;
