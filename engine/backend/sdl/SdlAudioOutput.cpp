@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -18,6 +19,13 @@ int mixVolume(float volume) {
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without sound cards only a sound server can play; asking the cards would only fill
+    // the terminal with the sound library's complaints.
+    std::error_code ec;
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && !std::filesystem::exists("/dev/snd", ec))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("no audio device (", SDL_GetError(), "): the game runs silent");
         return;
