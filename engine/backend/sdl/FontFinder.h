@@ -17,7 +17,6 @@ class FontFinder {
 
     // The path of a font file by its file name ("DejaVuSans.ttf"), or nothing.
     std::optional<std::string> find(const std::string& fileName) const;
-    const std::vector<std::string>& folders() const { return folders_; }
 
   private:
     std::vector<std::string> folders_;

@@ -31,6 +31,24 @@ float snap(float v) {
     return std::round(v);
 }
 
+// Sets the turn and flip that carry the source's x and y axes to `u` and `v`; false if
+// none does (the axes are parallel and the quad has no area).
+bool findTurn(Vec2 u, Vec2 v, QuadCopy& copy) {
+    for (int flip = 0; flip < 2; ++flip) {
+        Vec2 x{flip ? -1.f : 1.f, 0.f}, y{0.f, 1.f};
+        for (int turns = 0; turns < 4; ++turns) {
+            if (x == u && y == v) {
+                copy.quarterTurns = turns;
+                copy.flipHorizontal = flip != 0;
+                return true;
+            }
+            x = turnClockwise(x);
+            y = turnClockwise(y);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<QuadCopy> QuadCopy::fit(const Vec2 corners[4]) {
@@ -38,24 +56,8 @@ std::optional<QuadCopy> QuadCopy::fit(const Vec2 corners[4]) {
     Vec2 down = corners[3] - corners[0];    // where the source's y axis goes
     if (!near(corners[2], corners[1] + down)) return std::nullopt;
     std::optional<Vec2> u = axisOf(across), v = axisOf(down);
-    if (!u || !v) return std::nullopt;
-
     QuadCopy copy;
-    bool found = false;
-    for (int flip = 0; flip < 2 && !found; ++flip) {
-        Vec2 x{flip ? -1.f : 1.f, 0.f}, y{0.f, 1.f};
-        for (int turns = 0; turns < 4; ++turns) {
-            if (x == *u && y == *v) {
-                copy.quarterTurns = turns;
-                copy.flipHorizontal = flip != 0;
-                found = true;
-                break;
-            }
-            x = turnClockwise(x);
-            y = turnClockwise(y);
-        }
-    }
-    if (!found) return std::nullopt;  // the axes are parallel: no area
+    if (!u || !v || !findTurn(*u, *v, copy)) return std::nullopt;
 
     float x0 = snap(std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x}));
     float x1 = snap(std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x}));

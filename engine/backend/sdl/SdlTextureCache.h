@@ -43,7 +43,6 @@ class SdlTextureCache {
 
     // The texture of a draw list's texture number and name; null if it cannot be loaded.
     const Texture* get(int id, const std::string& name);
-    size_t loadedCount() const { return byName_.size(); }
 
     // Whether every pixel of a part of the texture is opaque.
     static bool opaque(const Texture& texture, const SDL_Rect& part);

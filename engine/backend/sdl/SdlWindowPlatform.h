@@ -43,11 +43,8 @@ class SdlWindowPlatform : public Platform {
     // Reads one event as the frame's poll would; tests feed their own.
     void handleEvent(const SDL_Event& event, World& world);
     void toggleFullscreen();
-    bool quitRequested() const { return quit_; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    SdlDrawer& drawer() { return *drawer_; }
-    SdlTextRenderer& texts() { return *texts_; }
 
   private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
