@@ -68,6 +68,7 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 160, 120);
+    SDL_StopTextInput();  // the game reads keys, not typed text: no input method in the way
     SDL_Renderer* renderer = SdlRendererChoice::create(window, options.renderer, error);
     if (!renderer) {
         SDL_DestroyWindow(window);
@@ -220,6 +221,9 @@ double SdlWindowPlatform::frameDelta() {
 
 void SdlWindowPlatform::present(const DrawList& list) {
     lastFrame_ = list;
+    // The names are the world's; a copy of its own keeps the frame whole after the world.
+    if (list.textures && *list.textures != lastTextures_) lastTextures_ = *list.textures;
+    lastFrame_.textures = &lastTextures_;
     drewFrame_ = true;
     drawer_->draw(list, updateLetterbox());
     SDL_RenderPresent(renderer_);

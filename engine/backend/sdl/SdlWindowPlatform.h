@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/backend/Platform.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -68,6 +70,7 @@ class SdlWindowPlatform : public Platform {
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlDevice> device_;
     DrawList lastFrame_;  // drawn again for a screenshot: a presented picture cannot be read back
+    std::vector<std::string> lastTextures_;
     bool drewFrame_ = false;
     std::chrono::steady_clock::time_point lastFrameAt_;
     bool timing_ = false;
