@@ -53,11 +53,12 @@ bool writeReport(const Options& o, const Report& r) {
     return true;
 }
 
-std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
+std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resources& resources) {
     if (o.headless)
         return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
     std::string error;
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+    so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
     if (!platform)
         std::cerr << "brickfire: cannot open a window: " << error << "\n"
@@ -160,12 +161,13 @@ int run(const Options& given) {
         }
     }
 
-    std::unique_ptr<engine::Platform> platform = OpenPlatform(o);
+    // The platform plays sounds as soon as a scene starts, so it gets the resources first.
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
 
     engine::Preferences prefs(o.prefs ? *o.prefs : engine::Preferences::defaultPath());
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
