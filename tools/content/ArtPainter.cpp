@@ -101,6 +101,20 @@ void line(Raster& c, Args& a) {
     }
 }
 
+// A filled triangle: pixels whose centres lie inside it (or on its edges).
+void triangle(Raster& c, Args& a) {
+    double x[3] = {a.num(1), a.num(3), a.num(5)}, y[3] = {a.num(2), a.num(4), a.num(6)};
+    Color32 col = a.colour(7);
+    auto side = [&](int i, double px, double py) {
+        int j = (i + 1) % 3;
+        return (x[j] - x[i]) * (py - y[i]) - (y[j] - y[i]) * (px - x[i]);
+    };
+    forEachPixel(c, [&](int px, int py) {
+        double s0 = side(0, px + 0.5, py + 0.5), s1 = side(1, px + 0.5, py + 0.5), s2 = side(2, px + 0.5, py + 0.5);
+        if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) c.set(px, py, col);
+    });
+}
+
 void bevel(Raster& c, Args& a) {
     int x0 = a.integer(1), y0 = a.integer(2), w = a.integer(3), h = a.integer(4), t = a.integer(5);
     Color32 light = a.colour(6), dark = a.colour(7);
@@ -229,6 +243,7 @@ const std::map<std::string, CommandInfo>& commands() {
         {"sector", {8, false, sector}},
         {"roundrect", {7, false, roundRect}},
         {"line", {6, false, line}},
+        {"tri", {8, false, triangle}},
         {"bevel", {8, false, bevel}},
         {"noise", {8, false, noise}},
         {"grille", {8, false, grille}},
