@@ -32,7 +32,9 @@ struct Args {
             return {};
         }
         if (w[0] == '#' && (w.size() == 7 || w.size() == 9)) {
-            auto byte = [&](size_t at) { return static_cast<uint8_t>(std::stoi(w.substr(at, 2), nullptr, 16)); };
+            auto byte = [&](size_t at) {
+                return static_cast<uint8_t>(std::stoi(w.substr(at, 2), nullptr, 16));
+            };
             return {byte(1), byte(3), byte(5), w.size() == 9 ? byte(7) : uint8_t{255}};
         }
         problem = "bad colour \"" + w + "\"";
@@ -46,13 +48,16 @@ double distanceToCentre(int x, int y, double cx, double cy) {
 
 void forEachPixel(Raster& c, const std::function<void(int, int)>& f) {
     for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) f(x, y);
+        for (int x = 0; x < c.width(); ++x)
+            f(x, y);
 }
 
 void disc(Raster& c, Args& a) {
     double cx = a.num(1), cy = a.num(2), r = a.num(3);
     Color32 col = a.colour(4);
-    forEachPixel(c, [&](int x, int y) { if (distanceToCentre(x, y, cx, cy) <= r) c.set(x, y, col); });
+    forEachPixel(c, [&](int x, int y) {
+        if (distanceToCentre(x, y, cx, cy) <= r) c.set(x, y, col);
+    });
 }
 
 void ring(Raster& c, Args& a) {
@@ -82,7 +87,8 @@ void roundRect(Raster& c, Args& a) {
     Color32 col = a.colour(6);
     for (int y = y0; y < y0 + h; ++y) {
         for (int x = x0; x < x0 + w; ++x) {
-            double nx = std::clamp(x + 0.5, x0 + r, x0 + w - r), ny = std::clamp(y + 0.5, y0 + r, y0 + h - r);
+            double nx = std::clamp(x + 0.5, x0 + r, x0 + w - r),
+                   ny = std::clamp(y + 0.5, y0 + r, y0 + h - r);
             if (std::hypot(x + 0.5 - nx, y + 0.5 - ny) <= r) c.set(x, y, col);
         }
     }
@@ -91,13 +97,20 @@ void roundRect(Raster& c, Args& a) {
 void line(Raster& c, Args& a) {
     int x0 = a.integer(1), y0 = a.integer(2), x1 = a.integer(3), y1 = a.integer(4);
     Color32 col = a.colour(5);
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1,
+        sy = y0 < y1 ? 1 : -1;
     for (int err = dx + dy;;) {
         c.set(x0, y0, col);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -110,7 +123,8 @@ void triangle(Raster& c, Args& a) {
         return (x[j] - x[i]) * (py - y[i]) - (y[j] - y[i]) * (px - x[i]);
     };
     forEachPixel(c, [&](int px, int py) {
-        double s0 = side(0, px + 0.5, py + 0.5), s1 = side(1, px + 0.5, py + 0.5), s2 = side(2, px + 0.5, py + 0.5);
+        double s0 = side(0, px + 0.5, py + 0.5), s1 = side(1, px + 0.5, py + 0.5),
+               s2 = side(2, px + 0.5, py + 0.5);
         if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) c.set(px, py, col);
     });
 }
@@ -174,7 +188,8 @@ void tile(Raster& c, Args& a) {
     if (!art) return;
     const Raster& t = art->frames[0];
     for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) c.blend(x, y, t.at(x % t.width(), y % t.height()));
+        for (int x = x0; x < x0 + w; ++x)
+            c.blend(x, y, t.at(x % t.width(), y % t.height()));
 }
 
 // Calls `cell` for every lit pixel of every glyph of `text`, with the glyph's grid origin.
@@ -216,7 +231,8 @@ void brickText(Raster& c, Args& a) {
     const Raster& t = art->frames[0];
     forEachGlyphPixel(a, a.rest, a.integer(1), a.integer(2), cell, [&](int x, int y) {
         for (int yy = y; yy < y + cell; ++yy)
-            for (int xx = x; xx < x + cell; ++xx) c.blend(xx, yy, t.at(xx % t.width(), yy % t.height()));
+            for (int xx = x; xx < x + cell; ++xx)
+                c.blend(xx, yy, t.at(xx % t.width(), yy % t.height()));
     });
 }
 
@@ -228,16 +244,25 @@ struct CommandInfo {
 
 const std::map<std::string, CommandInfo>& commands() {
     static const std::map<std::string, CommandInfo> table{
-        {"fill", {2, false, [](Raster& c, Args& a) { c.fillRect(0, 0, c.width(), c.height(), a.colour(1)); }}},
-        {"rect", {6, false, [](Raster& c, Args& a) {
-             c.fillRect(a.integer(1), a.integer(2), a.integer(3), a.integer(4), a.colour(5)); }}},
-        {"box", {7, false, [](Raster& c, Args& a) {
-             int x = a.integer(1), y = a.integer(2), w = a.integer(3), h = a.integer(4), t = a.integer(5);
-             Color32 col = a.colour(6);
-             c.fillRect(x, y, w, t, col);
-             c.fillRect(x, y + h - t, w, t, col);
-             c.fillRect(x, y, t, h, col);
-             c.fillRect(x + w - t, y, t, h, col); }}},
+        {"fill",
+         {2, false,
+          [](Raster& c, Args& a) { c.fillRect(0, 0, c.width(), c.height(), a.colour(1)); }}},
+        {"rect",
+         {6, false,
+          [](Raster& c, Args& a) {
+              c.fillRect(a.integer(1), a.integer(2), a.integer(3), a.integer(4), a.colour(5));
+          }}},
+        {"box",
+         {7, false,
+          [](Raster& c, Args& a) {
+              int x = a.integer(1), y = a.integer(2), w = a.integer(3), h = a.integer(4),
+                  t = a.integer(5);
+              Color32 col = a.colour(6);
+              c.fillRect(x, y, w, t, col);
+              c.fillRect(x, y + h - t, w, t, col);
+              c.fillRect(x, y, t, h, col);
+              c.fillRect(x + w - t, y, t, h, col);
+          }}},
         {"disc", {5, false, disc}},
         {"ring", {6, false, ring}},
         {"sector", {8, false, sector}},
@@ -271,15 +296,18 @@ bool ArtPainter::run(const std::string& command, Raster& canvas, const SpriteSou
     }
     args.words.push_back(word);
     const CommandInfo& info = it->second;
-    for (size_t i = 1; i < info.fixedWords && in >> word; ++i) args.words.push_back(word);
+    for (size_t i = 1; i < info.fixedWords && in >> word; ++i)
+        args.words.push_back(word);
     if (info.takesText) {
         std::getline(in, args.rest);
         if (!args.rest.empty() && args.rest[0] == ' ') args.rest.erase(0, 1);
     } else {
-        while (in >> word) args.words.push_back(word);
+        while (in >> word)
+            args.words.push_back(word);
     }
     if (args.words.size() < info.fixedWords) {
-        problem = "\"" + args.words[0] + "\" needs " + std::to_string(info.fixedWords - 1) + " arguments";
+        problem =
+            "\"" + args.words[0] + "\" needs " + std::to_string(info.fixedWords - 1) + " arguments";
         return false;
     }
     try {

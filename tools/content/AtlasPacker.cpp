@@ -7,7 +7,8 @@ namespace tools {
 
 int AtlasPacker::place(std::vector<AtlasPlacement>& items, int width, int padding) {
     std::vector<AtlasPlacement*> order;
-    for (auto& item : items) order.push_back(&item);
+    for (auto& item : items)
+        order.push_back(&item);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->h > b->h; });
     int x = 0, y = 0, shelfHeight = 0;
     for (auto* item : order) {
@@ -25,8 +26,9 @@ int AtlasPacker::place(std::vector<AtlasPlacement>& items, int width, int paddin
     return y + shelfHeight;
 }
 
-std::optional<PackedAtlas> AtlasPacker::pack(const std::vector<SpriteArt>& sprites, const std::string& textureFile,
-                                             const Options& options, std::string& problem) {
+std::optional<PackedAtlas> AtlasPacker::pack(const std::vector<SpriteArt>& sprites,
+                                             const std::string& textureFile, const Options& options,
+                                             std::string& problem) {
     std::vector<Raster> sheets;
     std::vector<AtlasPlacement> items;
     for (const auto& art : sprites) {
@@ -50,7 +52,8 @@ std::optional<PackedAtlas> AtlasPacker::pack(const std::vector<SpriteArt>& sprit
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         atlas.texture.blit(sheets[i], item.x, item.y);
-        manifest << "sprite " << item.name << ' ' << item.x << ' ' << item.y << ' ' << item.w << ' ' << item.h;
+        manifest << "sprite " << item.name << ' ' << item.x << ' ' << item.y << ' ' << item.w << ' '
+                 << item.h;
         if (sprites[i].hasPivot) manifest << ' ' << sprites[i].pivotX << ' ' << sprites[i].pivotY;
         manifest << '\n';
     }

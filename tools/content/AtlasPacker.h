@@ -22,7 +22,7 @@ struct AtlasPlacement {
 };
 
 class AtlasPacker {
-public:
+  public:
     struct Options {
         int scale = 2;
         int padding = 2;
@@ -30,8 +30,9 @@ public:
     };
 
     // Nothing (with `problem` set) if the sprites do not fit in maxSize x maxSize.
-    static std::optional<PackedAtlas> pack(const std::vector<SpriteArt>& sprites, const std::string& textureFile,
-                                           const Options& options, std::string& problem);
+    static std::optional<PackedAtlas> pack(const std::vector<SpriteArt>& sprites,
+                                           const std::string& textureFile, const Options& options,
+                                           std::string& problem);
     // Shelf placement of rectangles of the given sizes in a texture `width` wide; returns
     // the used height.
     static int place(std::vector<AtlasPlacement>& items, int width, int padding);

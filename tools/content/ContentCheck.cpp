@@ -19,7 +19,8 @@ void checkLetters(const std::string& assetDir, int base, std::vector<std::string
         std::string path = levelPath(assetDir, picture);
         auto raster = std::filesystem::exists(path) ? Raster::loadPng(path) : std::nullopt;
         std::string why;
-        if (!raster || !LevelGrid::fromPicture(*raster, &why)) problems.push_back(path + ": missing or broken letter picture " + why);
+        if (!raster || !LevelGrid::fromPicture(*raster, &why))
+            problems.push_back(path + ": missing or broken letter picture " + why);
     }
 }
 
@@ -33,7 +34,8 @@ std::vector<std::string> ContentCheck::checkLevelPicture(const std::string& path
     auto grid = LevelGrid::fromPicture(*raster, &why);
     if (!grid) return {path + ": " + why};
     std::vector<std::string> problems;
-    for (const auto& problem : LevelChecker::check(*grid)) problems.push_back(path + ": " + problem);
+    for (const auto& problem : LevelChecker::check(*grid))
+        problems.push_back(path + ": " + problem);
     return problems;
 }
 
@@ -41,7 +43,8 @@ std::vector<std::string> ContentCheck::run(const std::string& assetDir) {
     std::vector<std::string> problems;
     for (int world = 1; world <= LevelNumbering::kWorlds; ++world) {
         for (int level = 1; level <= LevelNumbering::kLevelsPerWorld; ++level) {
-            auto found = checkLevelPicture(levelPath(assetDir, LevelNumbering::pictureOf(world, level)));
+            auto found =
+                checkLevelPicture(levelPath(assetDir, LevelNumbering::pictureOf(world, level)));
             problems.insert(problems.end(), found.begin(), found.end());
         }
     }

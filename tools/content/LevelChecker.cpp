@@ -27,8 +27,8 @@ bool footprintFits(const LevelGrid& grid, CellPos anchor) {
     return true;
 }
 
-void expect(std::vector<std::string>& problems, const LevelGrid& grid, int column, int row, Cell cell,
-            const char* what) {
+void expect(std::vector<std::string>& problems, const LevelGrid& grid, int column, int row,
+            Cell cell, const char* what) {
     if (grid.at(column, row) == cell) return;
     problems.push_back(std::string(what) + " expected at " + where(column, row) + ", found '" +
                        LevelGrid::charOf(grid.at(column, row)) + "'");
@@ -59,7 +59,8 @@ std::vector<std::string> LevelChecker::checkFixedPlaces(const LevelGrid& grid) {
                            "empty ground beside a spawn point");
     }
     for (int column = 12; column <= 13; ++column)
-        for (int row = 0; row <= 1; ++row) expect(problems, grid, column, row, Cell::Base, "base");
+        for (int row = 0; row <= 1; ++row)
+            expect(problems, grid, column, row, Cell::Base, "base");
     for (int row = 0; row <= 2; ++row) {
         expect(problems, grid, 11, row, Cell::BaseWall, "base wall");
         expect(problems, grid, 14, row, Cell::BaseWall, "base wall");

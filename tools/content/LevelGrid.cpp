@@ -30,11 +30,15 @@ const CellInfo& infoOf(Cell cell) {
     return kCells[0];
 }
 
-size_t indexOf(int column, int row) { return static_cast<size_t>(row * LevelGrid::kSize + column); }
+size_t indexOf(int column, int row) {
+    return static_cast<size_t>(row * LevelGrid::kSize + column);
+}
 
 }  // namespace
 
-LevelGrid::LevelGrid() { cells_.fill(Cell::Empty); }
+LevelGrid::LevelGrid() {
+    cells_.fill(Cell::Empty);
+}
 
 Cell LevelGrid::at(int column, int row) const {
     if (column < 0 || row < 0 || column >= kSize || row >= kSize) return Cell::Steel;
@@ -81,7 +85,9 @@ std::optional<LevelGrid> LevelGrid::fromPicture(const Raster& picture, std::stri
     return grid;
 }
 
-Color32 LevelGrid::colorOf(Cell cell) { return infoOf(cell).color; }
+Color32 LevelGrid::colorOf(Cell cell) {
+    return infoOf(cell).color;
+}
 
 std::optional<Cell> LevelGrid::cellOfColor(Color32 color) {
     for (const auto& info : kCells)
@@ -95,7 +101,9 @@ std::optional<Cell> LevelGrid::cellOfChar(char c) {
     return std::nullopt;
 }
 
-char LevelGrid::charOf(Cell cell) { return infoOf(cell).symbol; }
+char LevelGrid::charOf(Cell cell) {
+    return infoOf(cell).symbol;
+}
 
 bool LevelGrid::enterable(Cell cell) {
     return cell == Cell::Empty || cell == Cell::Trees || cell == Cell::Ice;

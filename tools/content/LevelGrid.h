@@ -24,7 +24,7 @@ enum class Cell : int {
 };
 
 class LevelGrid {
-public:
+  public:
     static constexpr int kSize = 26;
 
     LevelGrid();
@@ -34,7 +34,8 @@ public:
 
     Raster toPicture() const;
     // Nothing if the picture is not 26 x 26 or holds a colour of no cell (`problem` says why).
-    static std::optional<LevelGrid> fromPicture(const Raster& picture, std::string* problem = nullptr);
+    static std::optional<LevelGrid> fromPicture(const Raster& picture,
+                                                std::string* problem = nullptr);
 
     static Color32 colorOf(Cell cell);
     static std::optional<Cell> cellOfColor(Color32 color);
@@ -43,7 +44,7 @@ public:
     // Tanks may drive over empty ground, trees and ice.
     static bool enterable(Cell cell);
 
-private:
+  private:
     std::array<Cell, kSize * kSize> cells_{};
 };
 

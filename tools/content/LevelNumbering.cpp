@@ -12,7 +12,8 @@ std::string LevelNumbering::sourcePath(int world, int level) {
 
 std::vector<int> LevelNumbering::letterPictures(int base) {
     std::vector<int> pictures;
-    for (int world = 1; world <= kWorlds; ++world) pictures.push_back(base + kLevelsPerWorld * (world - 1));
+    for (int world = 1; world <= kWorlds; ++world)
+        pictures.push_back(base + kLevelsPerWorld * (world - 1));
     return pictures;
 }
 

@@ -40,7 +40,8 @@ std::optional<LevelGrid> LevelSource::parse(const std::string& text, const std::
         for (int column = 0; column < LevelGrid::kSize; ++column) {
             char c = line[static_cast<size_t>(column)];
             auto cell = LevelGrid::cellOfChar(c);
-            if (!cell) return fail(lineNo, column + 1, std::string("unknown character '") + c + "'");
+            if (!cell)
+                return fail(lineNo, column + 1, std::string("unknown character '") + c + "'");
             grid.set(column, row, *cell);
         }
         --row;
@@ -63,7 +64,8 @@ std::optional<LevelGrid> LevelSource::load(const std::string& path, SourceError&
 std::string LevelSource::format(const LevelGrid& grid) {
     std::string out;
     for (int row = LevelGrid::kSize - 1; row >= 0; --row) {
-        for (int column = 0; column < LevelGrid::kSize; ++column) out += LevelGrid::charOf(grid.at(column, row));
+        for (int column = 0; column < LevelGrid::kSize; ++column)
+            out += LevelGrid::charOf(grid.at(column, row));
         out += '\n';
     }
     return out;

@@ -8,7 +8,8 @@
 
 namespace tools {
 
-std::optional<AtlasSheets> AtlasSheets::load(const std::string& atlasDir, const std::string& name, int scale) {
+std::optional<AtlasSheets> AtlasSheets::load(const std::string& atlasDir, const std::string& name,
+                                             int scale) {
     std::ifstream in(atlasDir + "/" + name + ".atlas");
     auto texture = Raster::loadPng(atlasDir + "/" + name + ".png");
     if (!in || !texture) {
@@ -45,7 +46,8 @@ namespace {
 void tileCell(Raster& out, const Raster& tile, int x0, int y0, int size) {
     if (tile.empty()) return;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) out.blend(x0 + x, y0 + y, tile.at(x % tile.width(), y % tile.height()));
+        for (int x = 0; x < size; ++x)
+            out.blend(x0 + x, y0 + y, tile.at(x % tile.width(), y % tile.height()));
 }
 
 }  // namespace
@@ -60,12 +62,24 @@ Raster Overview::level(const LevelGrid& grid, const AtlasSheets& art) {
         for (int column = 0; column < n; ++column) {
             int x = column * px, y = topOf(row);
             switch (grid.at(column, row)) {
-                case Cell::Brick: case Cell::BaseWall: tileCell(out, brick, x, y, px); break;
-                case Cell::Steel: tileCell(out, steel, x, y, px); break;
-                case Cell::Water: tileCell(out, water, x, y, px); break;
-                case Cell::Ice: tileCell(out, ice, x, y, px); break;
-                case Cell::Spawn: out.blit(art.frame("release", 4, 1), x, y, true); break;
-                default: break;
+                case Cell::Brick:
+                case Cell::BaseWall:
+                    tileCell(out, brick, x, y, px);
+                    break;
+                case Cell::Steel:
+                    tileCell(out, steel, x, y, px);
+                    break;
+                case Cell::Water:
+                    tileCell(out, water, x, y, px);
+                    break;
+                case Cell::Ice:
+                    tileCell(out, ice, x, y, px);
+                    break;
+                case Cell::Spawn:
+                    out.blit(art.frame("release", 4, 1), x, y, true);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -74,17 +88,20 @@ Raster Overview::level(const LevelGrid& grid, const AtlasSheets& art) {
     // Trees are drawn above tanks in the game, so last here too.
     for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column)
-            if (grid.at(column, row) == Cell::Trees) tileCell(out, trees, column * px, topOf(row), px);
+            if (grid.at(column, row) == Cell::Trees)
+                tileCell(out, trees, column * px, topOf(row), px);
     return out;
 }
 
 Raster Overview::world(const std::vector<LevelGrid>& levels, const AtlasSheets& art) {
     constexpr int columns = 7, margin = 12, side = LevelGrid::kSize * kCellPixels;
     const int rows = (static_cast<int>(levels.size()) + columns - 1) / columns;
-    Raster out(columns * (side + margin) + margin, rows * (side + margin) + margin, {48, 44, 60, 255});
+    Raster out(columns * (side + margin) + margin, rows * (side + margin) + margin,
+               {48, 44, 60, 255});
     for (size_t i = 0; i < levels.size(); ++i) {
         int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        out.blit(level(levels[i], art), margin + column * (side + margin), margin + row * (side + margin));
+        out.blit(level(levels[i], art), margin + column * (side + margin),
+                 margin + row * (side + margin));
     }
     return out;
 }

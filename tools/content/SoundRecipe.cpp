@@ -18,34 +18,41 @@ std::optional<Wave> waveOf(const std::string& name) {
 
 // "A4" is 440 Hz; sharps as "C#5", flats as "Eb4".
 std::optional<double> noteFrequency(const std::string& note) {
-    static const std::map<char, int> steps{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4}, {'G', -2}, {'A', 0}, {'B', 2}};
+    static const std::map<char, int> steps{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4},
+                                           {'G', -2}, {'A', 0},  {'B', 2}};
     if (note.size() < 2 || !steps.count(note[0])) return std::nullopt;
     int semitone = steps.at(note[0]);
     size_t i = 1;
-    if (note[i] == '#') ++semitone, ++i;
-    else if (note[i] == 'b') --semitone, ++i;
+    if (note[i] == '#')
+        ++semitone, ++i;
+    else if (note[i] == 'b')
+        --semitone, ++i;
     if (i + 1 != note.size() || note[i] < '0' || note[i] > '8') return std::nullopt;
     semitone += (note[i] - '4') * 12;
     return 440.0 * std::pow(2.0, semitone / 12.0);
 }
 
 class Parser {
-public:
+  public:
     Parser(const std::string& file, SourceError& error) : file_(file), error_(error) {}
 
     bool line(const std::string& text, int lineNo, SoundRecipe& recipe) {
         lineNo_ = lineNo;
         std::istringstream in(text);
         std::vector<std::string> w;
-        for (std::string word; in >> word;) w.push_back(word);
+        for (std::string word; in >> word;)
+            w.push_back(word);
         if (w.empty() || w[0][0] == '#') return true;
         if (w[0] == "rate" && w.size() == 2) {
             recipe.sampleRate = std::stoi(w[1]);
-            if (recipe.sampleRate != 22050 && recipe.sampleRate != 44100) return fail("rate is 22050 or 44100");
+            if (recipe.sampleRate != 22050 && recipe.sampleRate != 44100)
+                return fail("rate is 22050 or 44100");
             return true;
         }
-        if (w[0] == "length" && w.size() == 2) return positive(recipe.length = std::stod(w[1]), "length");
-        if (w[0] == "volume" && w.size() == 2) return positive(recipe.volume = std::stod(w[1]), "volume");
+        if (w[0] == "length" && w.size() == 2)
+            return positive(recipe.length = std::stod(w[1]), "length");
+        if (w[0] == "volume" && w.size() == 2)
+            return positive(recipe.volume = std::stod(w[1]), "volume");
         if (w[0] == "loop" && w.size() == 1) return recipe.loop = true;
         if (w[0] == "voice" && w.size() >= 2) return voice(w, recipe);
         if (w[0] == "tune" && w.size() >= 2) return tune(w, recipe);
@@ -57,12 +64,14 @@ public:
         return false;
     }
 
-private:
-    bool positive(double v, const char* what) { return v > 0 || fail(std::string(what) + " must be above 0"); }
+  private:
+    bool positive(double v, const char* what) {
+        return v > 0 || fail(std::string(what) + " must be above 0");
+    }
 
     // The settings that voices and tunes share; `i` is at the first setting's name.
-    bool settings(const std::vector<std::string>& w, size_t i, Voice& v, std::vector<std::string>* notes,
-                  double* tempo) {
+    bool settings(const std::vector<std::string>& w, size_t i, Voice& v,
+                  std::vector<std::string>* notes, double* tempo) {
         for (; i < w.size(); ++i) {
             const std::string& key = w[i];
             auto number = [&](double& out) {
@@ -71,24 +80,34 @@ private:
                 return true;
             };
             bool ok = true;
-            if (key == "start") ok = number(v.start);
-            else if (key == "length") ok = number(v.length) && positive(v.length, "length");
+            if (key == "start")
+                ok = number(v.start);
+            else if (key == "length")
+                ok = number(v.length) && positive(v.length, "length");
             else if (key == "pitch") {
                 ok = number(v.pitchFrom);
                 v.pitchTo = v.pitchFrom;
-                if (ok && i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) ok = number(v.pitchTo);
-            }
-            else if (key == "volume") ok = number(v.volume);
-            else if (key == "attack") ok = number(v.attack);
-            else if (key == "release") ok = number(v.release);
-            else if (key == "decay") ok = number(v.decay);
-            else if (key == "duty") ok = number(v.duty);
-            else if (key == "vibrato") ok = number(v.vibratoRate) && number(v.vibratoDepth);
-            else if (key == "tempo" && tempo) ok = number(*tempo) && positive(*tempo, "tempo");
+                if (ok && i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0])))
+                    ok = number(v.pitchTo);
+            } else if (key == "volume")
+                ok = number(v.volume);
+            else if (key == "attack")
+                ok = number(v.attack);
+            else if (key == "release")
+                ok = number(v.release);
+            else if (key == "decay")
+                ok = number(v.decay);
+            else if (key == "duty")
+                ok = number(v.duty);
+            else if (key == "vibrato")
+                ok = number(v.vibratoRate) && number(v.vibratoDepth);
+            else if (key == "tempo" && tempo)
+                ok = number(*tempo) && positive(*tempo, "tempo");
             else if (key == "notes" && notes) {
                 notes->assign(w.begin() + static_cast<long>(i) + 1, w.end());
                 return true;
-            } else return fail("unknown setting \"" + key + "\"");
+            } else
+                return fail("unknown setting \"" + key + "\"");
             if (!ok) return false;
         }
         return true;

@@ -14,12 +14,12 @@ enum class Wave { Square, Triangle, Noise };
 
 struct Voice {
     Wave wave = Wave::Square;
-    double start = 0, length = 0.1;    // seconds
+    double start = 0, length = 0.1;         // seconds
     double pitchFrom = 440, pitchTo = 440;  // Hz; noise: how often the noise changes
     double volume = 0.5;
-    double attack = 0.002, release = 0.02;  // seconds
-    double decay = 0;                       // exponential fall of the volume, per second
-    double duty = 0.5;                      // square waves: the high part of a period
+    double attack = 0.002, release = 0.02;     // seconds
+    double decay = 0;                          // exponential fall of the volume, per second
+    double duty = 0.5;                         // square waves: the high part of a period
     double vibratoRate = 0, vibratoDepth = 0;  // Hz, and a fraction of the pitch
 };
 

@@ -14,14 +14,15 @@ double envelope(const Voice& v, double t) {
     double gain = 1;
     if (v.attack > 0 && t < v.attack) gain = t / v.attack;
     double untilEnd = v.length - t;
-    if (v.release > 0 && untilEnd < v.release) gain = std::min(gain, std::max(0.0, untilEnd / v.release));
+    if (v.release > 0 && untilEnd < v.release)
+        gain = std::min(gain, std::max(0.0, untilEnd / v.release));
     if (v.decay > 0) gain *= std::exp(-v.decay * t);
     return gain;
 }
 
 // A small, fixed noise generator so that the same recipe always gives the same sound.
 class NoiseSource {
-public:
+  public:
     double next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
@@ -29,7 +30,7 @@ public:
         return (state_ & 0xFFFF) / 32767.5 - 1.0;
     }
 
-private:
+  private:
     uint32_t state_ = 0x2545F491u;
 };
 
@@ -38,7 +39,8 @@ private:
 double SoundSynth::lengthOf(const SoundRecipe& recipe) {
     if (recipe.length > 0) return recipe.length;
     double end = 0;
-    for (const auto& v : recipe.voices) end = std::max(end, v.start + v.length);
+    for (const auto& v : recipe.voices)
+        end = std::max(end, v.start + v.length);
     return end;
 }
 
@@ -52,14 +54,19 @@ void SoundSynth::addVoice(const Voice& v, int sampleRate, std::vector<double>& m
         // The pitch slides evenly in octaves from pitchFrom to pitchTo.
         double along = v.length > 0 ? t / v.length : 0;
         double pitch = v.pitchFrom * std::pow(v.pitchTo / v.pitchFrom, along);
-        if (v.vibratoRate > 0) pitch *= 1 + v.vibratoDepth * std::sin(2 * std::numbers::pi * v.vibratoRate * t);
+        if (v.vibratoRate > 0)
+            pitch *= 1 + v.vibratoDepth * std::sin(2 * std::numbers::pi * v.vibratoRate * t);
         double before = phase;
         phase += pitch / sampleRate;
         phase -= std::floor(phase);
         double sample = 0;
         switch (v.wave) {
-            case Wave::Square: sample = phase < v.duty ? 1 : -1; break;
-            case Wave::Triangle: sample = 4 * std::abs(phase - 0.5) - 1; break;
+            case Wave::Square:
+                sample = phase < v.duty ? 1 : -1;
+                break;
+            case Wave::Triangle:
+                sample = 4 * std::abs(phase - 0.5) - 1;
+                break;
             case Wave::Noise:
                 if (phase < before) held = noise.next();
                 sample = held;
@@ -82,7 +89,8 @@ void SoundSynth::joinLoop(std::vector<double>& mix, size_t loopLength) {
 std::vector<int16_t> SoundSynth::render(const SoundRecipe& recipe) {
     const double length = lengthOf(recipe);
     const size_t loopLength = static_cast<size_t>(length * recipe.sampleRate);
-    const size_t total = loopLength + (recipe.loop ? static_cast<size_t>(kLoopJoinSeconds * recipe.sampleRate) : 0);
+    const size_t total =
+        loopLength + (recipe.loop ? static_cast<size_t>(kLoopJoinSeconds * recipe.sampleRate) : 0);
     std::vector<double> mix(total, 0.0);
     for (const auto& v : recipe.voices) {
         Voice voice = v;

@@ -13,14 +13,16 @@ namespace {
 constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
 
 std::string trimRight(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
     return s;
 }
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -30,11 +32,11 @@ struct SpriteSource::Block {
     enum class Kind { None, Grid, Draw, Glyph } kind = Kind::None;
     SpriteArt art;
     int width = 0, height = 0;
-    std::vector<std::string> rows;                 // the grid frame being read
+    std::vector<std::string> rows;                    // the grid frame being read
     std::vector<std::vector<std::string>> frameRows;  // finished grid frames, for swaps
-    std::vector<std::string> commands;             // the drawing frame being read
-    bool keepPrevious = false;                     // the drawing frame starts from the last one
-    bool frameOpen = true;                         // a frame is being read (not after a swap)
+    std::vector<std::string> commands;                // the drawing frame being read
+    bool keepPrevious = false;                        // the drawing frame starts from the last one
+    bool frameOpen = true;                            // a frame is being read (not after a swap)
 };
 
 bool SpriteSource::fail(const std::string& message) {
@@ -68,7 +70,8 @@ bool SpriteSource::parse(const std::string& text, const std::string& fileName, S
             return fail("bad number in \"" + trimRight(line) + "\"");
         }
     }
-    if (block.kind != Block::Kind::None) return fail("sprite \"" + block.art.name + "\" has no end");
+    if (block.kind != Block::Kind::None)
+        return fail("sprite \"" + block.art.name + "\" has no end");
     return true;
 }
 
@@ -113,8 +116,9 @@ bool SpriteSource::beginBlock(const std::string& line, Block& block) {
     block = Block{};
     if (w[0] == "colour" && w.size() >= 5 && w[1].size() == 1) {
         int a = w.size() >= 6 ? std::stoi(w[5]) : 255;
-        palette_[w[1][0]] = Color32{static_cast<uint8_t>(std::stoi(w[2])), static_cast<uint8_t>(std::stoi(w[3])),
-                                    static_cast<uint8_t>(std::stoi(w[4])), static_cast<uint8_t>(a)};
+        palette_[w[1][0]] =
+            Color32{static_cast<uint8_t>(std::stoi(w[2])), static_cast<uint8_t>(std::stoi(w[3])),
+                    static_cast<uint8_t>(std::stoi(w[4])), static_cast<uint8_t>(a)};
         return true;
     }
     if (w[0] == "glyph" && w.size() == 2) {
@@ -150,7 +154,8 @@ bool SpriteSource::beginBlock(const std::string& line, Block& block) {
 
 bool SpriteSource::addGridRow(const std::string& row, Block& block) {
     const bool glyph = block.kind == Block::Kind::Glyph;
-    const size_t width = glyph ? kGlyphWidth : (block.rows.empty() ? row.size() : block.rows[0].size());
+    const size_t width =
+        glyph ? kGlyphWidth : (block.rows.empty() ? row.size() : block.rows[0].size());
     if (row.size() != width || width == 0)
         return fail("grid row of " + std::to_string(row.size()) + " pixels, the sprite is " +
                     std::to_string(width) + " wide");
@@ -192,8 +197,8 @@ bool SpriteSource::finishFrame(Block& block) {
                 frame.set(x, y, palette_.at(key));
         }
     }
-    if (!block.art.frames.empty() &&
-        (frame.width() != block.art.frames[0].width() || frame.height() != block.art.frames[0].height()))
+    if (!block.art.frames.empty() && (frame.width() != block.art.frames[0].width() ||
+                                      frame.height() != block.art.frames[0].height()))
         return fail("frames of \"" + block.art.name + "\" differ in size");
     block.art.frames.push_back(frame);
     block.frameRows.push_back(block.rows);

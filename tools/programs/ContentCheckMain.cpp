@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto problems = tools::ContentCheck::run(argv[1]);
-    for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    for (const auto& problem : problems)
+        std::fprintf(stderr, "%s\n", problem.c_str());
     return problems.empty() ? 0 : 1;
 }

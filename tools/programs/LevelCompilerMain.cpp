@@ -44,10 +44,15 @@ int main(int argc, char** argv) {
     for (int world = 1; world <= tools::LevelNumbering::kWorlds; ++world) {
         for (int level = 1; level <= tools::LevelNumbering::kLevelsPerWorld; ++level) {
             ok = compile(sources / tools::LevelNumbering::sourcePath(world, level),
-                         {tools::LevelNumbering::pictureOf(world, level)}, outDir) && ok;
+                         {tools::LevelNumbering::pictureOf(world, level)}, outDir) &&
+                 ok;
         }
     }
-    ok = compile(sources / "letters/game_over.txt", tools::LevelNumbering::letterPictures(999), outDir) && ok;
-    ok = compile(sources / "letters/high_score.txt", tools::LevelNumbering::letterPictures(1000), outDir) && ok;
+    ok = compile(sources / "letters/game_over.txt", tools::LevelNumbering::letterPictures(999),
+                 outDir) &&
+         ok;
+    ok = compile(sources / "letters/high_score.txt", tools::LevelNumbering::letterPictures(1000),
+                 outDir) &&
+         ok;
     return ok ? 0 : 1;
 }

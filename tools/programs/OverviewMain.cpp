@@ -25,18 +25,24 @@ int main(int argc, char** argv) {
     for (int world = 1; world <= tools::LevelNumbering::kWorlds; ++world) {
         std::vector<tools::LevelGrid> levels;
         for (int level = 1; level <= tools::LevelNumbering::kLevelsPerWorld; ++level) {
-            std::string path = assets + "/Levels/" + std::to_string(tools::LevelNumbering::pictureOf(world, level)) + ".png";
+            std::string path = assets + "/Levels/" +
+                               std::to_string(tools::LevelNumbering::pictureOf(world, level)) +
+                               ".png";
             auto picture = tools::Raster::loadPng(path);
             auto grid = picture ? tools::LevelGrid::fromPicture(*picture) : std::nullopt;
             levels.push_back(grid.value_or(tools::LevelGrid{}));
         }
-        ok = tools::Overview::world(levels, *art).savePng(out + "/world" + std::to_string(world) + ".png") && ok;
+        ok = tools::Overview::world(levels, *art)
+                 .savePng(out + "/world" + std::to_string(world) + ".png") &&
+             ok;
     }
     for (const char* name : {"sprites", "screens"}) {
         auto texture = tools::Raster::loadPng(atlases + "/" + name + ".png");
         if (!texture) return 1;
         int scale = texture->width() > 2048 ? 1 : 2;
-        ok = tools::Overview::atlasPreview(*texture, scale).savePng(out + "/atlas_" + std::string(name) + ".png") && ok;
+        ok = tools::Overview::atlasPreview(*texture, scale)
+                 .savePng(out + "/atlas_" + std::string(name) + ".png") &&
+             ok;
     }
     return ok ? 0 : 1;
 }

@@ -33,7 +33,8 @@ std::map<std::string, Size> expectedSprites() {
         sizes["tank_player_" + std::to_string(i)] = {64, 32};
         sizes["tank_enemy_" + std::to_string(i)] = {64, 32};
     }
-    for (int i = 1; i <= 5; ++i) sizes["cartridge_" + std::to_string(i)] = {48, 56};
+    for (int i = 1; i <= 5; ++i)
+        sizes["cartridge_" + std::to_string(i)] = {48, 56};
     for (const char* c : {"base", "destroy", "helmet", "life", "timestop", "star"})
         sizes[std::string("bonus_") + c] = {32, 32};
     for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ .,:;!?-+%'/()"))
@@ -42,28 +43,56 @@ std::map<std::string, Size> expectedSprites() {
         sizes[std::string("stick_") + d] = {64, 64};
         sizes[std::string("stick_") + d + "_big"] = {96, 96};
     }
-    sizes.insert({{"bullet", {4, 4}}, {"brick_part", {8, 8}}, {"steel_part", {8, 8}}, {"water", {16, 16}},
-                  {"ice", {16, 16}}, {"trees", {16, 16}}, {"eagle", {32, 32}}, {"eagle_fallen", {32, 32}},
-                  {"release", {128, 32}}, {"shield", {64, 32}}, {"blow_wall", {48, 16}}, {"blow_tank", {128, 32}},
-                  {"blow_player", {128, 32}}, {"hud_enemy", {8, 8}}, {"hud_life", {8, 8}}, {"hud_flag", {16, 16}},
-                  {"stick_bg", {64, 64}}, {"stick_knob", {24, 24}}, {"stick_bg_big", {96, 96}},
-                  {"stick_knob_big", {36, 36}}, {"fire_button", {48, 48}}, {"fire_button_pressed", {48, 48}},
-                  {"fire_button_big", {72, 72}}, {"fire_button_big_pressed", {72, 72}},
-                  {"pause_button", {24, 24}}, {"pause_button_pressed", {24, 24}}, {"menu_button", {24, 24}},
-                  {"menu_button_pressed", {24, 24}}, {"pause_button_big_pressed", {36, 36}},
-                  {"menu_button_big_pressed", {36, 36}}, {"pause_picture", {64, 16}}, {"curtain", {16, 16}},
-                  {"loading", {64, 16}}, {"panel", {32, 32}}, {"button", {64, 16}}, {"button_pressed", {64, 16}}});
+    sizes.insert({{"bullet", {4, 4}},
+                  {"brick_part", {8, 8}},
+                  {"steel_part", {8, 8}},
+                  {"water", {16, 16}},
+                  {"ice", {16, 16}},
+                  {"trees", {16, 16}},
+                  {"eagle", {32, 32}},
+                  {"eagle_fallen", {32, 32}},
+                  {"release", {128, 32}},
+                  {"shield", {64, 32}},
+                  {"blow_wall", {48, 16}},
+                  {"blow_tank", {128, 32}},
+                  {"blow_player", {128, 32}},
+                  {"hud_enemy", {8, 8}},
+                  {"hud_life", {8, 8}},
+                  {"hud_flag", {16, 16}},
+                  {"stick_bg", {64, 64}},
+                  {"stick_knob", {24, 24}},
+                  {"stick_bg_big", {96, 96}},
+                  {"stick_knob_big", {36, 36}},
+                  {"fire_button", {48, 48}},
+                  {"fire_button_pressed", {48, 48}},
+                  {"fire_button_big", {72, 72}},
+                  {"fire_button_big_pressed", {72, 72}},
+                  {"pause_button", {24, 24}},
+                  {"pause_button_pressed", {24, 24}},
+                  {"menu_button", {24, 24}},
+                  {"menu_button_pressed", {24, 24}},
+                  {"pause_button_big_pressed", {36, 36}},
+                  {"menu_button_big_pressed", {36, 36}},
+                  {"pause_picture", {64, 16}},
+                  {"curtain", {16, 16}},
+                  {"loading", {64, 16}},
+                  {"panel", {32, 32}},
+                  {"button", {64, 16}},
+                  {"button_pressed", {64, 16}}});
     return sizes;
 }
 
 std::map<std::string, Size> expectedScreens() {
-    return {{"splash_en", {640, 360}}, {"splash_ru", {640, 360}}, {"consent_panel", {400, 240}},
-            {"console_frame", {800, 450}}, {"console_frame_big", {800, 450}}};
+    return {{"splash_en", {640, 360}},
+            {"splash_ru", {640, 360}},
+            {"consent_panel", {400, 240}},
+            {"console_frame", {800, 450}},
+            {"console_frame_big", {800, 450}}};
 }
 
 // Reads one atlas: its manifest through the engine's own reader, and its texture.
 class AtlasFixture : public testing::TestWithParam<std::string> {
-protected:
+  protected:
     void load(const std::string& atlas) {
         ASSERT_TRUE(library.parseAtlas(atlas, readText(kAtlases + atlas + ".atlas")));
         auto loaded = Raster::loadPng(kAtlases + atlas + ".png");
@@ -80,12 +109,12 @@ protected:
 };
 
 class AtlasContent : public AtlasFixture {
-protected:
+  protected:
     void SetUp() override { load(GetParam()); }
 };
 
 class ConsoleFrame : public AtlasFixture {
-protected:
+  protected:
     void SetUp() override { load("screens"); }
 };
 
@@ -121,7 +150,8 @@ TEST_P(AtlasContent, SpritesKeepTwoPixelsApart) {
     for (size_t a = 0; a < rects.size(); ++a) {
         for (size_t b = a + 1; b < rects.size(); ++b) {
             const auto &p = rects[a], &q = rects[b];
-            bool apart = p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y || q.y + q.h + 2 <= p.y;
+            bool apart = p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y ||
+                         q.y + q.h + 2 <= p.y;
             EXPECT_TRUE(apart) << "sprites " << a << " and " << b;
         }
     }
@@ -136,13 +166,23 @@ TEST_P(ConsoleFrame, HasItsHoleWhereTheFieldIs) {
     ASSERT_EQ(s.rect.w, 1600);
     ASSERT_EQ(s.rect.h, 900);
     Raster frame = texture.crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
-    for (auto [x, y] : {std::pair{holeLeft, 18}, {holeLeft + 863, 18}, {holeLeft, 18 + 863}, {holeLeft + 863, 18 + 863},
+    for (auto [x, y] : {std::pair{holeLeft, 18},
+                        {holeLeft + 863, 18},
+                        {holeLeft, 18 + 863},
+                        {holeLeft + 863, 18 + 863},
                         {holeLeft + 432, 450}})
         EXPECT_EQ(frame.at(x, y).a, 0) << x << ", " << y;
-    for (auto [x, y] : {std::pair{holeLeft - 1, 18}, {holeLeft, 17}, {holeLeft + 864, 18 + 863}, {holeLeft, 18 + 864},
-                        {0, 0}, {1599, 899}, {100, 450}, {1500, 450}})
+    for (auto [x, y] : {std::pair{holeLeft - 1, 18},
+                        {holeLeft, 17},
+                        {holeLeft + 864, 18 + 863},
+                        {holeLeft, 18 + 864},
+                        {0, 0},
+                        {1599, 899},
+                        {100, 450},
+                        {1500, 450}})
         EXPECT_EQ(frame.at(x, y).a, 255) << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ConsoleFrame, testing::Values("console_frame", "console_frame_big"),
+INSTANTIATE_TEST_SUITE_P(Frames, ConsoleFrame,
+                         testing::Values("console_frame", "console_frame_big"),
                          [](const auto& param) { return param.param; });

@@ -9,14 +9,16 @@ namespace {
 SpriteArt art(const std::string& name, int w, int h, Color32 fill, int frames = 1) {
     SpriteArt a;
     a.name = name;
-    for (int i = 0; i < frames; ++i) a.frames.emplace_back(w, h, fill);
+    for (int i = 0; i < frames; ++i)
+        a.frames.emplace_back(w, h, fill);
     return a;
 }
 
 }  // namespace
 
 TEST(AtlasPacker, DoublesArtPixelsAndNamesEveryRectangle) {
-    std::vector<SpriteArt> sprites{art("wide", 10, 4, {255, 0, 0, 255}, 3), art("dot", 1, 1, {0, 0, 255, 255})};
+    std::vector<SpriteArt> sprites{art("wide", 10, 4, {255, 0, 0, 255}, 3),
+                                   art("dot", 1, 1, {0, 0, 255, 255})};
     sprites[1].hasPivot = true;
     sprites[1].pivotX = 0.25f;
     std::string problem;
@@ -32,7 +34,8 @@ TEST(AtlasPacker, DoublesArtPixelsAndNamesEveryRectangle) {
 
 TEST(AtlasPacker, PlacementsNeverOverlapAndKeepThePadding) {
     std::vector<AtlasPlacement> items;
-    for (int i = 0; i < 60; ++i) items.push_back({"s" + std::to_string(i), 0, 0, 8 + (i * 37) % 90, 8 + (i * 53) % 70});
+    for (int i = 0; i < 60; ++i)
+        items.push_back({"s" + std::to_string(i), 0, 0, 8 + (i * 37) % 90, 8 + (i * 53) % 70});
     int height = AtlasPacker::place(items, 256, 2);
     ASSERT_GT(height, 0);
     for (size_t a = 0; a < items.size(); ++a) {
@@ -40,7 +43,8 @@ TEST(AtlasPacker, PlacementsNeverOverlapAndKeepThePadding) {
         EXPECT_LE(items[a].y + items[a].h, height);
         for (size_t b = a + 1; b < items.size(); ++b) {
             const auto &p = items[a], &q = items[b];
-            EXPECT_TRUE(p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y || q.y + q.h + 2 <= p.y)
+            EXPECT_TRUE(p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y ||
+                        q.y + q.h + 2 <= p.y)
                 << p.name << " and " << q.name;
         }
     }
@@ -48,6 +52,7 @@ TEST(AtlasPacker, PlacementsNeverOverlapAndKeepThePadding) {
 
 TEST(AtlasPacker, RefusesWhatDoesNotFit) {
     std::string problem;
-    EXPECT_FALSE(AtlasPacker::pack({art("huge", 600, 600, {1, 1, 1, 255})}, "t.png", {2, 2, 1024}, problem));
+    EXPECT_FALSE(
+        AtlasPacker::pack({art("huge", 600, 600, {1, 1, 1, 255})}, "t.png", {2, 2, 1024}, problem));
     EXPECT_NE(problem.find("do not fit in 1024 x 1024"), std::string::npos);
 }

@@ -26,7 +26,8 @@ std::optional<LevelGrid> compiledLevel(int picture) {
 TEST(CompiledContent, EveryLevelLettersAndLineupsPassTheChecker) {
     auto problems = ContentCheck::run(kAssets);
     std::string text;
-    for (const auto& p : problems) text += p + "\n";
+    for (const auto& p : problems)
+        text += p + "\n";
     EXPECT_TRUE(problems.empty()) << text;
 }
 
@@ -44,7 +45,8 @@ TEST(CompiledContent, EveryLevelIsPlayable) {
 
 TEST(CompiledContent, NoTwoLevelsAreAlike) {
     std::vector<LevelGrid> levels;
-    for (int picture = 1; picture <= 175; ++picture) levels.push_back(compiledLevel(picture).value_or(LevelGrid{}));
+    for (int picture = 1; picture <= 175; ++picture)
+        levels.push_back(compiledLevel(picture).value_or(LevelGrid{}));
     for (size_t a = 0; a < levels.size(); ++a) {
         for (size_t b = a + 1; b < levels.size(); ++b) {
             int differences = 0;
@@ -62,7 +64,8 @@ TEST(CompiledContent, LetterPicturesAreTheSameAtEveryWorldOffset) {
         ASSERT_TRUE(first) << base;
         int bricks = 0;
         for (int row = 0; row < 26; ++row)
-            for (int column = 0; column < 26; ++column) bricks += first->at(column, row) == Cell::Brick;
+            for (int column = 0; column < 26; ++column)
+                bricks += first->at(column, row) == Cell::Brick;
         EXPECT_GT(bricks, 60) << "picture " << base << " spells its words in brick";
         for (int picture : LevelNumbering::letterPictures(base)) {
             auto copy = compiledLevel(picture);
@@ -84,6 +87,7 @@ TEST(CompiledContent, LineupsRiseInDifficulty) {
     EXPECT_LT(weight(0), 25);   // the first level is nearly all basic tanks
     EXPECT_GT(weight(34), 55);  // the last one mostly 3s and 4s
     int early = 0, late = 0;
-    for (size_t k = 0; k < 7; ++k) early += weight(k), late += weight(28 + k);
+    for (size_t k = 0; k < 7; ++k)
+        early += weight(k), late += weight(28 + k);
     EXPECT_GT(late, early + 150);
 }

@@ -13,7 +13,8 @@ namespace {
 
 std::string all(const std::vector<std::string>& problems) {
     std::string text;
-    for (const auto& p : problems) text += p + "\n";
+    for (const auto& p : problems)
+        text += p + "\n";
     return text;
 }
 
@@ -25,7 +26,9 @@ void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, in
 
 }  // namespace
 
-TEST(LevelChecker, AcceptsAnOpenField) { EXPECT_EQ(all(LevelChecker::check(grid(openField()))), ""); }
+TEST(LevelChecker, AcceptsAnOpenField) {
+    EXPECT_EQ(all(LevelChecker::check(grid(openField()))), "");
+}
 
 struct Breakage {
     const char* what;
@@ -46,22 +49,39 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, LevelCheckerFinds,
     testing::Values(
         Breakage{"a spawn point missing", [](auto& r) { put(r, 24, 25, '.'); }, "2 spawn points"},
-        Breakage{"a spawn point moved", [](auto& r) { put(r, 12, 25, '.'); put(r, 14, 25, 'S'); }, "spawn point expected at column 12"},
+        Breakage{"a spawn point moved",
+                 [](auto& r) {
+                     put(r, 12, 25, '.');
+                     put(r, 14, 25, 'S');
+                 },
+                 "spawn point expected at column 12"},
         Breakage{"a fourth spawn point", [](auto& r) { put(r, 5, 10, 'S'); }, "4 spawn points"},
-        Breakage{"a wall beside a spawn point", [](auto& r) { put(r, 1, 24, '#'); }, "beside a spawn point"},
-        Breakage{"a base cell missing", [](auto& r) { put(r, 13, 0, '.'); }, "base expected at column 13, row 0"},
-        Breakage{"a base wall missing", [](auto& r) { put(r, 14, 1, '#'); }, "base wall expected at column 14, row 1"},
+        Breakage{"a wall beside a spawn point", [](auto& r) { put(r, 1, 24, '#'); },
+                 "beside a spawn point"},
+        Breakage{"a base cell missing", [](auto& r) { put(r, 13, 0, '.'); },
+                 "base expected at column 13, row 0"},
+        Breakage{"a base wall missing", [](auto& r) { put(r, 14, 1, '#'); },
+                 "base wall expected at column 14, row 1"},
         Breakage{"a stray base wall", [](auto& r) { put(r, 3, 3, 'b'); }, "9 base wall cells"},
-        Breakage{"trees on the player's start", [](auto& r) { put(r, 9, 0, 'T'); }, "player's start"},
-        Breakage{"a brick wall across", [](auto& r) { wallAcross(r, 12, '#', 0, 0); }, "no way from the spawn point at column 0"},
+        Breakage{"trees on the player's start", [](auto& r) { put(r, 9, 0, 'T'); },
+                 "player's start"},
+        Breakage{"a brick wall across", [](auto& r) { wallAcross(r, 12, '#', 0, 0); },
+                 "no way from the spawn point at column 0"},
         Breakage{"water across", [](auto& r) { wallAcross(r, 5, '~', 0, 0); }, "no way"},
         Breakage{"a gap one cell wide", [](auto& r) { wallAcross(r, 12, '@', 6, 1); }, "no way"},
-        Breakage{"the left spawn walled in", [](auto& r) { put(r, 2, 25, '@'); put(r, 2, 24, '@'); put(r, 0, 23, '@'); put(r, 1, 23, '@'); },
+        Breakage{"the left spawn walled in",
+                 [](auto& r) {
+                     put(r, 2, 25, '@');
+                     put(r, 2, 24, '@');
+                     put(r, 0, 23, '@');
+                     put(r, 1, 23, '@');
+                 },
                  "no way from the spawn point at column 0, row 25"}));
 
 TEST(LevelChecker, TanksPassTreesIceAndGapsTwoCellsWide) {
     auto rows = openField();
-    for (int column = 0; column < 26; ++column) put(rows, column, 8, column % 2 ? 'T' : '_');
+    for (int column = 0; column < 26; ++column)
+        put(rows, column, 8, column % 2 ? 'T' : '_');
     wallAcross(rows, 14, '@', 6, 2);
     EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
 }

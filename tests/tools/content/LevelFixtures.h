@@ -20,7 +20,8 @@ inline std::vector<std::string> openField() {
 
 inline std::string join(const std::vector<std::string>& rows) {
     std::string text;
-    for (const auto& row : rows) text += row + "\n";
+    for (const auto& row : rows)
+        text += row + "\n";
     return text;
 }
 

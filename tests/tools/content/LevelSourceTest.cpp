@@ -31,7 +31,8 @@ TEST(LevelSource, ReadsTheTopLineAsTheTopRow) {
 
 TEST(LevelSource, SkipsCommentLines) {
     SourceError error;
-    EXPECT_TRUE(LevelSource::parse("; a name\n" + join(openField()), "a.txt", error)) << error.text();
+    EXPECT_TRUE(LevelSource::parse("; a name\n" + join(openField()), "a.txt", error))
+        << error.text();
 }
 
 TEST(LevelSource, PictureKeepsTheTopRowOnTopAndRoundTrips) {
@@ -39,7 +40,7 @@ TEST(LevelSource, PictureKeepsTheTopRowOnTopAndRoundTrips) {
     rows[0][5] = '#';
     auto grid = level_fixtures::grid(rows);
     Raster picture = grid.toPicture();
-    EXPECT_EQ(picture.at(5, 0), (Color32{156, 74, 0, 255}));    // top row of the picture
+    EXPECT_EQ(picture.at(5, 0), (Color32{156, 74, 0, 255}));     // top row of the picture
     EXPECT_EQ(picture.at(12, 25), (Color32{255, 216, 0, 255}));  // the base at the bottom
     EXPECT_EQ(picture.at(0, 0), (Color32{255, 0, 255, 255}));
     auto back = LevelGrid::fromPicture(picture);
@@ -72,7 +73,8 @@ TEST_P(LevelSourceErrors, NameFileLineAndColumn) {
     EXPECT_EQ(error.line, bad.line);
     EXPECT_EQ(error.column, bad.column);
     EXPECT_NE(error.message.find(bad.message), std::string::npos) << error.message;
-    EXPECT_EQ(error.text().rfind("levels/bad.txt:" + std::to_string(bad.line), 0), 0u) << error.text();
+    EXPECT_EQ(error.text().rfind("levels/bad.txt:" + std::to_string(bad.line), 0), 0u)
+        << error.text();
 }
 
 std::string withRow(int index, const std::string& row) {
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadSource{"short row", withRow(4, std::string(25, '.')), 5, 0, "25 characters"},
                     BadSource{"long row", withRow(0, std::string(27, '.')), 1, 0, "27 characters"},
                     BadSource{"few rows", firstRows(20), 21, 0, "only 20 rows"},
-                    BadSource{"many rows", join(openField()) + std::string(26, '.') + "\n", 27, 0, "more than 26"},
-                    BadSource{"unknown character", withChar(7, 9, 'x'), 8, 10, "unknown character 'x'"},
+                    BadSource{"many rows", join(openField()) + std::string(26, '.') + "\n", 27, 0,
+                              "more than 26"},
+                    BadSource{"unknown character", withChar(7, 9, 'x'), 8, 10,
+                              "unknown character 'x'"},
                     BadSource{"tab", withChar(0, 25, '\t'), 1, 26, "unknown character"}));

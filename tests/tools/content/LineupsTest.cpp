@@ -8,7 +8,8 @@ namespace {
 
 std::string lines(int count, const std::string& line = "11112222333344441234") {
     std::string text = "# a comment\n";
-    for (int i = 0; i < count; ++i) text += line + "\n";
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
     return text;
 }
 

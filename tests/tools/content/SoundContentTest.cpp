@@ -13,13 +13,16 @@ namespace {
 
 const std::string kSounds = std::string(BRICKFIRE_ASSET_DIR) + "/Sounds/";
 
-const char* const kAllSounds[] = {"shot", "hit_brick", "hit_steel", "explosion_enemy", "explosion_player", "base_fall",
-                                  "bonus_spawn", "bonus_pickup", "extra_life", "level_start", "score_tick",
-                                  "high_score", "game_over", "engine_player", "engine_enemy", "menu_select", "pause"};
+const char* const kAllSounds[] = {
+    "shot",        "hit_brick",   "hit_steel",    "explosion_enemy", "explosion_player",
+    "base_fall",   "bonus_spawn", "bonus_pickup", "extra_life",      "level_start",
+    "score_tick",  "high_score",  "game_over",    "engine_player",   "engine_enemy",
+    "menu_select", "pause"};
 
 int largestStep(const std::vector<int16_t>& s) {
     int largest = 0;
-    for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+        largest = std::max(largest, std::abs(s[i] - s[i - 1]));
     return largest;
 }
 

@@ -26,7 +26,8 @@ double period(const std::vector<int16_t>& s, size_t from, size_t to) {
     for (size_t i = from + 1; i < to; ++i)
         if (s[i - 1] < 0 && s[i] >= 0) rises.push_back(i);
     if (rises.size() < 2) return 0;
-    return static_cast<double>(rises.back() - rises.front()) / static_cast<double>(rises.size() - 1);
+    return static_cast<double>(rises.back() - rises.front()) /
+           static_cast<double>(rises.size() - 1);
 }
 
 }  // namespace
@@ -56,11 +57,13 @@ TEST(SoundSynth, SlidesThePitch) {
 
 TEST(SoundSynth, ALoopEndsWhereItStartsEvenMidPeriod) {
     // 0.1234 s is not a whole number of periods at 100 Hz: cut as it is, the end would jump.
-    auto samples = SoundSynth::render(recipe("loop\nlength 0.1234\nvoice triangle length 0.1234 pitch 100 "
-                                             "volume 0.8 attack 0 release 0\n"));
+    auto samples =
+        SoundSynth::render(recipe("loop\nlength 0.1234\nvoice triangle length 0.1234 pitch 100 "
+                                  "volume 0.8 attack 0 release 0\n"));
     ASSERT_EQ(samples.size(), static_cast<size_t>(0.1234 * 22050));
     int largest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.back() - samples.front()), largest + 1);
     EXPECT_LT(largest, 1000);  // a triangle at 100 Hz moves in small steps
 }
@@ -70,13 +73,13 @@ TEST(SoundRecipe, RefusesBadLinesNamingTheLine) {
         std::string text, expected;
         int line;
     };
-    for (const Case& c : {Case{"voice sine length 1\n", "unknown wave", 1},
-                          Case{"rate 22050\nvoice square colour 3\n", "unknown setting \"colour\"", 2},
-                          Case{"voice square length x\n", "bad number", 1},
-                          Case{"rate 8000\n", "22050 or 44100", 1},
-                          Case{"tune square notes H4/4\n", "unknown note", 1},
-                          Case{"tune square notes C4\n", "no /length", 1},
-                          Case{"drum 1\n", "expected rate", 1}}) {
+    for (const Case& c :
+         {Case{"voice sine length 1\n", "unknown wave", 1},
+          Case{"rate 22050\nvoice square colour 3\n", "unknown setting \"colour\"", 2},
+          Case{"voice square length x\n", "bad number", 1},
+          Case{"rate 8000\n", "22050 or 44100", 1},
+          Case{"tune square notes H4/4\n", "unknown note", 1},
+          Case{"tune square notes C4\n", "no /length", 1}, Case{"drum 1\n", "expected rate", 1}}) {
         SourceError error;
         EXPECT_FALSE(SoundRecipe::parse(c.text, "s.txt", error)) << c.text;
         EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;

@@ -13,8 +13,9 @@ const std::string kPalette = "colour K 0 0 0\ncolour r 255 0 0\ncolour g 0 255 0
 TEST(SpriteSource, ReadsGridsWithThePaletteAndSwapFrames) {
     SpriteSource source;
     SourceError error;
-    ASSERT_TRUE(source.parse(kPalette + "# a comment\nsprite tread pivot 0.5 0\nKr.\nrgK\nframe swap rg\nend\n",
-                             "t.txt", error))
+    ASSERT_TRUE(source.parse(
+        kPalette + "# a comment\nsprite tread pivot 0.5 0\nKr.\nrgK\nframe swap rg\nend\n", "t.txt",
+        error))
         << error.text();
     const SpriteArt* art = source.find("tread");
     ASSERT_NE(art, nullptr);
@@ -37,7 +38,8 @@ TEST(SpriteSource, ReadsGridsWithThePaletteAndSwapFrames) {
 TEST(SpriteSource, GlyphsSitOnASixByEightBox) {
     SpriteSource source;
     SourceError error;
-    ASSERT_TRUE(source.parse("glyph A\nX...X\n.....\n.....\n.....\n.....\n.....\n....X\n", "f.txt", error))
+    ASSERT_TRUE(
+        source.parse("glyph A\nX...X\n.....\n.....\n.....\n.....\n.....\n....X\n", "f.txt", error))
         << error.text();
     const Raster* glyph = source.glyph('A');
     ASSERT_NE(glyph, nullptr);
@@ -53,10 +55,11 @@ TEST(SpriteSource, GlyphsSitOnASixByEightBox) {
 TEST(SpriteSource, DrawsRecipesAndBorrowsEarlierSprites) {
     SpriteSource source;
     SourceError error;
-    ASSERT_TRUE(source.parse(kPalette + "sprite dot\nr\nend\n"
-                                        "draw pad 8 8\n  fill K\n  rect 2 2 4 4 .\n  disc 4 4 1 g\n  stamp 7 7 dot\n"
-                                        "frame keep\n  rect 0 0 1 1 #0000ff\nend\n",
-                             "d.txt", error))
+    ASSERT_TRUE(source.parse(
+        kPalette + "sprite dot\nr\nend\n"
+                   "draw pad 8 8\n  fill K\n  rect 2 2 4 4 .\n  disc 4 4 1 g\n  stamp 7 7 dot\n"
+                   "frame keep\n  rect 0 0 1 1 #0000ff\nend\n",
+        "d.txt", error))
         << error.text();
     const SpriteArt* pad = source.find("pad");
     ASSERT_NE(pad, nullptr);
@@ -75,15 +78,16 @@ TEST(SpriteSource, RefusesBadSourcesNamingTheLine) {
         std::string text, expected;
         int line, column;
     };
-    for (const Case& c : {Case{"sprite a\nrr\nrx\nend\n", "unknown colour key 'x'", 6, 2},
-                          Case{"sprite a\nrr\nrrr\nend\n", "3 pixels", 6, 0},
-                          Case{"sprite a\nrr\n", "has no end", 5, 0},
-                          Case{"sprite a\nr\nend\nsprite a\nr\nend\n", "defined twice", 7, 0},
-                          Case{"draw a 4 4\n  spiral 1 2 r\nend\n", "unknown drawing command", 6, 0},
-                          Case{"draw a 4 4\n  disc 1 2\nend\n", "needs 4 arguments", 6, 0},
-                          Case{"draw a 4 4\n  disc 1 2 x r\nend\n", "bad number", 6, 0},
-                          Case{"draw a 4 4\n  stamp 0 0 nothing\nend\n", "unknown sprite", 6, 0},
-                          Case{"picture a\n", "expected colour", 4, 0}}) {
+    for (const Case& c :
+         {Case{"sprite a\nrr\nrx\nend\n", "unknown colour key 'x'", 6, 2},
+          Case{"sprite a\nrr\nrrr\nend\n", "3 pixels", 6, 0},
+          Case{"sprite a\nrr\n", "has no end", 5, 0},
+          Case{"sprite a\nr\nend\nsprite a\nr\nend\n", "defined twice", 7, 0},
+          Case{"draw a 4 4\n  spiral 1 2 r\nend\n", "unknown drawing command", 6, 0},
+          Case{"draw a 4 4\n  disc 1 2\nend\n", "needs 4 arguments", 6, 0},
+          Case{"draw a 4 4\n  disc 1 2 x r\nend\n", "bad number", 6, 0},
+          Case{"draw a 4 4\n  stamp 0 0 nothing\nend\n", "unknown sprite", 6, 0},
+          Case{"picture a\n", "expected colour", 4, 0}}) {
         SpriteSource source;
         SourceError error;
         EXPECT_FALSE(source.parse(kPalette + c.text, "s.txt", error)) << c.text;
