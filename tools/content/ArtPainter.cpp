@@ -178,7 +178,12 @@ void stamp(Raster& c, Args& a) {
         a.problem = "sprite \"" + art->name + "\" has no frame " + std::to_string(frame);
         return;
     }
-    c.blit(art->frames[frame], a.integer(1), a.integer(2), true);
+    int scale = a.words.size() > 5 ? a.integer(5) : 1;
+    if (scale < 1) {
+        a.problem = "a stamp's scale is a whole number from 1";
+        return;
+    }
+    c.blit(art->frames[frame].scaled(scale), a.integer(1), a.integer(2), true);
 }
 
 // Repeats a sprite over a rectangle, aligned to the canvas so that neighbours join.
