@@ -4,6 +4,7 @@
 
 #include "tools/content/LevelChecker.h"
 #include "tools/content/LevelNumbering.h"
+#include "tools/content/LevelSource.h"
 #include "tools/content/Lineups.h"
 
 namespace tools {
@@ -33,6 +34,18 @@ std::vector<std::string> ContentCheck::checkLevelPicture(const std::string& path
     std::string why;
     auto grid = LevelGrid::fromPicture(*raster, &why);
     if (!grid) return {path + ": " + why};
+    std::vector<std::string> problems;
+    for (const auto& problem : LevelChecker::check(*grid))
+        problems.push_back(path + ": " + problem);
+    return problems;
+}
+
+std::vector<std::string> ContentCheck::checkLevelFile(const std::string& path) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".txt") != 0)
+        return checkLevelPicture(path);
+    SourceError error;
+    auto grid = LevelSource::load(path, error);
+    if (!grid) return {error.text()};
     std::vector<std::string> problems;
     for (const auto& problem : LevelChecker::check(*grid))
         problems.push_back(path + ": " + problem);

@@ -12,6 +12,8 @@ class ContentCheck {
     // Every problem, each starting with the file it concerns; empty when all is well.
     static std::vector<std::string> run(const std::string& assetDir);
     static std::vector<std::string> checkLevelPicture(const std::string& path);
+    // A level source (.txt) or picture (any other name).
+    static std::vector<std::string> checkLevelFile(const std::string& path);
 };
 
 }  // namespace tools

@@ -46,7 +46,7 @@ std::optional<LevelGrid> LevelSource::parse(const std::string& text, const std::
         }
         --row;
     }
-    if (row >= 0) return fail(lineNo + 1, 0, "only " + std::to_string(25 - row) + " rows, not 26");
+    if (row >= 0) return fail(lineNo + 1, 0, "only " + std::to_string(25 - row) + " of 26 rows");
     return grid;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/tools/content/LevelFixtures.h"
+#include "tools/content/ContentCheck.h"
 
 using namespace tools;
 using level_fixtures::grid;
@@ -93,4 +96,19 @@ TEST(LevelChecker, AWindingRouteCounts) {
     wallAcross(rows, 8, '~', 10, 2);   // gap in the middle
     EXPECT_TRUE(LevelChecker::reachable(grid(rows), {24, 25}, LevelChecker::kBaseAttack));
     EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+}
+
+TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
+    const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
+    const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
+    auto rows = openField();
+    { std::ofstream(good) << level_fixtures::join(rows); }
+    wallAcross(rows, 10, '@', 0, 0);
+    { std::ofstream(walled) << level_fixtures::join(rows); }
+    EXPECT_EQ(all(ContentCheck::checkLevelFile(good)), "");
+    std::string problems = all(ContentCheck::checkLevelFile(walled));
+    EXPECT_EQ(problems.rfind(walled + ": no way", 0), 0u) << problems;
+    EXPECT_NE(all(ContentCheck::checkLevelFile(testing::TempDir() + "/brickfire_no_level.txt"))
+                  .find("cannot be read"),
+              std::string::npos);
 }
