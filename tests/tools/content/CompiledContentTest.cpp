@@ -58,6 +58,22 @@ TEST(CompiledContent, NoTwoLevelsAreAlike) {
     }
 }
 
+// A layout that lost its walls plays as an empty field.
+TEST(CompiledContent, EveryLevelHasSomethingToFightOver) {
+    for (int picture = 1; picture <= 175; ++picture) {
+        auto grid = compiledLevel(picture);
+        ASSERT_TRUE(grid) << picture;
+        int obstacles = 0;
+        for (int row = 0; row < 26; ++row)
+            for (int column = 0; column < 26; ++column) {
+                Cell cell = grid->at(column, row);
+                obstacles += cell == Cell::Brick || cell == Cell::Steel || cell == Cell::Water ||
+                             cell == Cell::Trees;
+            }
+        EXPECT_GE(obstacles, 40) << "level picture " << picture;
+    }
+}
+
 TEST(CompiledContent, LetterPicturesAreTheSameAtEveryWorldOffset) {
     for (int base : {LevelNumbering::kGameOverPicture, LevelNumbering::kHighScorePicture}) {
         auto first = compiledLevel(base);
