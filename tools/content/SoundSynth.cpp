@@ -62,7 +62,9 @@ void SoundSynth::addVoice(const Voice& v, int sampleRate, std::vector<double>& m
         double sample = 0;
         switch (v.wave) {
             case Wave::Square:
-                sample = phase < v.duty ? 1 : -1;
+                // A wave that is less than half high sits off centre; centring it keeps
+                // the mix from drifting and thumping where voices start and stop.
+                sample = (phase < v.duty ? 1 : -1) - (2 * v.duty - 1);
                 break;
             case Wave::Triangle:
                 sample = 4 * std::abs(phase - 0.5) - 1;
