@@ -1,5 +1,6 @@
 #include "tools/content/LevelSource.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -34,7 +35,9 @@ std::optional<LevelGrid> LevelSource::parse(const std::string& text, const std::
             return fail(lineNo, 0, "more than 26 rows");
         }
         if (static_cast<int>(line.size()) != LevelGrid::kSize) {
-            return fail(lineNo, 0,
+            // The column named is where the row goes wrong: the first missing or extra one.
+            const int column = std::min(static_cast<int>(line.size()), LevelGrid::kSize) + 1;
+            return fail(lineNo, column,
                         "row has " + std::to_string(line.size()) + " characters, not 26");
         }
         for (int column = 0; column < LevelGrid::kSize; ++column) {

@@ -1,8 +1,9 @@
 #include "tools/content/WavFile.h"
 
+#include <SDL.h>
+
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace tools {
 
@@ -15,13 +16,6 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 void put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
-}
-uint32_t get32(const std::vector<uint8_t>& in, size_t at) {
-    return static_cast<uint32_t>(in[at]) | static_cast<uint32_t>(in[at + 1]) << 8 |
-           static_cast<uint32_t>(in[at + 2]) << 16 | static_cast<uint32_t>(in[at + 3]) << 24;
-}
-uint16_t get16(const std::vector<uint8_t>& in, size_t at) {
-    return static_cast<uint16_t>(in[at] | in[at + 1] << 8);
 }
 
 }  // namespace
@@ -50,47 +44,28 @@ bool WavFile::save(const std::string& path) const {
 }
 
 std::optional<WavFile> WavFile::load(const std::string& path, std::string& problem) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problem = "missing";
-        return std::nullopt;
-    }
-    std::vector<uint8_t> in((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 ||
-        std::memcmp(in.data() + 8, "WAVE", 4) != 0) {
-        problem = "not a RIFF WAVE file";
+    // Read through the audio library's own loader, the one that will play the file.
+    problem.clear();
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        problem = SDL_GetError();
         return std::nullopt;
     }
     WavFile wav;
-    bool haveFormat = false;
-    for (size_t at = 12; at + 8 <= in.size();) {
-        const uint32_t size = get32(in, at + 4);
-        const size_t body = at + 8;
-        if (body + size > in.size()) break;
-        if (std::memcmp(in.data() + at, "fmt ", 4) == 0 && size >= 16) {
-            if (get16(in, body) != 1) {
-                problem = "not PCM";
-                return std::nullopt;
-            }
-            wav.channels = get16(in, body + 2);
-            wav.sampleRate = static_cast<int>(get32(in, body + 4));
-            wav.bitsPerSample = get16(in, body + 14);
-            haveFormat = true;
-        } else if (std::memcmp(in.data() + at, "data", 4) == 0 && haveFormat) {
-            if (wav.bitsPerSample != 16) {
-                problem = "not 16-bit";
-                return std::nullopt;
-            }
-            wav.samples.resize(size / 2);
-            for (size_t i = 0; i < wav.samples.size(); ++i)
-                wav.samples[i] = static_cast<int16_t>(get16(in, body + 2 * i));
-            return wav;
-        }
-        at = body + size + (size & 1);
+    wav.sampleRate = spec.freq;
+    wav.channels = spec.channels;
+    wav.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    if (spec.format == AUDIO_S16LSB) {
+        wav.samples.resize(length / 2);
+        std::memcpy(wav.samples.data(), buffer, wav.samples.size() * 2);
+    } else {
+        problem = "not 16-bit PCM";
     }
-    problem = haveFormat ? "no data" : "no format";
-    return std::nullopt;
+    SDL_FreeWAV(buffer);
+    if (!problem.empty()) return std::nullopt;
+    return wav;
 }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #pragma once
-// WAV files of 16-bit PCM samples, written by the synthesiser and read back by tests.
+// WAV files of 16-bit PCM samples, written by the synthesiser and read back (through the
+// audio library's loader) by tests.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ struct WavFile {
     std::vector<int16_t> samples;
 
     bool save(const std::string& path) const;
-    // Nothing if the file is missing or not a 16-bit PCM WAV file (`problem` says why).
+    // Nothing if the file is missing, unreadable or not 16-bit PCM (`problem` says why).
     static std::optional<WavFile> load(const std::string& path, std::string& problem);
 };
 

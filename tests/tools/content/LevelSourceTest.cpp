@@ -97,11 +97,11 @@ std::string firstRows(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LevelSourceErrors,
-    testing::Values(BadSource{"short row", withRow(4, std::string(25, '.')), 5, 0, "25 characters"},
-                    BadSource{"long row", withRow(0, std::string(27, '.')), 1, 0, "27 characters"},
-                    BadSource{"few rows", firstRows(20), 21, 0, "only 20 of 26 rows"},
-                    BadSource{"many rows", join(openField()) + std::string(26, '.') + "\n", 27, 0,
-                              "more than 26"},
-                    BadSource{"unknown character", withChar(7, 9, 'x'), 8, 10,
-                              "unknown character 'x'"},
-                    BadSource{"tab", withChar(0, 25, '\t'), 1, 26, "unknown character"}));
+    testing::Values(
+        BadSource{"short row", withRow(4, std::string(25, '.')), 5, 26, "25 characters"},
+        BadSource{"long row", withRow(0, std::string(27, '.')), 1, 27, "27 characters"},
+        BadSource{"few rows", firstRows(20), 21, 0, "only 20 of 26 rows"},
+        BadSource{"many rows", join(openField()) + std::string(26, '.') + "\n", 27, 0,
+                  "more than 26"},
+        BadSource{"unknown character", withChar(7, 9, 'x'), 8, 10, "unknown character 'x'"},
+        BadSource{"tab", withChar(0, 25, '\t'), 1, 26, "unknown character"}));
