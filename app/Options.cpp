@@ -31,11 +31,11 @@ std::string usage() {
            "  --fullscreen          start in fullscreen\n"
            "  --screenshot FILE --frames N   save frame N as PNG and exit\n"
            "  --frames N            stop after N frames\n"
-           "  --record FILE         write the input of the game to FILE\n"
-           "  --replay FILE         play back the input recorded in FILE\n"
+           "  --record FILE         write the input of the game to FILE (with --world, --level)\n"
+           "  --replay FILE         play back the game recorded in FILE (its world, level, seed)\n"
            "  --lang CODE           language instead of the system's (en, ru, de, ...)\n"
            "  --renderer NAME       software, accelerated, or an SDL render driver\n"
-           "  --prefs FILE          preferences file (default in the user's data folder)\n"
+           "  --prefs FILE          preferences file (default: the user's data folder; none headless)\n"
            "  --assets DIR          folder of the built game content\n"
            "  --verbose             log debug lines\n"
            "  --help                this text\n";
@@ -128,6 +128,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.record && o.replay) {
         error = "--record and --replay cannot be used together";
+        return std::nullopt;
+    }
+    if (o.replay && o.autoplay) {
+        error = "--replay plays the recorded input: leave out --autoplay";
+        return std::nullopt;
+    }
+    if (o.record && !o.world) {
+        error = "--record needs --world and --level";
         return std::nullopt;
     }
     return o;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -30,7 +31,8 @@ std::string defaultAssetDir() {
         std::filesystem::path p(base);
         SDL_free(base);
         for (auto candidate : {p / ".." / "assets", p / "assets"})
-            if (std::filesystem::exists(candidate / "Atlases")) return candidate.lexically_normal().string();
+            if (std::filesystem::exists(candidate / "Atlases"))
+                return candidate.lexically_normal().string();
     }
     return "assets";
 }
@@ -51,67 +53,78 @@ bool writeReport(const Options& o, const Report& r) {
     return true;
 }
 
-}  // namespace
+std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resources& resources) {
+    if (o.headless)
+        return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
+    std::string error;
+    engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+    so.resources = &resources;
+    std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
+    if (!platform)
+        std::cerr << "brickfire: cannot open a window: " << error << "\n"
+                  << "To run without a window, add --headless.\n";
+    return platform;
+}
 
-int run(const Options& o) {
-    engine::log::setLevel(o.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+// A replay brings its own world, level and seed.
+void TakeReplayHeader(Options& o, const ReplayHeader& h) {
+    if ((o.world && (*o.world != h.world || *o.level != h.level)))
+        engine::log::warn("the replay's world ", h.world, " level ", h.level,
+                          " is played, not the one asked for");
+    o.world = h.world;
+    o.level = h.level;
+    o.seed = h.seed;
+}
 
-    std::unique_ptr<engine::Platform> platform;
-    if (o.headless) {
-        platform = std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
-    } else {
-        std::string error;
-        engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
-        platform = engine::createSdlPlatform(so, error);
-        if (!platform) {
-            std::cerr << "brickfire: cannot open a window: " << error << "\n"
-                      << "To run without a window, add --headless.\n";
-            return 1;
-        }
-    }
-    if (o.language) platform->device().setLanguageCode(*o.language);
-
-    engine::Preferences prefs(o.prefs ? *o.prefs : engine::Preferences::defaultPath());
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
-    engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
-    world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
-    world.random().setSeed(o.seed);
-    game::Install(world);
-
-    std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
-    if (!platform->headless()) {
-        world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    }
-    world.loadSceneNow(game::OpenScene(o.world, o.level));
-
-    auto started = std::chrono::steady_clock::now();
+struct RunResult {
     game::Outcome outcome = game::Outcome::Running;
     uint64_t frames = 0;
+};
+
+// The frame loop. Recorded and replayed runs step on the fixed frame time, in the window
+// too, so that a replay plays the same game wherever it runs.
+RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
+                    ReplayPlayer* replay, ReplayRecorder* recorder) {
+    std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
+    bool fixedStep = replay || recorder;
+    RunResult r;
     while (true) {
         engine::InputFrame input;
-        if (!platform->poll(input, world)) break;
-        if (bot) bot->fill(input);
+        if (!platform.poll(input, world)) break;
+        uint64_t frame = r.frames + 1;
+        if (replay)
+            input = replay->frame(frame);
+        else if (bot)
+            bot->fill(input);
+        if (recorder) recorder->record(frame, input);
         world.input().setFrame(std::move(input));
-        world.runFrame(platform->frameDelta());
-        ++frames;
+        double delta = platform.frameDelta();
+        world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);
+        r.frames = frame;
         if (world.device().quitRequested) break;
         if (o.world) {
-            outcome = game::LevelOutcome(world);
-            if (outcome != game::Outcome::Running) break;
+            r.outcome = game::LevelOutcome(world);
+            if (r.outcome != game::Outcome::Running) break;
         }
         if (o.seconds && world.time().time() >= *o.seconds) break;
-        if (o.frames && frames >= static_cast<uint64_t>(*o.frames)) break;
+        if (o.frames && r.frames >= static_cast<uint64_t>(*o.frames)) break;
+        if (replay && replay->endFrame() && r.frames >= *replay->endFrame()) break;
     }
-    if (o.screenshot && !platform->saveScreenshot(*o.screenshot)) return 1;
+    return r;
+}
 
+Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
+                  double wallSeconds) {
     Report r;
     r.world = o.world.value_or(0);
     r.level = o.level.value_or(0);
     r.seed = o.seed;
-    r.outcome = outcome == game::Outcome::Cleared ? "cleared" : outcome == game::Outcome::Lost ? "lost" : "running";
+    r.outcome = run.outcome == game::Outcome::Cleared ? "cleared"
+                : run.outcome == game::Outcome::Lost  ? "lost"
+                                                      : "running";
     r.gameSeconds = world.time().time();
-    r.frames = frames;
-    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.frames = run.frames;
+    r.wallSeconds = wallSeconds;
     game::Snapshot s = game::TakeSnapshot(world);
     r.score = s.score;
     r.kills = s.kills;
@@ -120,7 +133,64 @@ int run(const Options& o) {
     r.playerTankLevel = s.playerTankLevel;
     r.map = std::move(s.map);
     r.extra = std::move(s.extra);
-    return writeReport(o, r) ? 0 : 1;
+    return r;
+}
+
+}  // namespace
+
+int run(const Options& given) {
+    engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+    Options o = given;
+    std::optional<ReplayPlayer> replay;
+    if (o.replay) {
+        std::string error;
+        replay = ReplayPlayer::load(*o.replay, error);
+        if (!replay) {
+            std::cerr << "brickfire: " << error << "\n";
+            return 2;
+        }
+        TakeReplayHeader(o, replay->header());
+    }
+    std::optional<ReplayRecorder> recorder;
+    if (o.record) {
+        std::string error;
+        recorder.emplace();
+        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed}, error)) {
+            std::cerr << "brickfire: " << error << "\n";
+            return 1;
+        }
+    }
+
+    // The platform plays sounds as soon as a scene starts, so it gets the resources first.
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
+    if (!platform) return 1;
+    if (o.language) platform->device().setLanguageCode(*o.language);
+
+    // A headless run without --prefs starts from no stored values and keeps them in memory:
+    // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
+    const bool stored = o.prefs || !o.headless;
+    engine::Preferences prefs = stored ? engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()))
+                                       : engine::Preferences();
+    engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
+    world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
+    world.random().setSeed(o.seed);
+    game::Install(world);
+    if (!platform->headless())
+        world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
+    world.loadSceneNow(game::OpenScene(o.world, o.level));
+
+    auto started = std::chrono::steady_clock::now();
+    RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr,
+                                 recorder ? &*recorder : nullptr);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    bool ok = true;
+    if (recorder && !recorder->finish(result.frames)) {
+        engine::log::error("the replay \"", *o.record, "\" could not be written completely");
+        ok = false;
+    }
+    if (o.screenshot && !platform->saveScreenshot(*o.screenshot)) ok = false;
+    return writeReport(o, MakeReport(o, world, result, wall)) && ok ? 0 : 1;
 }
 
 }  // namespace app

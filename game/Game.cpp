@@ -6,6 +6,7 @@
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
+#include "game/frontend/SceneIndex.h"
 #include "game/player/AutoplayBot.h"
 #include "game/world/SharedState.h"
 
@@ -20,22 +21,24 @@ void Install(engine::World& world) {
     for (const char* atlas : {"sprites", "screens"})
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
-    world.scenes().add(0, {"consent", nullptr});
-    world.scenes().add(3, {"splash", nullptr});
-    world.scenes().add(1, {"main menu", nullptr});
-    world.scenes().add(2, {"level", BuildLevelScene});
+    world.scenes().add(scenes::kConsent, {"consent", nullptr});
+    world.scenes().add(scenes::kSplash, {"splash", nullptr});
+    world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
+    world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 
 int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
-    if (!worldNumber || !levelNumber) return 0;
+    if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
     shared().currLevel = *levelNumber;
     shared().LevelSelected = true;
-    return 2;
+    return scenes::kLevel;
 }
 
-Outcome LevelOutcome(engine::World&) {
-    return Outcome::Running;
+Outcome LevelOutcome(engine::World& world) {
+    // The level has handed over when the score tally's panel is up.
+    if (world.sceneIndex() != scenes::kLevel || !world.find("ScreenScore")) return Outcome::Running;
+    return shared().playerLifes <= 0 ? Outcome::Lost : Outcome::Cleared;
 }
 
 namespace {

@@ -24,6 +24,8 @@ enum class Button : uint32_t {
     NavDown = 1u << 6,
     NavLeft = 1u << 7,
     NavRight = 1u << 8,
+    // The menu button of a pad (its Start button).
+    Menu = 1u << 9,
 };
 
 constexpr uint32_t bit(Button b) { return static_cast<uint32_t>(b); }

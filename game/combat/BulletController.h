@@ -7,13 +7,16 @@
 namespace game {
 
 class BulletController : public engine::Component {
-public:
+  public:
     bool AIOwner = false;      // fired by an enemy tank
     bool playerOwner = false;  // fired by the player (marked at every shot)
     float bulletSpeed = 60;    // 8 world units per second per unit: 60 is 480 units/s
 
-    void onPhysicsStep() override;
-    void onLeftView() override;
+    void onPhysicsStep() override;  // flies along its own -y axis
+    void onLeftView() override;     // out of every camera's view: back to the owner
+
+    // If this is the player's bullet, one less is counted in flight (never below 0).
+    void LowerPlayerCount();
 };
 
 }  // namespace game

@@ -65,22 +65,22 @@ inline constexpr const char* kConsoleFrameBig = "console_frame_big";
 namespace game::sfx {
 
 inline constexpr const char* kShot = "shot";
-inline constexpr const char* kBrickHit = "brick_hit";
-inline constexpr const char* kSteelHit = "steel_hit";
-inline constexpr const char* kBorderHit = "border_hit";
-inline constexpr const char* kEnemyExplosion = "enemy_explosion";
-inline constexpr const char* kPlayerExplosion = "player_explosion";
+inline constexpr const char* kBrickHit = "hit_brick";
+inline constexpr const char* kSteelHit = "hit_steel";
+inline constexpr const char* kBorderHit = "hit_steel";  // the border rings like steel
+inline constexpr const char* kEnemyExplosion = "explosion_enemy";
+inline constexpr const char* kPlayerExplosion = "explosion_player";
 inline constexpr const char* kBaseFall = "base_fall";
-inline constexpr const char* kBonusAppear = "bonus_appear";
+inline constexpr const char* kBonusAppear = "bonus_spawn";
 inline constexpr const char* kBonusPickup = "bonus_pickup";
 inline constexpr const char* kExtraLife = "extra_life";
-inline constexpr const char* kEngineIdle = "engine_idle";
-inline constexpr const char* kEngineMove = "engine_move";
-inline constexpr const char* kEnemyEngine = "enemy_engine";
-inline constexpr const char* kStartTune = "start_tune";
-inline constexpr const char* kGameOverTune = "gameover_tune";
-inline constexpr const char* kHighScoreTune = "highscore_tune";
-inline constexpr const char* kPauseJingle = "pause_jingle";
-inline constexpr const char* kTallyTick = "tally_tick";
+inline constexpr const char* kEngineMove = "engine_player";  // a loop
+inline constexpr const char* kEnemyEngine = "engine_enemy";  // a loop
+inline constexpr const char* kStartTune = "level_start";
+inline constexpr const char* kGameOverTune = "game_over";
+inline constexpr const char* kHighScoreTune = "high_score";
+inline constexpr const char* kPauseJingle = "pause";
+inline constexpr const char* kTallyTick = "score_tick";
+inline constexpr const char* kMenuSelect = "menu_select";
 
 }  // namespace game::sfx

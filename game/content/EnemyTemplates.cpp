@@ -13,10 +13,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/bonuses/BonusesSpawn.h"
-#include "game/combat/BulletController.h"
+#include "game/combat/BlowDestroyer.h"
 #include "game/content/Assets.h"
 #include "game/content/BonusTemplates.h"
 #include "game/content/Layers.h"
+#include "game/content/PlayerTemplates.h"
+#include "game/display/SpriteSheet.h"
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
 
@@ -27,7 +29,6 @@ using engine::Object;
 
 namespace {
 
-constexpr float kBulletZ = 28.f;
 constexpr float kExplosionZ = 10.f;
 constexpr float kPopupZ = -4.f;
 constexpr float kMarkerZ = -5.f;
@@ -75,6 +76,8 @@ void BuildTank(Object& root, int kind) {
     picture.transform().setLocalEulerAngles({0, 180, 180});  // released facing down
     engine::SpriteRenderer& sprite = AddSprite(picture, art::kTankEnemy[kind - 1]);
     ShowFrame(sprite, 0, art::kTankFrames);
+    auto& treads = picture.add<SpriteSheet>(art::kTankFrames, 1, 10);
+    treads.setEnabled(false);  // runs while a random step moves
     AddArmourRule(picture.add<engine::Animator>(), sprite);
     Object& muzzle = root.world().create("gun", &picture);
     muzzle.transform().setLocalPosition({0, 30, 0});
@@ -83,7 +86,8 @@ void BuildTank(Object& root, int kind) {
     auto& movement = root.add<AIMovement>();
     movement.speedAI = 32;
     movement.gun = &muzzle;
-    movement.bulletPrefab = &EnemyBulletTemplate();
+    movement.bulletPrefab = &BulletTemplate();
+    movement.visualisation = &treads;
     movement.asdf = &WeightMarkerTemplate();
     auto& body = root.add<AITrigger>();
     body.tankLevel = kind;
@@ -91,14 +95,6 @@ void BuildTank(Object& root, int kind) {
     body.blow = &TankExplosionTemplate();
     body.Score = &ScorePopupTemplate();
     root.add<BonusesSpawn>().BonusPrefabs = BonusTemplates();
-}
-
-void BuildBullet(Object& root) {
-    root.setTag("Bullet");
-    root.setLayer(layers::kBullet);
-    AddSprite(root, art::kBullet);
-    root.add<engine::TriggerBox>(engine::Vec2{8, 8});
-    root.add<BulletController>();
 }
 
 void BuildExplosion(Object& root) {
@@ -115,14 +111,14 @@ void BuildExplosion(Object& root) {
     });
     auto& sound = root.add<engine::AudioSource>();
     sound.clip = sfx::kEnemyExplosion;
-    sound.playOnStart = true;
+    root.add<BlowDestroyer>().SoundDieAI = engine::refOf(&sound);
 }
 
 void BuildPopup(Object& root) {
     Object& label = root.world().create("Text", &root);
     auto& text = label.add<engine::WorldText>();
     text.font = "pixel";
-    text.height = 14;
+    text.height = 16;
     text.color = Color::white();
     label.transform().setLocalPosition({32, 0, 0});
     // The label is on show for one second.
@@ -149,11 +145,6 @@ const engine::Template& EnemyTankTemplate(int kind) {
         engine::Template("EnemyTank4", [](Object& r) { BuildTank(r, 4); }),
     };
     return kTanks[size_t(kind >= 1 && kind <= 4 ? kind - 1 : 0)];
-}
-
-const engine::Template& EnemyBulletTemplate() {
-    static const engine::Template kBullet("EnemyBullet", BuildBullet, {0, 0, kBulletZ});
-    return kBullet;
 }
 
 const engine::Template& TankExplosionTemplate() {

@@ -1,20 +1,415 @@
-// Placeholder until the level screen is built.
+// The level screen (scene 2): the field under the main camera inside the console frame, the
+// side panel under its own camera, the UI (pause and menu buttons, the level banner with
+// its curtains, the continue offer, the score tally panel), and the level's referee, map
+// and start screen. Each subsystem adds its own objects at the end.
 #include "game/content/LevelScene.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/UiButton.h"
+#include "engine/render/ui/UiImage.h"
+#include "engine/render/ui/UiRect.h"
+#include "engine/render/ui/UiText.h"
+#include "game/combat/BorderTrigger.h"
+#include "game/content/Assets.h"
+#include "game/content/Layers.h"
+#include "game/content/WorldTemplates.h"
+#include "game/flow/GameLevelProgress.h"
+#include "game/flow/GameOverSprite.h"
+#include "game/flow/GameStart.h"
+#include "game/flow/InterfaceAI.h"
+#include "game/flow/InterfaceLevelsNDLifes.h"
+#include "game/frontend/Pause.h"
+#include "game/world/Loader.h"
+#include "game/world/Map.h"
 
 namespace game {
 
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kFieldSide = 26 * 32.f;         // 832 world units
+constexpr float kFieldCentre = kFieldSide / 2;  // 416
+constexpr float kBorderThickness = 32.f;
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// ---- helpers ----
+
+const engine::Sprite* SpriteOf(engine::World& world, const char* name) {
+    return world.graphics().sprite(name);
+}
+
+Object& Sound(engine::World& world, const char* name, const char* clip, const char* tag = nullptr) {
+    Object& o = world.create(name);
+    if (tag) o.setTag(tag);
+    o.add<engine::AudioSource>().clip = clip;
+    return o;
+}
+
+// A UI element hanging at `anchor` of its parent, its pivot moved by `position`.
+Object& UiNode(Object& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position = {},
+               Vec2 pivot = kCentre) {
+    Object& o = parent.world().create(name, &parent);
+    o.add<engine::UiRect>(anchor, size, pivot);
+    o.transform().setLocalPosition({position.x, position.y, 0});
+    return o;
+}
+
+// A UI element covering its whole parent.
+Object& UiFill(Object& parent, const char* name) {
+    Object& o = parent.world().create(name, &parent);
+    auto& rect = o.add<engine::UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.size = {0, 0};
+    return o;
+}
+
+engine::UiText& Text(Object& parent, const char* name, const std::string& text, Vec2 anchor,
+                     Vec2 size, Vec2 position, float fontSize,
+                     engine::Color colour = engine::Color::white()) {
+    Object& o = UiNode(parent, name, anchor, size, position);
+    auto& t = o.add<engine::UiText>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = colour;
+    return t;
+}
+
+engine::UiButton& Button(Object& parent, const char* name, const char* sprite, Vec2 anchor,
+                         Vec2 size, Vec2 position) {
+    Object& o = UiNode(parent, name, anchor, size, position);
+    o.add<engine::UiImage>(SpriteOf(parent.world(), sprite));
+    return o.add<engine::UiButton>();
+}
+
+// A pressed-state picture over its button, shown by the button's owner.
+Object& PressedImage(Object& button, const char* name, const char* sprite) {
+    Object& o = UiFill(button, name);
+    o.add<engine::UiImage>(SpriteOf(button.world(), sprite)).raycastTarget = false;
+    o.setActive(false);
+    return o;
+}
+
+engine::UiButton& TextButton(Object& parent, const char* name, const char* caption, Vec2 position) {
+    engine::UiButton& b = Button(parent, name, art::kButton, kCentre, {180, 56}, position);
+    b.pressedSprite = SpriteOf(parent.world(), art::kButtonPressed);
+    Text(b.object(), "Caption", caption, kCentre, {180, 56}, {}, 26, engine::Color::black());
+    return b;
+}
+
+// ---- world space ----
+
+void AddCameras(engine::World& world) {
+    Object& main = world.create("Main Camera");
+    main.transform().setPosition({kFieldCentre, kFieldCentre, 0});
+    main.add<engine::Camera>().orthoSize = 450;
+}
+
+void AddConsoleFrame(engine::World& world) {
+    Object& frame = world.create("Console Frame");
+    frame.transform().setPosition({kFieldCentre, kFieldCentre, -10});
+    frame.add<engine::SpriteRenderer>(SpriteOf(world, art::kConsoleFrame));
+}
+
+// Four shapes just outside the field stop the bullets at its edge.
+void AddBorder(Object& field) {
+    struct Side {
+        const char* name;
+        Vec2 centre, size;
+    };
+    const float half = kBorderThickness / 2, span = kFieldSide + 2 * kBorderThickness;
+    for (const Side& side :
+         {Side{"Border Left", {-half, kFieldCentre}, {kBorderThickness, span}},
+          Side{"Border Right", {kFieldSide + half, kFieldCentre}, {kBorderThickness, span}},
+          Side{"Border Bottom", {kFieldCentre, -half}, {span, kBorderThickness}},
+          Side{"Border Top", {kFieldCentre, kFieldSide + half}, {span, kBorderThickness}}}) {
+        Object& o = field.world().create(side.name, &field);
+        o.setLayer(layers::kBorder);
+        o.transform().setPosition({side.centre.x, side.centre.y, 0});
+        o.add<engine::TriggerBox>(side.size, Vec2{}, true);
+        o.add<BorderTrigger>();
+    }
+}
+
+Object& AddGameOverBanner(engine::World& world) {
+    // Starts below the field, hidden by the console frame, and rises into the middle of it.
+    Object& banner = world.create("GameOverSprite");
+    banner.transform().setPosition({kFieldCentre - 30, kFieldCentre - GameOverSprite::kRise, -5});
+    auto& text = banner.add<engine::WorldText>();
+    text.text = "GAME OVER";
+    text.font = "pixel";
+    text.height = 48;
+    text.color = engine::Color::rgb8(228, 52, 32);
+    banner.add<GameOverSprite>();
+    return banner;
+}
+
+// ---- the side panel ----
+
+constexpr float kHudCentreX = InterfaceAI::kLeft + 4.5f * InterfaceAI::kStep;
+constexpr float kHudCentreY = 722;
+constexpr float kHudHalfHeight = 110;
+
+void AddHudCamera(engine::World& world) {
+    Object& o = world.create("HUD Camera");
+    o.transform().setPosition({kHudCentreX, kHudCentreY, 0});
+    auto& cam = o.add<engine::Camera>();
+    // A strip right of the field, at the main camera's scale on a 16:9 screen.
+    cam.viewport = {0.77f, 0.725f, 0.23f, 2 * kHudHalfHeight / 900.f};
+    cam.orthoSize = kHudHalfHeight;
+    cam.depth = 1;
+    cam.clearBackground = false;
+}
+
+engine::WorldText& HudLine(Object& hud, const char* name, const char* icon, float y) {
+    engine::World& world = hud.world();
+    Object& picture = world.create(std::string(name) + " Icon", &hud);
+    picture.transform().setPosition({InterfaceAI::kLeft + 8, y, 0});
+    picture.add<engine::SpriteRenderer>(SpriteOf(world, icon));
+    Object& line = world.create(name, &hud);
+    line.transform().setPosition({InterfaceAI::kLeft + 36, y, 0});
+    auto& text = line.add<engine::WorldText>();
+    text.font = "pixel";
+    text.height = 26;
+    text.align = engine::TextAlign::Left;
+    return text;
+}
+
+void FillHud(Object& hud) {
+    hud.add<InterfaceAI>().InterfAITank = &EnemyIconTemplate();
+    auto& counters = hud.add<InterfaceLevelsNDLifes>();
+    counters.PlayerLifes = engine::refOf(&HudLine(hud, "PlayerLifes", art::kHudLife, 695));
+    counters.CurrentLevel = engine::refOf(&HudLine(hud, "CurrentLevel", art::kHudFlag, 645));
+}
+
+// ---- the UI ----
+
+struct LevelUi {
+    engine::UiButton* pause = nullptr;
+    engine::UiButton* menu = nullptr;
+    Object* pausePressed = nullptr;
+    Object* pausePressedBig = nullptr;
+    Object* pausePicture = nullptr;
+    Object* banner = nullptr;
+    engine::UiText* bannerText = nullptr;
+    Object* upper = nullptr;
+    Object* bottom = nullptr;
+    Object* worldLooks[3] = {};
+    Object* menuBackground = nullptr;
+    Object* menuChangeLevel = nullptr;
+    Object* buttonsForPeople = nullptr;
+    Object* cartridgeMove = nullptr;
+    Object* adsMenu = nullptr;
+    engine::UiButton* adsYes = nullptr;
+    engine::UiButton* adsNo = nullptr;
+    Object* screenScore = nullptr;
+};
+
+Object& Canvas(engine::World& world) {
+    Object& canvas = world.create("Canvas");
+    auto& c = canvas.add<engine::Canvas>();
+    c.referenceResolution = {1280, 720};
+    return canvas;
+}
+
+void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui) {
+    ui.menu = &Button(canvas, "MenuButton", art::kMenuButton, {0, 1}, {88, 88}, {70, -62});
+    PressedImage(ui.menu->object(), "Menu Pressed", art::kMenuButtonPressed);
+    PressedImage(ui.menu->object(), "Menu Pressed Big", art::kMenuButtonBigPressed);
+    ui.pause = &Button(canvas, "PauseButton", art::kPauseButton, {0, 1}, {88, 88}, {170, -62});
+    ui.pausePressed = &PressedImage(ui.pause->object(), "Pause Pressed", art::kPauseButtonPressed);
+    ui.pausePressedBig =
+        &PressedImage(ui.pause->object(), "Pause Pressed Big", art::kPauseButtonBigPressed);
+    ui.menu->interactable = ui.pause->interactable =
+        false;  // the map and the start screen free them
+}
+
+void AddPausePicture(Object& canvas, LevelUi& ui) {
+    Object& picture = UiNode(canvas, "PauseSprite", kCentre, {240, 60});
+    auto& image = picture.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPausePicture));
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    picture.setActive(false);
+    ui.pausePicture = &picture;
+}
+
+// The banner over the field: two curtains that close from the top and the bottom, and the
+// level number between them.
+void AddLevelBanner(Object& canvas, LevelUi& ui) {
+    const Vec2 curtain{461, 360};  // scaled 1.5 across, it covers the field's frame
+    Object& banner = UiFill(canvas, "StartLevel");
+    for (auto [name, anchor, target] : {std::tuple{"Upper", Vec2{0.5f, 1}, &ui.upper},
+                                        std::tuple{"Bottom", Vec2{0.5f, 0}, &ui.bottom}}) {
+        Object& c = UiNode(banner, name, anchor, {curtain.x, curtain.y * 2}, {}, anchor);
+        c.add<engine::UiImage>(SpriteOf(canvas.world(), art::kCurtain),
+                               engine::Color::rgb8(99, 99, 99))
+            .raycastTarget = false;
+        c.transform().setLocalScale({1.5f, 0, 1});
+        *target = &c;
+    }
+    ui.bannerText =
+        &Text(banner, "currLevel", "", kCentre, {400, 60}, {}, 40, engine::Color::black());
+    for (int w = 0; w < 3; ++w) {
+        ui.worldLooks[w] =
+            &UiFill(banner, (std::string("World Look ") + std::to_string(w + 1)).c_str());
+        ui.worldLooks[w]->setActive(false);
+    }
+    ui.banner = &banner;
+}
+
+// The in-game menu's panels, filled by the in-game menu and the chooser; hidden in play.
+void AddMenuPanels(Object& canvas, LevelUi& ui) {
+    Object& background = UiFill(canvas, "menuBackground");
+    background.add<engine::UiImage>(nullptr, engine::Color{0, 0, 0, 0.75f});
+    background.setActive(false);
+    Object& chooser = UiNode(canvas, "menuChangeLevel", kCentre, {560, 480});
+    chooser.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPanel));
+    Text(chooser, "Title", "Select level", {0.5f, 1}, {500, 50}, {0, -40}, 32);
+    chooser.setActive(false);
+    Object& people = UiFill(canvas, "ButtonsForPeople");
+    people.setActive(false);
+    Object& cartridges = UiFill(canvas, "ScriptStartCartridgeMove");
+    cartridges.setActive(false);
+    ui.menuBackground = &background;
+    ui.menuChangeLevel = &chooser;
+    ui.buttonsForPeople = &people;
+    ui.cartridgeMove = &cartridges;
+}
+
+void AddContinueOffer(Object& canvas, LevelUi& ui) {
+    Object& offer = UiNode(canvas, "adsMenu", kCentre, {520, 260});
+    offer.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPanel));
+    Text(offer, "Question", "Watch a video for one more life?", {0.5f, 1}, {480, 60}, {0, -70}, 28);
+    ui.adsYes = &TextButton(offer, "adsYesBtn", "Yes", {-110, -50});
+    ui.adsNo = &TextButton(offer, "adsNoBtn", "No", {110, -50});
+    offer.setActive(false);
+    ui.adsMenu = &offer;
+}
+
+// The score tally's panel: a plain screen over everything until the tally itself is built.
+void AddScoreTally(Object& canvas, LevelUi& ui) {
+    Object& tally = UiFill(canvas, "ScreenScore");
+    tally.add<engine::UiImage>(nullptr, engine::Color::black());
+    tally.setActive(false);
+    ui.screenScore = &tally;
+    Object& loading = UiNode(canvas, "Loading", {1, 0}, {64, 64}, {-60, 60});
+    loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoading)).raycastTarget = false;
+    loading.setActive(false);
+}
+
+LevelUi BuildUi(Object& canvas) {
+    LevelUi ui;
+    AddPauseAndMenuButtons(canvas, ui);
+    AddPausePicture(canvas, ui);
+    AddLevelBanner(canvas, ui);
+    AddMenuPanels(canvas, ui);
+    AddContinueOffer(canvas, ui);
+    AddScoreTally(canvas, ui);
+    return ui;
+}
+
+// ---- the level's own components ----
+
+void AddMap(engine::World& world, Object& field, const LevelUi& ui) {
+    Object& o = world.create("Map");
+    auto& loader = o.add<Loader>();
+    loader.blocks = LevelBlocks();
+    auto& map = o.add<Map>();
+    map.loader = engine::refOf(&loader);
+    map.Pause = engine::refOf(ui.pause);
+    map.Menu = engine::refOf(ui.menu);
+    map.MapTransform = field.ref();
+}
+
+Pause& AddPause(engine::World& world, const LevelUi& ui) {
+    Object& o = world.create("Pause");
+    auto& pause = o.add<Pause>();
+    auto& jingle = o.add<engine::AudioSource>();
+    jingle.clip = sfx::kPauseJingle;
+    pause.soundPause = engine::refOf(&jingle);
+    pause.pauseSprite = ui.pausePicture->ref();
+    pause.pauseButtonClicked = ui.pausePressed->ref();
+    pause.BigPauseButtonClicked = ui.pausePressedBig->ref();
+    pause.pauseButton = engine::refOf(ui.pause);
+    ui.pause->onClick.subscribe([&pause] { pause.ButtonClicked(); });
+    return pause;
+}
+
+void AddReferee(engine::World& world, const LevelUi& ui, const LevelScene& scene, Object& banner) {
+    Object& o = world.create("GameLevelProgress");
+    auto& referee = o.add<GameLevelProgress>();
+    referee.ScreenScore = ui.screenScore->ref();
+    referee.PlayController = scene.playController ? scene.playController->ref() : nullptr;
+    referee.GameOverSprite = banner.ref();
+    referee.adsMenu = ui.adsMenu->ref();
+    referee.menuBtn = engine::refOf(ui.menu);
+    referee.pauseBtn = engine::refOf(ui.pause);
+    ui.adsYes->onClick.subscribe([&referee] { referee.adsYes(); });
+    ui.adsNo->onClick.subscribe([&referee] { referee.adsNo(); });
+}
+
+void AddStartScreen(engine::World& world, const LevelUi& ui, const LevelScene& scene) {
+    Object& o = world.create("GameStart");
+    auto& start = o.add<GameStart>();
+    start.StartLevel = ui.banner->ref();
+    start.menuBackground = ui.menuBackground->ref();
+    start.menuChangeLevel = ui.menuChangeLevel->ref();
+    start.menuButton = engine::refOf(ui.menu);
+    start.pauseButton = engine::refOf(ui.pause);
+    start.Fire = engine::refOf(scene.fire);
+    start.FireTILLENDOFTIMES = engine::refOf(scene.fireTillEnd);
+    start.currLevel = engine::refOf(ui.bannerText);
+    start.Scripts = scene.scripts.ref();
+    start.GameStartSound = engine::refOf(
+        Sound(world, "Sound - GameStart", sfx::kStartTune).get<engine::AudioSource>());
+    start.ScriptStartCartridgeMove = ui.cartridgeMove->ref();
+    start.Fst = ui.worldLooks[0]->ref();
+    start.Snd = ui.worldLooks[1]->ref();
+    start.Trd = ui.worldLooks[2]->ref();
+    start.Upper = ui.upper->ref();
+    start.Bottom = ui.bottom->ref();
+    start.ButtonsForPeople = ui.buttonsForPeople->ref();
+}
+
+}  // namespace
+
 void BuildLevelScene(engine::World& world) {
-    engine::Object& field = world.create("Field");
-    engine::Object& scripts = world.create("Scripts");
+    AddCameras(world);
+    AddConsoleFrame(world);
+    Object& field = world.create("Field");
+    AddBorder(field);
+    Object& banner = AddGameOverBanner(world);
+    Sound(world, "Sound - BrickHitted", sfx::kBrickHit, "BrickHitted");
+    Sound(world, "Sound - InvulBrickHitted", sfx::kSteelHit, "InvulBrickHitted");
+
+    AddHudCamera(world);
+    Object& hud = world.create("HUD");
+    FillHud(hud);
+
+    Object& canvas = Canvas(world);
+    LevelUi ui = BuildUi(canvas);
+    AddMap(world, field, ui);
+    AddPause(world, ui);
+
+    Object& scripts = world.create("Scripts");
     scripts.setActive(false);
-    engine::Object& canvas = world.create("Canvas");
-    engine::Object& hud = world.create("HUD");
     LevelScene scene{world, field, scripts, canvas, hud};
     AddPlayerObjects(scene);
     AddEnemyObjects(scene);
     AddBonusObjects(scene);
+
+    AddReferee(world, ui, scene, banner);
+    AddStartScreen(world, ui, scene);
 }
 
 }  // namespace game

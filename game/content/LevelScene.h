@@ -6,6 +6,7 @@
 namespace engine {
 class World;
 class Object;
+class UiButton;
 }  // namespace engine
 
 namespace game {
@@ -16,6 +17,13 @@ struct LevelScene {
     engine::Object& scripts;  // the play components: inactive until the level starts
     engine::Object& canvas;   // the screen's UI
     engine::Object& hud;      // the side panel, in world space under its own camera
+
+    // Set by AddPlayerObjects for the level's referee and start screen: the on-screen
+    // controls (made inactive when the level ends) and the two fire buttons (held off
+    // while the screen is the level chooser).
+    engine::Object* playController = nullptr;
+    engine::UiButton* fire = nullptr;
+    engine::UiButton* fireTillEnd = nullptr;
 };
 
 void BuildLevelScene(engine::World& world);

@@ -11,6 +11,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/storage/Preferences.h"
 #include "game/bonuses/BonusesSpawn.h"
+#include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/EnemyFootprint.h"

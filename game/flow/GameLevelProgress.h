@@ -3,12 +3,53 @@
 // lost game begins, offers the rewarded continue, and hands over to the score tally.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class UiButton;
+}
 
 namespace game {
 
 class GameLevelProgress : public engine::Component {
-public:
+  public:
+    engine::Ref<engine::Object> ScreenScore;     // the score tally, inactive during play
+    engine::Ref<engine::Object> PlayController;  // the on-screen controls
+    engine::Ref<engine::Object> GameOverSprite;  // the rising game-over banner
+    engine::Ref<engine::Object> adsMenu;         // the continue offer
+    engine::Ref<engine::UiButton> menuBtn;
+    engine::Ref<engine::UiButton> pauseBtn;  // clicking it toggles the pause
+    bool clearStarted = false;
+    bool rewarded = false;
+
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
+
     void startGameOver();
+    void adsYes();
+    void adsNo();
+    void RewardedShown();
+    void RewardVideoClosed();
+    void disableMenuPause();
+
+    engine::Routine WaitTillClear();
+    engine::Routine noAdsCor();
+    engine::Routine WaitTillClearGameOver();
+    engine::Routine playerSpawn();
+
+  private:
+    void SetMenuPauseInteractable(bool interactable);
+    void RestoreVolume();
+    void ClickPause();
+    void StopSoundOf(const char* objectName);
+    void HandOverToTally();
+
+    bool waitTillClearStarted_ = false;
+    engine::SubscriptionId rewardedSubscription_ = 0;
+    engine::SubscriptionId closedSubscription_ = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,15 +17,64 @@ class AudioSource;
 namespace game {
 
 class WeaponController;
+class Joystick;
+class SpriteSheet;
 
 class PlayerController : public engine::Component {
-public:
+  public:
+    engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
-    bool invul = false;      // shielded: enemy bullets do no harm
-    bool escalator = false;  // an ice slide is under way
+    bool invul = false;  // shielded: enemy bullets do no harm
+    int mapHeight = 26;  // the part of the grid scanned every frame
+    int mapWidth = 26;
+    engine::Ref<engine::AudioSource> playerMoveSound;  // the engine noise while moving
+    bool playing = false;                              // that noise is playing
+    bool escalator = false;                            // an ice slide is under way
+    engine::Ref<Joystick> joystickController;
+    int randomEscalator = 0;         // cells still to slide
+    std::string direction;           // of the slide: "up", "down", "right" or "left"
+    SpriteSheet* visual1 = nullptr;  // the track animations of the four tank images
+    SpriteSheet* visual2 = nullptr;
+    SpriteSheet* visual3 = nullptr;
+    SpriteSheet* visual4 = nullptr;
 
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+    void AxisControl();
+    void MoveUP();
+    void MoveDown();
+    void MoveRight();
+    void MoveLeft();
+    void MoveUPForCode();
+    void MoveDownForCode();
+    void MoveRightForCode();
+    void MoveLeftForCode();
+    void MoveUPUnpress();
+    void MoveDownUnpress();
+    void MoveRightUnpress();
+    void MoveLeftUnpress();
+    engine::Routine CheckMovement();
+    engine::Routine MoveEscalator(engine::Vec3 coordDirection);
+
+    void PlayerInputReaction(const std::string& inputButton);
     void renewPlayerSprite();  // shows the image of the new tank level
+    void playSoundMove();
+    void StopPlaySound();
+    void turnOnVisualisation();
+    void turnOffVisualisation();
+
+  private:
+    void bookkeeping();
+    void faceTowards(float zDegrees);
+    void step(engine::Vec3 delta);
+    void afterSnap();
+    bool anyVisualOn() const;
+    engine::SubscriptionId inputSubscription_ = 0;
 };
 
 }  // namespace game

@@ -3,13 +3,33 @@
 // then a respawn or the game-over path of the level's referee.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+struct Template;
+}  // namespace engine
 
 namespace game {
 
+class ReleaseManager;
+
 class PlayerTrigger : public engine::Component {
-public:
+  public:
+    const engine::Template* blow = nullptr;      // the explosion where the tank died
+    ReleaseManager* RELEASETHEKRAKEN = nullptr;  // the tank's appearance
+    engine::Ref<engine::AudioSource> playerExplosion;
+    engine::Object* playerSprite = nullptr;  // child 0, the level-1 image
+
+    void onStart() override;
+    void onContactBegin(engine::Object& other) override;
+
     void Die();
+    void renewPlayerSpriteAndWeapon();
     void Respawn();
+
+  private:
+    void clearFootprint();
 };
 
 }  // namespace game

@@ -5,18 +5,39 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class AudioSource;
+struct Template;
+}  // namespace engine
+
 namespace game {
 
 class WeaponController : public engine::Component {
-public:
+  public:
+    const engine::Template* bullet = nullptr;  // the bullet to make the two from
     engine::Ref<engine::Object> bulletInUse;
     engine::Ref<engine::Object> bulletInUse2;
-    engine::Object* gun = nullptr;  // the muzzle: child 0 of the current tank image
+    engine::Ref<engine::AudioSource> BulletFired;  // the shot sound
+    engine::Object* gun = nullptr;                 // the muzzle: child 0 of the current tank image
     bool permissionFire = true;
     bool permissionFire2 = true;
 
+    void onStart() override;
+    void onPhysicsStep() override;  // sets the bullets' speed for the tank level
+
+    void Initialize();
     void Fire();
+    void RotateBullet(engine::Ref<engine::Object> bulletToFire);
     void renewPlayerWeapon();  // finds the muzzle of the new tank image
+    engine::Routine WaitTillPermission();
+    engine::Routine waitTillFireSecondBullet();
+
+  private:
+    void findGun();
+    void markPlayerOwner();
+    void playShot();
+    void fireLowLevel();
+    void fireHighLevel();
 };
 
 }  // namespace game

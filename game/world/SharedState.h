@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/ads/RewardBasedVideoAd.h"
 #include "game/world/Grid.h"
 
 namespace engine {
@@ -104,6 +105,11 @@ struct SharedState {
     int currCartridge = 1;      // CartridgeMove
     bool Shown = false;         // RateMessageControl
     bool created = false;       // ImmersiveModeEnabler
+
+    // ---- UlvexRewardVideo ----
+    RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
+    engine::Event<> onAdRewarded;           // the video was watched to its end
+    engine::Event<> onAdClosed;             // the video was closed
 };
 
 // The run's one shared state.

@@ -15,6 +15,8 @@ struct SdlOptions {
     std::optional<std::string> renderer;  // "software", "accelerated" or an SDL driver name
     std::optional<std::string> language;  // overrides the system's
     std::string title = "Brickfire";
+    // Where pictures and sounds come from. Left null, those of the world that is polled.
+    const Resources* resources = nullptr;
 };
 
 // Nothing, with `error` set, when no window can be opened (no display, for instance).

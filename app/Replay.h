@@ -1,0 +1,78 @@
+#pragma once
+// Replays: the input of a game, written frame by frame as it is played, and read back so
+// that the same seed and the same input play the same game again. The file is text:
+//
+//     brickfire-replay 1 world=1 level=3 seed=7
+//     12 0 1 -
+//     40 0.5 1 Fire1,Pause d0:640,360.5 u0:640,360.5
+//     end 600
+//
+// After the header, one line per frame in which the input changed: the frame number
+// (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the buttons held
+// ("Fire1", "Fire2", "Back", "Pause", comma-separated, or "-"), then that frame's pointer
+// events, one token each: d (down), u (up) or m (move), the pointer's number, a colon and
+// the position in pixels of the game's picture (origin at the bottom left). Axes and
+// buttons hold until the next line; pointer events belong to their own frame only. The
+// last line, "end N", is the number of frames the recorded run lasted.
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace app {
+
+struct ReplayHeader {
+    int world = 1;
+    int level = 1;
+    uint64_t seed = 1;
+};
+
+// One line of a replay: a frame and its input.
+std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input);
+
+// Writes the input of a run as it is played.
+class ReplayRecorder {
+  public:
+    // Creates (or replaces) the file and writes the header. False, with `error` set, when
+    // the file cannot be written.
+    bool open(const std::string& path, const ReplayHeader& header, std::string& error);
+    void record(uint64_t frame, const engine::InputFrame& input);
+    // Writes the closing "end" line. False if anything could not be written.
+    bool finish(uint64_t frames);
+
+  private:
+    std::ofstream out_;
+    engine::InputFrame last_;
+};
+
+// Plays back a recorded run.
+class ReplayPlayer {
+  public:
+    // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what".
+    static std::optional<ReplayPlayer> load(const std::string& path, std::string& error);
+    static std::optional<ReplayPlayer> parse(const std::string& text, const std::string& name,
+                                             std::string& error);
+
+    const ReplayHeader& header() const { return header_; }
+    // The frame count of the recorded run, if the file gives it.
+    std::optional<uint64_t> endFrame() const { return end_; }
+    // The input of frame `frame`; frames must be asked for in increasing order.
+    engine::InputFrame frame(uint64_t frame);
+
+  private:
+    struct Line {
+        uint64_t frame;
+        engine::InputFrame input;
+    };
+    ReplayHeader header_;
+    std::vector<Line> lines_;
+    std::optional<uint64_t> end_;
+    size_t next_ = 0;
+    engine::InputFrame held_;
+};
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+// Keyboard, mouse, touch and game pads, read into one InputFrame per frame.
+//
+// Keyboard: arrows and WASD steer (-1, 0 or 1 on each axis); Space and J fire the first
+// gun, K the second; Escape and Backspace are the back key; P pauses; Enter presses the
+// selected menu button and the arrows move the selection. Pads: the left stick and the
+// d-pad steer (the d-pad also moves through menus), A fires and presses, B fires the
+// second gun, Start is the menu button, Back the back key. The mouse is pointer 0 and
+// moves only while its button is held; fingers are pointers 1 and up.
+
+#include <SDL.h>
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class SdlInput {
+  public:
+    static constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
+
+    SdlInput() = default;
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // How window coordinates reach the game's picture.
+    void setPointerSpace(const Letterbox& box, int windowWidth, int windowHeight, int outputWidth,
+                         int outputHeight, int gameHeight);
+
+    void handle(const SDL_Event& event);
+    // What is held now, and the pointer events since the last call.
+    InputFrame takeFrame();
+    // Nothing stays held (the window lost focus): keys and pads let go, pointers are released.
+    void releaseAll();
+
+    // The pads plugged in, newest last.
+    const std::vector<SDL_GameController*>& pads() const { return pads_; }
+
+    // A point in window coordinates as a point of the game's picture, origin bottom left.
+    Vec2 toGame(float windowX, float windowY) const;
+
+  private:
+    struct PadState {
+        uint32_t buttons = 0;
+        float stickX = 0, stickY = 0;  // after the dead zone, y up
+        int dpadX = 0, dpadY = 0;
+    };
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& finger);
+    void handlePadButton(const SDL_ControllerButtonEvent& button);
+    void handlePadAxis(const SDL_ControllerAxisEvent& axis);
+    void openPad(int deviceIndex);
+    void closePad(SDL_JoystickID id);
+    bool keyHeld(SDL_Scancode code) const { return keys_[static_cast<size_t>(code)]; }
+    void pointer(PointerEvent::Kind kind, int number, Vec2 at);
+
+    std::bitset<SDL_NUM_SCANCODES> keys_;
+    std::map<SDL_JoystickID, PadState> padStates_;
+    std::vector<SDL_GameController*> pads_;
+    std::vector<PointerEvent> pointers_;
+    bool mouseHeld_ = false;
+    Vec2 mouseAt_;
+    std::map<SDL_FingerID, std::pair<int, Vec2>> fingers_;  // number and last position
+    Letterbox box_;
+    float windowW_ = 1, windowH_ = 1, pixelsPerPointX_ = 1, pixelsPerPointY_ = 1, gameH_ = 0;
+};
+
+}  // namespace engine

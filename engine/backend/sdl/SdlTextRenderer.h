@@ -1,0 +1,68 @@
+#pragma once
+// Texts rendered by the font library. A font is chosen by role ("sans", "mono"; any other
+// name is "sans") and pixel size; characters the font lacks (Chinese, for DejaVu) come
+// from a fallback font. Rendered texts are kept in a cache, so an unchanged text is not
+// rendered again; entries unused for a while are dropped.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/backend/sdl/FontFinder.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlTextRenderer {
+  public:
+    // A rendered text, white: the colour and alpha are applied when it is drawn.
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    static constexpr uint64_t kKeepFrames = 180;  // unused this long, a text is dropped
+    static constexpr int kMaxPixelSize = 512;
+
+    SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finder);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    // Lines split at '\n' are stacked and aligned (-1 left, 0 centre, 1 right). Nothing if
+    // the text is empty or no font could be found.
+    const Block* render(const std::string& text, const std::string& font, int pixelSize, int align);
+    // Counts frames for the cache and drops what has not been used for kKeepFrames.
+    void endFrame();
+
+    bool hasFont() const { return !sansPath_.empty(); }
+    size_t cachedCount() const { return cache_.size(); }
+    uint64_t renderCount() const { return renders_; }  // texts rendered, not taken from the cache
+
+  private:
+    struct Entry {
+        Block block;
+        uint64_t lastUsed = 0;
+    };
+    TTF_Font* open(const std::string& path, int size);
+    SDL_Surface* renderLine(const std::string& line, TTF_Font* primary, TTF_Font* fallback);
+    SDL_Surface* renderBlock(const std::string& text, TTF_Font* primary, TTF_Font* fallback,
+                             int align);
+    void drop(Entry& e);
+
+    SDL_Renderer* renderer_;
+    bool ttfReady_ = false;
+    std::string sansPath_, monoPath_, fallbackPath_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> cache_;
+    uint64_t frame_ = 0;
+    uint64_t renders_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The pictures quads draw from, loaded by name from the resources (name + ".png") the
+// first time a quad uses them. Pixel art is scaled with nearest filtering, so it stays
+// crisp. A missing picture is logged once and its quads are left out.
+//
+// For the software renderer two shortcuts matter: a part of a picture that is fully
+// opaque is copied without blending, and a part drawn turned or mirrored is turned once
+// into a texture of its own instead of on every frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Resources;
+
+class SdlTextureCache {
+  public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool allOpaque = false;
+        std::vector<Color32> pixels;  // rows from the top, kept when needed for the shortcuts
+        mutable std::unordered_map<uint64_t, bool> opaqueParts;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Where pictures come from; a new source drops every texture loaded so far.
+    void setResources(const Resources* resources);
+    const Resources* resources() const { return resources_; }
+
+    // The texture of a draw list's texture number and name; null if it cannot be loaded.
+    const Texture* get(int id, const std::string& name);
+
+    // Whether every pixel of a part of the texture is opaque.
+    static bool opaque(const Texture& texture, const SDL_Rect& part);
+    // Whether turned parts are worth keeping (the renderer turns pictures on the CPU).
+    bool keepsTurnedParts() const { return software_; }
+    // A part of a texture, mirrored left to right and then turned clockwise by quarter
+    // turns, as a texture of its own; null if it cannot be made.
+    SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns,
+                            bool mirrored);
+
+  private:
+    Texture load(const std::string& name);
+    void clear();
+
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    const Resources* resources_ = nullptr;
+    std::unordered_map<std::string, Texture> byName_;  // a failed load is kept, empty
+    // The draw list's numbering, remembered with the name it stood for.
+    std::vector<std::pair<std::string, const Texture*>> byId_;
+    std::map<std::tuple<const Texture*, int, int, int, int, int>, SDL_Texture*> turned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "game/ads/UlvexRewardVideo.h"
+
+#include "game/world/SharedState.h"
+
+namespace game {
+
+void UlvexRewardVideo::ShowRewardVideo() {
+    RewardBasedVideoAd& video = shared().rewardBasedVideoAd;
+    if (video.IsLoaded()) video.Show();
+}
+
+}  // namespace game

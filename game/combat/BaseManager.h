@@ -1,0 +1,26 @@
+#pragma once
+// Fortifies the walls around the base when the base-defence bonus is picked up: steel for
+// 17 seconds, three blinks between brick and steel, then brick again with every part
+// standing. Each pickup runs its own schedule; overlapping ones interleave.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+class BaseManager : public engine::Component {
+  public:
+    void onEnable() override;
+    void onDisable() override;
+
+    void ToogleState(Types type);
+    engine::Routine Fortify();
+    void ToggleBaseFortifications(bool isInvulnarable);
+
+  private:
+    void restoreWalls();
+    engine::SubscriptionId subscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/combat/BaseTrigger.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Animator.h"
+#include "game/flow/GameLevelProgress.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+void BaseTrigger::onContactBegin(engine::Object& other) {
+    if (other.tag() != "Bullet") return;
+    if (engine::AudioSource* sound = Explosion.get()) sound->play();
+    if (engine::Object* standing = eagle.get()) standing->setActive(false);
+    if (engine::Object* fallen = destroyedEagle.get()) fallen->setActive(true);
+    if (auto* animator = object().get<engine::Animator>()) animator->setBool("IsDestroyed", true);
+    shared().playerLifes = -1;
+    if (GameLevelProgress* progress = shared().gameProgress.get())
+        progress->startGameOver();
+    else
+        engine::log::warn("the base fell, but no level referee is there to end the game");
+}
+
+}  // namespace game

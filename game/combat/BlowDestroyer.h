@@ -1,0 +1,23 @@
+#pragma once
+// On every explosion: its sound, if it has one, and its own end two seconds later. The
+// explosion is deactivated, not destroyed; the level teardown removes it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class BlowDestroyer : public engine::Component {
+  public:
+    bool permissionSoundAIDie = false;
+    engine::Ref<engine::AudioSource> SoundDieAI;
+
+    void onStart() override;
+    engine::Routine HideAfterTwoSeconds();
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// Scrolls the water's texture, after every frame step, at `uvAnimationRate` texture
+// widths per second of game time.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class Water : public engine::Component {
+  public:
+    int materialIndex = 0;  // the renderer has one material: 0
+    engine::Vec2 uvAnimationRate{1, 0};
+    std::string textureName = "_MainTex";  // its main texture, the only one it has
+    engine::Vec2 uvOffset{0, 0};
+
+    void onLateFrame() override;
+};
+
+}  // namespace game

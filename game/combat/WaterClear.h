@@ -1,0 +1,10 @@
+#pragma once
+// Marks the water objects whose cells a tank carrying the boat opens and closes.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class WaterClear : public engine::Component {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// A plain marker on the water's picture.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class WaterRotator : public engine::Component {};
+
+}  // namespace game

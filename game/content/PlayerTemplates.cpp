@@ -1,0 +1,177 @@
+#include "game/content/PlayerTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/bonuses/ShieldActivate.h"
+#include "game/combat/BlowDestroyer.h"
+#include "game/combat/BulletController.h"
+#include "game/combat/BulletTrigger.h"
+#include "game/content/Assets.h"
+#include "game/content/Layers.h"
+#include "game/display/SpriteSheet.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerTrigger.h"
+#include "game/player/ReleaseManager.h"
+#include "game/player/WeaponController.h"
+#include "game/player/mustBeOnPlayer.h"
+
+namespace game {
+
+namespace {
+
+// The tank's images stand on the middle of its 2 x 2 footprint: at its aligned position
+// (32X, 32Y) the tank covers x 32X..32X+64 and y 32Y-32..32Y+32.
+constexpr engine::Vec3 kFootprintCentre{32, 0, 0};
+constexpr float kMuzzleReach = 32;      // the front of the barrel, from the image's centre
+constexpr float kBulletAboveTank = -2;  // bullets are drawn over tanks
+constexpr float kExplosionAbove = -18;  // explosions are drawn over tanks and bullets
+
+// A picture made of `frames` tiles side by side, showing the first: the object is
+// narrowed so that one tile keeps the tile's own size.
+engine::SpriteRenderer& addStrip(engine::Object& o, const char* sprite, int frames) {
+    auto& r = o.add<engine::SpriteRenderer>(o.world().graphics().sprite(sprite));
+    float tile = 1.f / static_cast<float>(frames);
+    r.textureScale = {tile, 1};
+    o.transform().setLocalScale({tile, 1, 1});
+    return r;
+}
+
+void showTile(engine::SpriteRenderer& r, int tile, int frames) {
+    r.textureOffset = {static_cast<float>(tile) / static_cast<float>(frames), 0};
+}
+
+// Content's reaction to a flag: the picture is shown while the flag is on, running
+// through its tiles at `fps` from the moment the flag went on.
+void animateWhileOn(engine::Animator& animator, engine::SpriteRenderer& r, std::string flag,
+                    int frames, float fps) {
+    r.setEnabled(false);
+    animator.addRule([&r, flag = std::move(flag), frames, fps](engine::Animator& a) {
+        bool on = a.getBool(flag);
+        if (r.enabled() != on) r.setEnabled(on);
+        if (!on) return;
+        int tick = static_cast<int>(std::trunc(a.secondsSinceChange(flag) * fps));
+        showTile(r, tick % frames, frames);
+    });
+}
+
+void addTankImage(engine::Object& root, int level) {
+    engine::Object& image = root.world().create("Level" + std::to_string(level), &root);
+    image.transform().setLocalPosition(kFootprintCentre);
+    image.transform().setLocalEulerAngles({0, 180, 0});
+    addStrip(image, art::kTankPlayer[level - 1], art::kTankFrames);
+    image.add<SpriteSheet>(art::kTankFrames, 1, 10).setEnabled(false);
+    engine::Object& muzzle = root.world().create("Muzzle", &image);
+    muzzle.transform().setLocalPosition({0, kMuzzleReach, kBulletAboveTank});
+    if (level > 1) image.setActive(false);
+}
+
+engine::Object& addShield(engine::Object& root) {
+    engine::Object& shield = root.world().create("Shield", &root);
+    shield.transform().setLocalPosition({kFootprintCentre.x, kFootprintCentre.y, -1});
+    auto& animator = shield.add<engine::Animator>();
+    animateWhileOn(animator, addStrip(shield, art::kShield, 2), "shieldActive", 2, 12);
+    shield.add<ShieldActivate>();  // the helmet bonus
+    return shield;
+}
+
+void addRelease(engine::Object& root, engine::Object& shield) {
+    engine::Object& release = root.world().create("Release", &root);
+    release.transform().setLocalPosition({kFootprintCentre.x, kFootprintCentre.y, -1});
+    auto& manager = release.add<ReleaseManager>();
+    manager.Player = root.ref();
+    manager.shield = shield.ref();
+    auto& animator = release.add<engine::Animator>();
+    animateWhileOn(animator, addStrip(release, art::kRelease, 4), "Release", 4, 12);
+    root.get<PlayerTrigger>()->RELEASETHEKRAKEN = &manager;
+}
+
+void buildPlayerTank(engine::Object& root) {
+    root.setTag("Player");
+    root.setLayer(layers::kPlayer);
+    root.add<engine::TriggerBox>(engine::Vec2{64, 64},
+                                 engine::Vec2{kFootprintCentre.x, kFootprintCentre.y});
+    root.add<PlayerController>();
+    auto& weapon = root.add<WeaponController>();
+    auto& trigger = root.add<PlayerTrigger>();
+    auto& animator = root.add<engine::Animator>();
+    animator.setBool("isLevel1", true);
+    auto& shot = root.add<engine::AudioSource>();
+    shot.clip = sfx::kShot;
+    root.add<mustBeOnPlayer>();
+    weapon.bullet = &BulletTemplate();
+    weapon.BulletFired = refOf(&shot);
+    trigger.blow = &PlayerBlowTemplate();
+    for (int level = 1; level <= 4; ++level)
+        addTankImage(root, level);
+    addRelease(root, addShield(root));
+}
+
+void buildBullet(engine::Object& root) {
+    root.setTag("Bullet");
+    root.setLayer(layers::kBullet);
+    root.add<engine::TriggerBox>(engine::Vec2{8, 8});
+    root.add<BulletController>();
+    auto& trigger = root.add<BulletTrigger>();
+    trigger.wallBlow = &WallBlowTemplate();
+    trigger.blowforBullet = &WallBlowTemplate();
+    trigger.blowPlayer = &TankBlowTemplate();
+    root.add<engine::SpriteRenderer>(root.world().graphics().sprite(art::kBullet));
+}
+
+// An explosion runs once through its tiles and then stays hidden; its BlowDestroyer puts
+// it away two seconds after it started.
+std::function<void(engine::Object&)> explosion(const char* sprite, int frames, float fps) {
+    return [sprite, frames, fps](engine::Object& root) {
+        engine::Object& picture = root.world().create("Picture", &root);
+        picture.transform().setLocalPosition({0, 0, kExplosionAbove});
+        engine::SpriteRenderer* r = &addStrip(picture, sprite, frames);
+        root.add<BlowDestroyer>();
+        auto& animator = root.add<engine::Animator>();
+        animator.setBool("Blow", true);
+        animator.addRule([r, frames, fps](engine::Animator& a) {
+            int tick = static_cast<int>(std::trunc(a.secondsSinceChange("Blow") * fps));
+            if (tick < frames)
+                showTile(*r, tick, frames);
+            else if (r->enabled())
+                r->setEnabled(false);
+        });
+    };
+}
+
+}  // namespace
+
+const engine::Template& PlayerTankTemplate() {
+    static const engine::Template t{"PlayerFirstTankPrefab", buildPlayerTank};
+    return t;
+}
+
+const engine::Template& BulletTemplate() {
+    static const engine::Template t{"Bullet", buildBullet};
+    return t;
+}
+
+const engine::Template& WallBlowTemplate() {
+    static const engine::Template t{"Blow Wall", explosion(art::kBlowWall, 3, 15)};
+    return t;
+}
+
+const engine::Template& TankBlowTemplate() {
+    static const engine::Template t{"Blow Tank", explosion(art::kBlowTank, 4, 12)};
+    return t;
+}
+
+const engine::Template& PlayerBlowTemplate() {
+    static const engine::Template t{"Blow Player", explosion(art::kBlowPlayer, 4, 10)};
+    return t;
+}
+
+}  // namespace game

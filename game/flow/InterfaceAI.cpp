@@ -1,0 +1,26 @@
+#include "game/flow/InterfaceAI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+void InterfaceAI::onStart() {
+    if (!InterfAITank) {
+        engine::log::error("the side panel has no enemy icon template: no icons are shown");
+        return;
+    }
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 10; ++k) {
+            engine::Object& icon = world().instantiate(*InterfAITank, PosInterfAI,
+                                                       engine::Quat::identity(), &object());
+            shared().InterfaceAIList.push_back(icon.ref());
+            PosInterfAI.x += kStep;
+        }
+        PosInterfAI.x = kLeft;
+        PosInterfAI.y -= kStep;
+    }
+}
+
+}  // namespace game

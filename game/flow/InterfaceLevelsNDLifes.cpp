@@ -1,0 +1,30 @@
+#include "game/flow/InterfaceLevelsNDLifes.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/render/WorldText.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+void InterfaceLevelsNDLifes::onPhysicsStep() {
+    if (engine::WorldText* lives = PlayerLifes.get())
+        lives->text = std::to_string(shared().playerLifes);
+    if (engine::WorldText* level = CurrentLevel.get())
+        level->text = std::to_string(shared().currLevel);
+}
+
+void InterfaceLevelsNDLifes::ButtonClick(const std::string& txt) {
+    int level = 0;
+    auto [end, ec] = std::from_chars(txt.data(), txt.data() + txt.size(), level);
+    if (ec != std::errc() || end != txt.data() + txt.size()) {
+        engine::log::error("level button \"", txt, "\" does not name a level: nothing starts");
+        return;
+    }
+    shared().currLevel = level;
+    shared().LevelSelected = true;
+    if (ButtonClicked) ButtonClicked();
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/player/Joystick.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/ui/UiImage.h"
+#include "engine/render/ui/UiRect.h"
+#include "engine/storage/Preferences.h"
+
+namespace game {
+
+void Joystick::onPointerDown(const engine::PointerEvent& e) {
+    follow(e);
+}
+void Joystick::onDrag(const engine::PointerEvent& e) {
+    follow(e);
+}
+void Joystick::onPointerUp(const engine::PointerEvent&) {
+    Zero();
+}
+
+void Joystick::Zero() {
+    inputVector = {};
+    placeKnob();
+}
+
+void Joystick::follow(const engine::PointerEvent& e) {
+    const engine::UiRect* rect = bgImg ? bgImg->object().get<engine::UiRect>() : nullptr;
+    engine::Vec2 p;
+    if (!rect || !rect->screenToLocal(e.position, p)) return;
+    float w = rect->width(), h = rect->height();
+    if (w <= 0 || h <= 0) return;
+    // The deflection is measured from the rectangle's own origin, its centre.
+    engine::Vec3 d{2.f * p.x / w, 0, 2.f * p.y / h};
+    if (float length = d.length(); length > 1.f) d = d / length;
+    inputVector = d;
+    placeKnob();
+}
+
+void Joystick::placeKnob() {
+    const engine::UiRect* rect = bgImg ? bgImg->object().get<engine::UiRect>() : nullptr;
+    if (!joystickIMg || !rect) return;
+    joystickIMg->transform().setLocalPosition(
+        {inputVector.x * rect->width() / 3.f, inputVector.z * rect->height() / 3.f, 0});
+}
+
+float Joystick::Horizontal() const {
+    return inputVector.x != 0 ? inputVector.x : world().input().axis("Horizontal");
+}
+
+float Joystick::Vertical() const {
+    return inputVector.z != 0 ? inputVector.z : world().input().axis("Vertical");
+}
+
+void Joystick::LeftClick() {
+    show(kLeft);
+}
+void Joystick::RightClick() {
+    show(kRight);
+}
+void Joystick::UpClick() {
+    show(kUp);
+}
+void Joystick::DownClick() {
+    show(kDown);
+}
+
+void Joystick::UnClickAll() {
+    for (engine::Object* o : selectedSet())
+        if (o) o->setActive(false);
+}
+
+void Joystick::show(Highlight which) {
+    std::array<engine::Object*, 4> set = selectedSet();
+    for (size_t i = 0; i < set.size(); ++i)
+        if (set[i]) set[i]->setActive(static_cast<int>(i) == which);
+}
+
+bool Joystick::bigSet() const {
+    return world().prefs().getString("Buttons") != "00";
+}
+
+std::array<engine::Object*, 4> Joystick::selectedSet() const {
+    if (bigSet())
+        return {BigLeftClickJoystick, BigRightClickJoystick, BigUpClickJoystick,
+                BigDownClickJoystick};
+    return {LeftClickJoystick, RightClickJoystick, UpClickJoystick, DownClickJoystick};
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/world/Block.h"
+
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void Block::onStart() {
+    engine::Vec3 p = transform().position();
+    blockX = static_cast<int>(p.x / 32.f);
+    blockY = static_cast<int>(p.y / 32.f);
+}
+
+}  // namespace game

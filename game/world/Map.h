@@ -1,0 +1,38 @@
+#pragma once
+// Builds the level when the level screen opens: loads the current level's picture into the
+// shared level grid, places one object per non-empty cell, and collects the spawn points
+// and the base walls. One second later the enemies may move freely and the pause button
+// works.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class UiButton;
+}
+
+namespace game {
+
+class Loader;
+
+class Map : public engine::Component {
+  public:
+    static constexpr int kLevelSize = 26;  // cells on each side of a level
+    static constexpr float kCell = 32.f;   // world units per cell
+
+    engine::Ref<Loader> loader;
+    engine::Ref<engine::UiButton> Pause;
+    engine::Ref<engine::UiButton> Menu;
+    engine::Ref<engine::Object> MapTransform;  // the parent of every built object
+
+    void onCreate() override;
+
+    engine::Routine CreateMap();
+    engine::Routine CorPauseInter();
+
+  private:
+    void LoadLevelGrids();
+    void PlaceCell(int row, int column);
+};
+
+}  // namespace game

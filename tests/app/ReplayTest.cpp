@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/Replay.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using app::ReplayPlayer;
+
+const char* kHeader = "brickfire-replay 1 world=2 level=9 seed=77\n";
+
+std::optional<ReplayPlayer> Parse(const std::string& text, std::string& error) {
+    return ReplayPlayer::parse(text, "r.txt", error);
+}
+
+TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
+    testing_support::TempDir dir;
+    std::string path = (dir / "r.txt").string(), error;
+    engine::InputFrame idle, steer, tap;
+    steer.horizontal = 0.123456789f;
+    steer.vertical = -1;
+    steer.buttons = engine::bit(engine::Button::Fire1) | engine::bit(engine::Button::Pause);
+    tap = steer;
+    tap.pointers = {{engine::PointerEvent::Kind::Down, 0, {640.25f, 12}},
+                    {engine::PointerEvent::Kind::Up, 3, {1, 2}}};
+    std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
+    {
+        app::ReplayRecorder recorder;
+        ASSERT_TRUE(recorder.open(path, {2, 9, 77}, error)) << error;
+        for (size_t f = 0; f < played.size(); ++f)
+            recorder.record(f + 1, played[f]);
+        ASSERT_TRUE(recorder.finish(played.size()));
+    }
+    std::optional<ReplayPlayer> replay = ReplayPlayer::load(path, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->header().world, 2);
+    EXPECT_EQ(replay->header().level, 9);
+    EXPECT_EQ(replay->header().seed, 77u);
+    EXPECT_EQ(replay->endFrame(), played.size());
+    for (size_t f = 0; f < played.size(); ++f)
+        EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
+}
+
+TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {
+    engine::InputFrame in;
+    in.vertical = 1;
+    EXPECT_EQ(app::FormatReplayLine(12, in), "12 0 1 -");
+    in.buttons = engine::bit(engine::Button::Fire2) | engine::bit(engine::Button::Back);
+    in.pointers = {{engine::PointerEvent::Kind::Move, 1, {10.5f, 20}}};
+    EXPECT_EQ(app::FormatReplayLine(3, in), "3 0 1 Fire2,Back m1:10.5,20");
+
+    std::string error;
+    auto replay = Parse(std::string(kHeader) + "5 0 1 -\n9 0.5 0 Fire1 d0:1,2\n", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->frame(1), engine::InputFrame{});
+    EXPECT_EQ(replay->frame(6).vertical, 1);
+    engine::InputFrame nine = replay->frame(9);
+    EXPECT_EQ(nine.pointers.size(), 1u);
+    EXPECT_TRUE(replay->frame(10).pointers.empty()) << "pointer events are their frame's own";
+    EXPECT_EQ(replay->frame(10).horizontal, 0.5f);
+    EXPECT_FALSE(replay->endFrame());
+}
+
+TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
+    struct Case {
+        std::string text;
+        const char* where;
+        const char* what;
+    };
+    std::string h = kHeader;
+    for (const Case& c : std::vector<Case>{
+             {"", "r.txt:1:", "empty"},
+             {"brickfire-replay 2 world=1 level=1 seed=1\n", "r.txt:1:", "version 2"},
+             {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
+             {"replay world=1\n", "r.txt:1:", "first line"},
+             {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},
+             {h + "0 0 0 -\n", "r.txt:2:", "not a frame number"},
+             {h + "4 2 0 -\n", "r.txt:2:", "horizontal axis"},
+             {h + "4 0 nan -\n", "r.txt:2:", "vertical axis"},
+             {h + "4 0 0 Fire1,Jump\n", "r.txt:2:", "unknown button \"Jump\""},
+             {h + "4 0 0 Fire1,Fire1\n", "r.txt:2:", "twice"},
+             {h + "4 0 0 - x0:1,2\n", "r.txt:2:", "pointer event"},
+             {h + "4 0 0 - d0:1\n", "r.txt:2:", "pointer event"},
+             {h + "4 0 0\n", "r.txt:2:", "expected"},
+             {h + "\n", "r.txt:2:", "empty line"},
+             {h + "8 0 0 -\nend 5\n", "r.txt:3:", "end line"},
+             {h + "end 5\n6 0 0 -\n", "r.txt:3:", "nothing may follow"}}) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "engine/backend/sdl/SdlDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include "SoftwareTarget.h"
+#include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/SdlTextRenderer.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/render/DrawList.h"
+#include "engine/storage/Resources.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::Rect;
+using engine::Vec2;
+
+// Texel x, y of the 4 x 4 test picture: every texel has its own colour.
+Color32 texel(int x, int y) {
+    return {static_cast<uint8_t>(40 + 50 * x), static_cast<uint8_t>(40 + 50 * y), 90, 255};
+}
+
+class SdlDrawerTest : public ::testing::Test {
+  protected:
+    static constexpr int kSize = 64;
+
+    void SetUp() override {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                pixels.push_back(texel(x, y));
+        folder.writePng("Pics/grid", 4, 4, pixels);
+        folder.writePng("Pics/white", 4, 4, std::vector<Color32>(16, Color32{255, 255, 255, 255}));
+        // Opaque on its right half, see-through on its left.
+        std::vector<Color32> half;
+        for (int i = 0; i < 16; ++i)
+            half.push_back(i % 4 < 2 ? Color32{0, 0, 0, 0} : Color32{250, 250, 250, 255});
+        folder.writePng("Pics/half", 4, 4, half);
+        textures.setResources(&resources);
+        names = {"Pics/grid", "Pics/white", "Pics/missing", "Pics/half"};
+        list.width = list.height = kSize;
+        list.textures = &names;
+    }
+
+    void quad(int texture, Vec2 tl, Vec2 tr, Vec2 br, Vec2 bl, Color color = Color::white()) {
+        engine::DrawQuad q;
+        q.texture = texture;
+        q.source = {0, 0, 4, 4};
+        q.corners[0] = tl;
+        q.corners[1] = tr;
+        q.corners[2] = br;
+        q.corners[3] = bl;
+        q.color = color;
+        list.add(q);
+    }
+    void square(int texture, float x, float y, float side, Color color = Color::white()) {
+        quad(texture, {x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}, color);
+    }
+    void draw(engine::Letterbox box = {kSize, kSize, kSize, kSize}) { drawer.draw(list, box); }
+
+    enginetest::TempFolder folder;
+    engine::Resources resources{folder.path()};
+    enginetest::SoftwareTarget target{kSize, kSize};
+    engine::SdlTextureCache textures{target.renderer()};
+    engine::SdlTextRenderer texts{target.renderer(), engine::FontFinder::standard()};
+    engine::SdlDrawer drawer{target.renderer(), textures, texts};
+    std::vector<std::string> names;
+    engine::DrawList list;
+};
+
+// The colour at the centre of each of the 4 x 4 blocks a picture drawn at 16..48 covers.
+std::vector<Color32> blocks(enginetest::SoftwareTarget& t) {
+    std::vector<Color32> out;
+    for (int by = 0; by < 4; ++by)
+        for (int bx = 0; bx < 4; ++bx)
+            out.push_back(t.pixel(16 + bx * 8 + 4, 16 + by * 8 + 4));
+    return out;
+}
+
+// The texel a screen point shows when the picture's corners are `c`: the point is
+// c[0] + s * (c[1] - c[0]) + t * (c[3] - c[0]) for s, t in 0..1 of the source.
+Color32 expectedAt(const Vec2 c[4], Vec2 p) {
+    Vec2 u = c[1] - c[0], v = c[3] - c[0], d = p - c[0];
+    float det = u.x * v.y - u.y * v.x;
+    float s = (d.x * v.y - d.y * v.x) / det, t = (u.x * d.y - u.y * d.x) / det;
+    return texel(static_cast<int>(s * 4), static_cast<int>(t * 4));
+}
+
+// Every quarter turn and mirror of the picture, as the screen shows it.
+class SdlDrawerTurnTest : public SdlDrawerTest,
+                          public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(SdlDrawerTurnTest, ShowsEachTexelWhereTheCornersPutIt) {
+    auto [turn, mirrored] = GetParam();
+    const Vec2 square[4] = {{16, 16}, {48, 16}, {48, 48}, {16, 48}};  // clockwise from the top left
+    Vec2 c[4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = square[mirrored ? (turn - i + 4) % 4 : (turn + i) % 4];
+    quad(0, c[0], c[1], c[2], c[3]);
+    draw();
+    std::vector<Color32> want;
+    for (int by = 0; by < 4; ++by)
+        for (int bx = 0; bx < 4; ++bx)
+            want.push_back(expectedAt(
+                c, {16.f + static_cast<float>(bx) * 8 + 4, 16.f + static_cast<float>(by) * 8 + 4}));
+    EXPECT_EQ(blocks(target), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SdlDrawerTurnTest,
+                         ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()));
+
+TEST_F(SdlDrawerTest, ATurnBetweenQuarterTurnsGoesThroughTriangles) {
+    const Vec2 c[4] = {{32, 6}, {58, 32}, {32, 58}, {6, 32}};  // an eighth of a turn
+    quad(0, c[0], c[1], c[2], c[3]);
+    draw();
+    // The software renderer's triangles stretch the texture by up to a texel short of its
+    // far edge, so each texel may show a texel early; the axes must still be the right ones.
+    for (float s : {0.125f, 0.375f, 0.625f, 0.875f}) {
+        for (float t : {0.125f, 0.375f, 0.625f, 0.875f}) {
+            Vec2 p = c[0] + (c[1] - c[0]) * s + (c[3] - c[0]) * t;
+            Color32 got = target.pixel(static_cast<int>(p.x), static_cast<int>(p.y)),
+                    want = expectedAt(c, p);
+            EXPECT_TRUE(got.r == want.r || got.r + 50 == want.r)
+                << s << " " << t << ": red " << int(got.r);
+            EXPECT_TRUE(got.g == want.g || got.g + 50 == want.g)
+                << s << " " << t << ": green " << int(got.g);
+            EXPECT_EQ(got.b, want.b);
+        }
+    }
+    EXPECT_EQ(target.pixel(32, 9), texel(0, 0));
+}
+
+TEST_F(SdlDrawerTest, AScrolledSourceOnATurnedQuadMovesByWholeTexels) {
+    engine::DrawQuad q;
+    q.texture = 0;
+    q.source = {1.2f, 0, 2, 4};  // texel columns 1 and 2
+    q.corners[0] = {48, 16};
+    q.corners[1] = {48, 48};
+    q.corners[2] = {16, 48};
+    q.corners[3] = {16, 16};
+    list.add(q);
+    draw();
+    EXPECT_EQ(target.pixel(40, 20), texel(1, 0));
+    EXPECT_EQ(target.pixel(40, 44), texel(2, 0));
+    EXPECT_EQ(target.pixel(20, 20), texel(1, 3));
+}
+
+TEST_F(SdlDrawerTest, AQuarterTurnPutsTheTopLeftTexelTopRight) {
+    quad(0, {48, 16}, {48, 48}, {16, 48}, {16, 16});
+    draw();
+    std::vector<Color32> b = blocks(target);
+    EXPECT_EQ(b[3], texel(0, 0));   // top right
+    EXPECT_EQ(b[15], texel(3, 0));  // bottom right: the source's top right
+    EXPECT_EQ(b[0], texel(0, 3));   // top left: the source's bottom left
+}
+
+TEST_F(SdlDrawerTest, TintAlphaFillsAndClears) {
+    list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::rgb8(0, 0, 255)});
+    list.add(engine::DrawClear{{0, 0, 8, 8}, Color::rgb8(0, 255, 0)});
+    square(1, 16, 16, 8, {1.f, 0.5f, 0.f, 1.f});
+    square(1, 32, 16, 8, {1.f, 1.f, 1.f, 0.5f});
+    square(-1, 16, 32, 8, Color::rgb8(200, 10, 30));
+    quad(-1, {40, 32}, {48, 34}, {48, 42}, {40, 40}, Color::rgb8(250, 250, 0));  // sheared
+    draw();
+    EXPECT_EQ(target.pixel(2, 2), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target.pixel(60, 60), (Color32{0, 0, 255, 255}));
+    Color32 tinted = target.pixel(20, 20);
+    EXPECT_EQ(tinted.r, 255);
+    EXPECT_NEAR(tinted.g, 128, 2);
+    EXPECT_EQ(tinted.b, 0);
+    Color32 half = target.pixel(36, 20);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 255 / 2 + 128, 3);
+    EXPECT_EQ(target.pixel(20, 36), (Color32{200, 10, 30, 255}));
+    EXPECT_EQ(target.pixel(44, 37), (Color32{250, 250, 0, 255}));
+}
+
+TEST_F(SdlDrawerTest, SeeThroughPixelsShowWhatIsBelowUprightAndTurned) {
+    list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::rgb8(0, 0, 255)});
+    square(3, 8, 8, 16);
+    quad(3, {48, 8}, {48, 24}, {32, 24}, {32, 8});  // a quarter turn: the see-through half on top
+    engine::DrawQuad opaquePart;                    // the opaque half alone
+    opaquePart.texture = 3;
+    opaquePart.source = {2, 0, 2, 4};
+    opaquePart.corners[0] = {8, 40};
+    opaquePart.corners[1] = {24, 40};
+    opaquePart.corners[2] = {24, 56};
+    opaquePart.corners[3] = {8, 56};
+    list.add(opaquePart);
+    draw();
+    EXPECT_EQ(target.pixel(10, 16), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target.pixel(20, 16), (Color32{250, 250, 250, 255}));
+    EXPECT_EQ(target.pixel(40, 10), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target.pixel(40, 20), (Color32{250, 250, 250, 255}));
+    EXPECT_EQ(target.pixel(10, 42), (Color32{250, 250, 250, 255}));
+}
+
+TEST_F(SdlDrawerTest, LetterboxBarsStayBlack) {
+    list.width = list.height = 32;
+    list.add(engine::DrawClear{{0, 0, 32, 32}, Color::rgb8(255, 0, 0)});
+    square(1, 30, 0, 8);  // reaches past the picture's right edge
+    draw(engine::Letterbox(32, 32, kSize, 32));
+    EXPECT_EQ(target.pixel(15, 4), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(16, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(47, 4), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(target.pixel(48, 4), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(SdlDrawerTest, TilesMeetWithoutGapsAtAnUnevenScale) {
+    list.width = list.height = 40;
+    list.add(engine::DrawClear{{0, 0, 40, 40}, Color::black()});
+    for (int i = 0; i < 10; ++i)
+        square(1, static_cast<float>(i) * 4.f, 10, 4);
+    draw(engine::Letterbox(40, 40, 60, 60));  // 1.5 output pixels to a game pixel
+    for (int x = 0; x < 60; ++x)
+        EXPECT_EQ(target.pixel(x, 17).r, 255) << "column " << x;
+}
+
+TEST_F(SdlDrawerTest, AMissingPictureIsLeftOutAndLoggedOnce) {
+    enginetest::LogCapture log;
+    square(2, 16, 16, 8);
+    square(0, 32, 32, 8);
+    draw();
+    draw();
+    EXPECT_EQ(log.count("Pics/missing"), 1u);
+    EXPECT_EQ(target.pixel(20, 20), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(33, 33), texel(0, 0));
+}
+
+TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
+    ASSERT_TRUE(texts.hasFont());
+    engine::DrawText t;
+    t.text = "HH";
+    t.pixelHeight = 20;
+    t.anchor = {32, 32};
+    list.add(t);
+    draw();
+    auto ink = [&](auto pred) {
+        int n = 0;
+        for (int y = 20; y < 44; ++y)
+            for (int x = 16; x < 48; ++x)
+                n += pred(target.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(ink([](Color32 c) { return c.r > 200 && c.g > 200; }), 20);
+    list.texts[0].color = Color::rgb8(255, 0, 0);
+    draw();
+    EXPECT_GT(ink([](Color32 c) { return c.r > 200 && c.g < 30; }), 20);
+    EXPECT_EQ(texts.renderCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "engine/backend/sdl/SdlTextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SoftwareTarget.h"
+
+namespace {
+
+using engine::FontFinder;
+using engine::SdlTextRenderer;
+
+constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+TEST(SdlTextRenderer, CharactersTheFirstFontLacksComeFromTheFallback) {
+    enginetest::SoftwareTarget target(8, 8);
+    SdlTextRenderer texts(target.renderer(), FontFinder::standard());
+    ASSERT_TRUE(texts.hasFont());
+    const SdlTextRenderer::Block* latin = texts.render("Brickfire", "sans", 32, 0);
+    ASSERT_NE(latin, nullptr);
+    int latinHeight = latin->height;
+    // Each Chinese character is about a square em wide; DejaVu's empty box is far narrower.
+    const SdlTextRenderer::Block* chinese = texts.render("坦克大战", "sans", 32, 0);
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_GE(chinese->width, 4 * 28);
+    const SdlTextRenderer::Block* mixed = texts.render("Ok 坦克", "mono", 32, 0);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_GE(mixed->width, 2 * 28 + 2 * 15);
+    EXPECT_GE(mixed->height, latinHeight);
+}
+
+TEST(SdlTextRenderer, LinesAreStacked) {
+    enginetest::SoftwareTarget target(8, 8);
+    SdlTextRenderer texts(target.renderer(), FontFinder::standard());
+    int one = texts.render("Level", "sans", 20, 0)->height;
+    int three = texts.render("Level\n\nStart", "sans", 20, -1)->height;
+    EXPECT_GT(three, 2 * one);
+}
+
+TEST(SdlTextRenderer, WithoutAnyFontTextsAreLeftOutWithALogLine) {
+    enginetest::TempFolder empty;
+    enginetest::SoftwareTarget target(8, 8);
+    enginetest::LogCapture log;
+    SdlTextRenderer texts(target.renderer(), FontFinder({empty.path()}));
+    EXPECT_FALSE(texts.hasFont());
+    EXPECT_EQ(texts.render("Score", "sans", 20, 0), nullptr);
+    EXPECT_TRUE(log.contains("DejaVuSans.ttf"));
+}
+
+TEST(SdlTextRenderer, AMissingFontIsReplacedByTheFallbackFont) {
+    if (!std::filesystem::exists(kCjkFont)) GTEST_SKIP() << "no " << kCjkFont;
+    enginetest::TempFolder fonts;
+    std::filesystem::create_symlink(kCjkFont, fonts.path() + "/wqy-microhei.ttc");
+    enginetest::SoftwareTarget target(8, 8);
+    enginetest::LogCapture log;
+    SdlTextRenderer texts(target.renderer(), FontFinder({fonts.path()}));
+    EXPECT_TRUE(texts.hasFont());
+    EXPECT_EQ(log.count("DejaVuSans.ttf not found"), 1u);
+    EXPECT_NE(texts.render("Score 坦克", "sans", 20, 0), nullptr);
+    EXPECT_NE(texts.render("Score", "mono", 20, 0), nullptr);
+}
+
+TEST(SdlTextRenderer, TextsUnusedForAWhileAreDroppedAndRenderedAgain) {
+    enginetest::SoftwareTarget target(8, 8);
+    SdlTextRenderer texts(target.renderer(), FontFinder::standard());
+    texts.render("once", "sans", 16, 0);
+    for (uint64_t f = 0; f < SdlTextRenderer::kKeepFrames + 60; ++f) {
+        texts.render("every frame", "sans", 16, 0);
+        texts.endFrame();
+    }
+    EXPECT_EQ(texts.cachedCount(), 1u);
+    EXPECT_EQ(texts.renderCount(), 2u);
+    texts.render("once", "sans", 16, 0);
+    texts.render("once", "sans", 17, 0);  // another size is another text
+    EXPECT_EQ(texts.renderCount(), 4u);
+}
+
+}  // namespace

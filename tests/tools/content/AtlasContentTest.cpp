@@ -1,0 +1,188 @@
+// The packed atlases of this build: every sprite the game asks for, at its size.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/render/Sprite.h"
+#include "tools/content/Raster.h"
+
+using namespace tools;
+
+namespace {
+
+const std::string kAtlases = std::string(BRICKFIRE_ASSET_DIR) + "/Atlases/";
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Size {
+    int w, h;
+};
+
+// Art sizes; the packer doubles every art pixel.
+std::map<std::string, Size> expectedSprites() {
+    std::map<std::string, Size> sizes;
+    for (int i = 1; i <= 4; ++i) {
+        sizes["tank_player_" + std::to_string(i)] = {64, 32};
+        sizes["tank_enemy_" + std::to_string(i)] = {64, 32};
+    }
+    for (int i = 1; i <= 5; ++i)
+        sizes["cartridge_" + std::to_string(i)] = {48, 56};
+    for (const char* c : {"base", "destroy", "helmet", "life", "timestop", "star"})
+        sizes[std::string("bonus_") + c] = {32, 32};
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ .,:;!?-+%'/()"))
+        sizes["font_" + std::to_string(static_cast<int>(c))] = {6, 8};
+    for (const char* d : {"up", "down", "left", "right"}) {
+        sizes[std::string("stick_") + d] = {64, 64};
+        sizes[std::string("stick_") + d + "_big"] = {96, 96};
+    }
+    sizes.insert({{"bullet", {4, 4}},
+                  {"brick_part", {8, 8}},
+                  {"steel_part", {8, 8}},
+                  {"water", {16, 16}},
+                  {"ice", {16, 16}},
+                  {"trees", {16, 16}},
+                  {"eagle", {32, 32}},
+                  {"eagle_fallen", {32, 32}},
+                  {"release", {128, 32}},
+                  {"shield", {64, 32}},
+                  {"blow_wall", {48, 16}},
+                  {"blow_tank", {128, 32}},
+                  {"blow_player", {128, 32}},
+                  {"hud_enemy", {8, 8}},
+                  {"hud_life", {8, 8}},
+                  {"hud_flag", {16, 16}},
+                  {"stick_bg", {64, 64}},
+                  {"stick_knob", {24, 24}},
+                  {"stick_bg_big", {96, 96}},
+                  {"stick_knob_big", {36, 36}},
+                  {"fire_button", {48, 48}},
+                  {"fire_button_pressed", {48, 48}},
+                  {"fire_button_big", {72, 72}},
+                  {"fire_button_big_pressed", {72, 72}},
+                  {"pause_button", {24, 24}},
+                  {"pause_button_pressed", {24, 24}},
+                  {"menu_button", {24, 24}},
+                  {"menu_button_pressed", {24, 24}},
+                  {"pause_button_big_pressed", {36, 36}},
+                  {"menu_button_big_pressed", {36, 36}},
+                  {"pause_picture", {64, 16}},
+                  {"curtain", {16, 16}},
+                  {"loading", {64, 16}},
+                  {"panel", {32, 32}},
+                  {"button", {64, 16}},
+                  {"button_pressed", {64, 16}}});
+    return sizes;
+}
+
+std::map<std::string, Size> expectedScreens() {
+    return {{"splash_en", {640, 360}},
+            {"splash_ru", {640, 360}},
+            {"consent_panel", {400, 240}},
+            {"console_frame", {800, 450}},
+            {"console_frame_big", {800, 450}}};
+}
+
+// Reads one atlas: its manifest through the engine's own reader, and its texture.
+class AtlasFixture : public testing::TestWithParam<std::string> {
+  protected:
+    void load(const std::string& atlas) {
+        ASSERT_TRUE(library.parseAtlas(atlas, readText(kAtlases + atlas + ".atlas")));
+        auto loaded = Raster::loadPng(kAtlases + atlas + ".png");
+        ASSERT_TRUE(loaded);
+        texture = *loaded;
+    }
+    const engine::Sprite& sprite(const std::string& name) {
+        const engine::Sprite* s = library.find(name);
+        static const engine::Sprite none{};
+        return s ? *s : none;
+    }
+    engine::SpriteLibrary library;
+    Raster texture;
+};
+
+class AtlasContent : public AtlasFixture {
+  protected:
+    void SetUp() override { load(GetParam()); }
+};
+
+class ConsoleFrame : public AtlasFixture {
+  protected:
+    void SetUp() override { load("screens"); }
+};
+
+}  // namespace
+
+TEST_P(AtlasContent, HoldsEverySpriteAtItsSizeInsideTheTexture) {
+    auto expected = GetParam() == "sprites" ? expectedSprites() : expectedScreens();
+    for (const auto& [name, size] : expected) {
+        const engine::Sprite* s = library.find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->rect.w, size.w * 2) << name;
+        EXPECT_EQ(s->rect.h, size.h * 2) << name;
+        EXPECT_EQ(s->texture, "Atlases/" + GetParam()) << name;
+        EXPECT_LE(s->rect.x + s->rect.w, texture.width()) << name;
+        EXPECT_LE(s->rect.y + s->rect.h, texture.height()) << name;
+    }
+    if (GetParam() == "sprites") {
+        EXPECT_LE(texture.width(), 2048);
+        EXPECT_LE(texture.height(), 2048);
+    }
+}
+
+TEST_P(AtlasContent, SpritesKeepTwoPixelsApart) {
+    std::ifstream in(kAtlases + GetParam() + ".atlas");
+    std::vector<engine::RectI> rects;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string kind, name;
+        engine::RectI r;
+        if (f >> kind >> name >> r.x >> r.y >> r.w >> r.h && kind == "sprite") rects.push_back(r);
+    }
+    ASSERT_FALSE(rects.empty());
+    for (size_t a = 0; a < rects.size(); ++a) {
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+            const auto &p = rects[a], &q = rects[b];
+            bool apart = p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y ||
+                         q.y + q.h + 2 <= p.y;
+            EXPECT_TRUE(apart) << "sprites " << a << " and " << b;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Atlases, AtlasContent, testing::Values("sprites", "screens"));
+
+// The playing field shows through an 864 x 864 hole, 18 pixels from the top.
+TEST_P(ConsoleFrame, HasItsHoleWhereTheFieldIs) {
+    const int holeLeft = GetParam() == "console_frame" ? 368 : 438;
+    const engine::Sprite& s = sprite(GetParam());
+    ASSERT_EQ(s.rect.w, 1600);
+    ASSERT_EQ(s.rect.h, 900);
+    Raster frame = texture.crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    for (auto [x, y] : {std::pair{holeLeft, 18},
+                        {holeLeft + 863, 18},
+                        {holeLeft, 18 + 863},
+                        {holeLeft + 863, 18 + 863},
+                        {holeLeft + 432, 450}})
+        EXPECT_EQ(frame.at(x, y).a, 0) << x << ", " << y;
+    for (auto [x, y] : {std::pair{holeLeft - 1, 18},
+                        {holeLeft, 17},
+                        {holeLeft + 864, 18 + 863},
+                        {holeLeft, 18 + 864},
+                        {0, 0},
+                        {1599, 899},
+                        {100, 450},
+                        {1500, 450}})
+        EXPECT_EQ(frame.at(x, y).a, 255) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ConsoleFrame,
+                         testing::Values("console_frame", "console_frame_big"),
+                         [](const auto& param) { return param.param; });

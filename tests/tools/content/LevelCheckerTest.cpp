@@ -1,0 +1,114 @@
+#include "tools/content/LevelChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/tools/content/LevelFixtures.h"
+#include "tools/content/ContentCheck.h"
+
+using namespace tools;
+using level_fixtures::grid;
+using level_fixtures::openField;
+using level_fixtures::put;
+
+namespace {
+
+std::string all(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& p : problems)
+        text += p + "\n";
+    return text;
+}
+
+// A wall across the whole field at `row`, leaving a gap of `gap` cells from column `from`.
+void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, int gap) {
+    for (int column = 0; column < 26; ++column)
+        if (column < from || column >= from + gap) put(rows, column, row, wall);
+}
+
+}  // namespace
+
+TEST(LevelChecker, AcceptsAnOpenField) {
+    EXPECT_EQ(all(LevelChecker::check(grid(openField()))), "");
+}
+
+struct Breakage {
+    const char* what;
+    void (*apply)(std::vector<std::string>&);
+    const char* expected;
+};
+
+class LevelCheckerFinds : public testing::TestWithParam<Breakage> {};
+
+TEST_P(LevelCheckerFinds, TheProblem) {
+    auto rows = openField();
+    GetParam().apply(rows);
+    std::string problems = all(LevelChecker::check(grid(rows)));
+    EXPECT_NE(problems.find(GetParam().expected), std::string::npos) << problems;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelCheckerFinds,
+    testing::Values(
+        Breakage{"a spawn point missing", [](auto& r) { put(r, 24, 25, '.'); }, "2 spawn points"},
+        Breakage{"a spawn point moved",
+                 [](auto& r) {
+                     put(r, 12, 25, '.');
+                     put(r, 14, 25, 'S');
+                 },
+                 "spawn point expected at column 12"},
+        Breakage{"a fourth spawn point", [](auto& r) { put(r, 5, 10, 'S'); }, "4 spawn points"},
+        Breakage{"a wall beside a spawn point", [](auto& r) { put(r, 1, 24, '#'); },
+                 "beside a spawn point"},
+        Breakage{"a base cell missing", [](auto& r) { put(r, 13, 0, '.'); },
+                 "base expected at column 13, row 0"},
+        Breakage{"a base wall missing", [](auto& r) { put(r, 14, 1, '#'); },
+                 "base wall expected at column 14, row 1"},
+        Breakage{"a stray base wall", [](auto& r) { put(r, 3, 3, 'b'); }, "9 base wall cells"},
+        Breakage{"trees on the player's start", [](auto& r) { put(r, 9, 0, 'T'); },
+                 "player's start"},
+        Breakage{"a brick wall across", [](auto& r) { wallAcross(r, 12, '#', 0, 0); },
+                 "no way from the spawn point at column 0"},
+        Breakage{"water across", [](auto& r) { wallAcross(r, 5, '~', 0, 0); }, "no way"},
+        Breakage{"a gap one cell wide", [](auto& r) { wallAcross(r, 12, '@', 6, 1); }, "no way"},
+        Breakage{"the left spawn walled in",
+                 [](auto& r) {
+                     put(r, 2, 25, '@');
+                     put(r, 2, 24, '@');
+                     put(r, 0, 23, '@');
+                     put(r, 1, 23, '@');
+                 },
+                 "no way from the spawn point at column 0, row 25"}));
+
+TEST(LevelChecker, TanksPassTreesIceAndGapsTwoCellsWide) {
+    auto rows = openField();
+    for (int column = 0; column < 26; ++column)
+        put(rows, column, 8, column % 2 ? 'T' : '_');
+    wallAcross(rows, 14, '@', 6, 2);
+    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+}
+
+TEST(LevelChecker, AWindingRouteCounts) {
+    auto rows = openField();
+    wallAcross(rows, 20, '#', 0, 2);   // gap at the far left
+    wallAcross(rows, 14, '#', 24, 2);  // gap at the far right
+    wallAcross(rows, 8, '~', 10, 2);   // gap in the middle
+    EXPECT_TRUE(LevelChecker::reachable(grid(rows), {24, 25}, LevelChecker::kBaseAttack));
+    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+}
+
+TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
+    const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
+    const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
+    auto rows = openField();
+    { std::ofstream(good) << level_fixtures::join(rows); }
+    wallAcross(rows, 10, '@', 0, 0);
+    { std::ofstream(walled) << level_fixtures::join(rows); }
+    EXPECT_EQ(all(ContentCheck::checkLevelFile(good)), "");
+    std::string problems = all(ContentCheck::checkLevelFile(walled));
+    EXPECT_EQ(problems.rfind(walled + ": no way", 0), 0u) << problems;
+    EXPECT_NE(all(ContentCheck::checkLevelFile(testing::TempDir() + "/brickfire_no_level.txt"))
+                  .find("cannot be read"),
+              std::string::npos);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Small level sources for the tests: a valid open field, changed cell by cell.
+
+#include <string>
+#include <vector>
+
+#include "tools/content/LevelSource.h"
+
+namespace level_fixtures {
+
+// 26 rows, top first: spawns in the top row, the base and its walls at the bottom.
+inline std::vector<std::string> openField() {
+    std::vector<std::string> rows(26, std::string(26, '.'));
+    rows[0][0] = rows[0][12] = rows[0][24] = 'S';
+    rows[23] = "...........bbbb...........";
+    rows[24] = "...........bEEb...........";
+    rows[25] = "...........bEEb...........";
+    return rows;
+}
+
+inline std::string join(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const auto& row : rows)
+        text += row + "\n";
+    return text;
+}
+
+// Sets the cell at (column, row counted from the bottom) to `c`.
+inline void put(std::vector<std::string>& rows, int column, int row, char c) {
+    rows[static_cast<size_t>(25 - row)][static_cast<size_t>(column)] = c;
+}
+
+inline tools::LevelGrid grid(const std::vector<std::string>& rows) {
+    tools::SourceError error;
+    auto parsed = tools::LevelSource::parse(join(rows), "fixture.txt", error);
+    return parsed.value_or(tools::LevelGrid{});
+}
+
+}  // namespace level_fixtures
