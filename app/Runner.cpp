@@ -169,9 +169,9 @@ int run(const Options& given) {
 
     // A headless run without --prefs starts from no stored values and keeps them in memory:
     // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
-    const bool stored = o.prefs || !o.headless;
-    engine::Preferences prefs = stored ? engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()))
-                                       : engine::Preferences();
+    engine::Preferences prefs;
+    if (o.prefs || !o.headless)
+        prefs = engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
