@@ -11,10 +11,9 @@
 namespace testing_support {
 
 class TempDir {
-  public:
+public:
     TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brickfire-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brickfire-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempDir() {
@@ -26,7 +25,7 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& part) const { return path_ / part; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
