@@ -1,6 +1,8 @@
 #include "game/bonuses/KorablikBonus.h"
 
 #include "engine/core/Object.h"
+#include "game/combat/WaterClear.h"
+#include "game/world/Block.h"
 
 namespace game {
 
@@ -16,12 +18,13 @@ void KorablikBonus::onDisable() {
 void KorablikBonus::Korablik(Types) {
 }
 
-// A water object stands on one cell: its position divided by the cell size, truncated,
-// as its block records it.
+// Each marked water part opens or closes the cell its block stands on.
 void KorablikBonus::SetWaterCell(const engine::Object& water, int code) {
-    const engine::Vec3 p = water.transform().position();
-    const int x = static_cast<int>(p.x / 32.f), y = static_cast<int>(p.y / 32.f);
-    if (shared().map.inside(y, x)) shared().map.set(y, x, code);
+    for (const WaterClear* part : water.getAll<WaterClear>()) {
+        const Block* block = part->object().get<Block>();
+        if (block && shared().map.inside(block->blockY, block->blockX))
+            shared().map.set(block->blockY, block->blockX, code);
+    }
 }
 
 void KorablikBonus::onContactBegin(engine::Object& other) {

@@ -76,8 +76,7 @@ void BuildTank(Object& root, int kind) {
     picture.transform().setLocalEulerAngles({0, 180, 180});  // released facing down
     engine::SpriteRenderer& sprite = AddSprite(picture, art::kTankEnemy[kind - 1]);
     ShowFrame(sprite, 0, art::kTankFrames);
-    auto& treads = picture.add<SpriteSheet>(art::kTankFrames, 1, 10);
-    treads.setEnabled(false);  // runs while a random step moves
+    picture.add<SpriteSheet>(art::kTankFrames, 1, 10).setEnabled(false);  // on while wandering
     AddArmourRule(picture.add<engine::Animator>(), sprite);
     Object& muzzle = root.world().create("gun", &picture);
     muzzle.transform().setLocalPosition({0, 30, 0});
@@ -87,7 +86,6 @@ void BuildTank(Object& root, int kind) {
     movement.speedAI = 32;
     movement.gun = &muzzle;
     movement.bulletPrefab = &BulletTemplate();
-    movement.visualisation = &treads;
     movement.asdf = &WeightMarkerTemplate();
     auto& body = root.add<AITrigger>();
     body.tankLevel = kind;

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
 #include "game/combat/BulletController.h"
+#include "game/display/SpriteSheet.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/EnemyFootprint.h"
 #include "game/enemies/WeightMap.h"
@@ -63,6 +64,7 @@ void AIMovement::onCreate() {
     if (engine::Object* sound = world().findWithTag("SMove"))
         shared().SMove = engine::refOf(sound->get<engine::AudioSource>());
     invul = true;
+    visualisation = AISprite ? AISprite->get<SpriteSheet>() : nullptr;
     InitializeBullet();
     start(waitTillStart());
     AIState = states::random;

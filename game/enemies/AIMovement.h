@@ -17,6 +17,8 @@ struct Template;
 
 namespace game {
 
+class SpriteSheet;
+
 enum class states : int { random = 0, targetPlayer = 1, targetBase = 2 };
 
 class AIMovement : public engine::Component {

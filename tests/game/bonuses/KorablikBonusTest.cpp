@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "game/bonuses/KorablikBonus.h"
+#include "game/combat/WaterClear.h"
+#include "game/world/Block.h"
 #include "tests/support/LevelWorld.h"
 
 using game::shared;
@@ -18,6 +20,8 @@ TEST(KorablikBonusTest, OpensTheWaterCellWhileATankWithTheBoatTouchesIt) {
         water.setLayer(game::layers::kWater);
         water.transform().setPosition({32 * 12, 32 * 10, 50});
         water.add<engine::TriggerBox>(engine::Vec2{32, 32}, engine::Vec2{16, 16}, true);
+        water.add<game::Block>(7, engine::Color32{0, 88, 248, 255});
+        water.add<game::WaterClear>();
 
         engine::Object& tank = level.world.create("Tank");
         tank.setLayer(game::layers::kEnemy);
