@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "game/combat/BulletController.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/display/SpriteSheet.h"
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
 #include "tests/support/LevelWorld.h"
@@ -133,7 +134,10 @@ TEST_F(AIMovementTest, ARandomStepMovesTheFootprintInTheGrid) {
     tank.forRandom = "right";
     tank.randomCounter = 5;
     tank.RandomMovement();
-    level.Run(0.3);
+    level.Run(0.1);
+    ASSERT_NE(tank.visualisation, nullptr);
+    EXPECT_TRUE(tank.visualisation->enabled());  // the treads run while it moves
+    level.Run(0.2);
     const Grid& map = shared().map;
     EXPECT_EQ(map.at(10, 11), 3);
     EXPECT_EQ(map.at(10, 12), 11);
@@ -152,6 +156,7 @@ TEST_F(AIMovementTest, AtTheTopRowItTurnsUpAndWaits) {
     level.Run(0.9);
     EXPECT_EQ(tank.Facing(), 0);
     EXPECT_TRUE(tank.transform().position().exactlyEquals(Point(10, 25)));
+    EXPECT_FALSE(tank.visualisation->enabled());
 }
 
 TEST_F(AIMovementTest, FreezeHoldsRandomSteps) {
