@@ -13,6 +13,7 @@ using engine::Routine;
 
 namespace {
 constexpr int kAliveAtOnce = 4;
+constexpr float kTankZ = 30.f;
 bool CarriesBonus(int tank) {
     return tank == 3 || tank == 10 || tank == 17;
 }
@@ -65,9 +66,11 @@ void SpawnManager::spawnTanks() {
                                            : nullptr;
         if (point && tank) {
             // Built inactive: the tank's own steps begin when it is released.
+            // Tanks stand at depth 30, whatever the spawn point's own depth.
+            engine::Vec3 at = point->transform().position();
+            at.z = kTankZ;
             world().beginBatch();
-            engine::Object& instance =
-                world().instantiate(*tank, point->transform().position(), engine::Quat::identity());
+            engine::Object& instance = world().instantiate(*tank, at, engine::Quat::identity());
             instance.setActive(false);
             world().endBatch();
             s.tanks.push_back(instance.ref());
