@@ -35,7 +35,7 @@ std::string usage() {
            "  --replay FILE         play back the game recorded in FILE (its world, level, seed)\n"
            "  --lang CODE           language instead of the system's (en, ru, de, ...)\n"
            "  --renderer NAME       software, accelerated, or an SDL render driver\n"
-           "  --prefs FILE          preferences file (default in the user's data folder)\n"
+           "  --prefs FILE          preferences file (default: the user's data folder; none headless)\n"
            "  --assets DIR          folder of the built game content\n"
            "  --verbose             log debug lines\n"
            "  --help                this text\n";

@@ -167,7 +167,11 @@ int run(const Options& given) {
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
 
-    engine::Preferences prefs(o.prefs ? *o.prefs : engine::Preferences::defaultPath());
+    // A headless run without --prefs starts from no stored values and keeps them in memory:
+    // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
+    engine::Preferences prefs;
+    if (o.prefs || !o.headless)
+        prefs = engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);

@@ -3,15 +3,18 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/frontend/SceneIndex.h"
+#include "game/player/AutoplayBot.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 void Install(engine::World& world) {
     ResetSharedState();
+    ResetBonusStats();
     engine::Graphics& graphics = world.graphics();
     shared().Aspect = static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
     for (const char* atlas : {"sprites", "screens"}) graphics.sprites().loadAtlas(world.resources(), atlas);
@@ -36,6 +39,17 @@ Outcome LevelOutcome(engine::World& world) {
     return shared().playerLifes <= 0 ? Outcome::Lost : Outcome::Cleared;
 }
 
+namespace {
+// {"placed": n, "picked": [six counts, in the order of the bonus types]}
+std::string BonusesJson() {
+    const BonusStats& stats = bonusStats();
+    std::string json = "{\"placed\": " + std::to_string(stats.placed) + ", \"picked\": [";
+    for (size_t i = 0; i < stats.picked.size(); ++i)
+        json += (i ? ", " : "") + std::to_string(stats.picked[i]);
+    return json + "]}";
+}
+}  // namespace
+
 Snapshot TakeSnapshot(engine::World&) {
     const SharedState& s = shared();
     Snapshot snap;
@@ -45,16 +59,12 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.playerLifes = s.playerLifes;
     snap.playerTankLevel = s.playerTankLevel;
     snap.map = s.map.toRows();
+    snap.extra.emplace_back("bonuses", BonusesJson());
     return snap;
 }
 
-namespace {
-class IdleAutoplay : public Autoplay {
-public:
-    void fill(engine::InputFrame&) override {}
-};
-}  // namespace
-
-std::unique_ptr<Autoplay> MakeAutoplay(engine::World&) { return std::make_unique<IdleAutoplay>(); }
+std::unique_ptr<Autoplay> MakeAutoplay(engine::World& world) {
+    return std::make_unique<AutoplayBot>(world);
+}
 
 }  // namespace game

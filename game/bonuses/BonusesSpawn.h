@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 struct Template;
@@ -12,10 +13,14 @@ struct Template;
 namespace game {
 
 class BonusesSpawn : public engine::Component {
-public:
+  public:
+    // Index d gives a bonus of type d; indices past the end give none.
     std::vector<const engine::Template*> BonusPrefabs;
 
+    void onStart() override;
+
     void BonusMethod();
+    engine::Routine SpawnBonus();
 };
 
 }  // namespace game

@@ -1,8 +1,52 @@
-// Placeholder until the enemy forces are built.
+// The enemy side of the level screen: the spawner with the 35 line-ups, and the enemies'
+// shared engine sound.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/storage/Resources.h"
+#include "game/content/Assets.h"
+#include "game/content/EnemyTemplates.h"
 #include "game/content/LevelScene.h"
+#include "game/enemies/LevelData.h"
+#include "game/enemies/Lineups.h"
+#include "game/enemies/SpawnManager.h"
 
 namespace game {
 
-void AddEnemyObjects(LevelScene&) {}
+namespace {
+
+std::vector<Lineups::Lineup> LoadLineups(engine::World& world) {
+    std::optional<std::string> text = world.resources().loadText("Data/lineups");
+    if (!text)
+        engine::log::error(
+            "the enemy line-ups \"Data/lineups\" are missing: every level sends basic tanks");
+    return Lineups::Parse(text.value_or(""));
+}
+
+}  // namespace
+
+void AddEnemyObjects(LevelScene& scene) {
+    engine::World& world = scene.world;
+    // Active from the screen's start: the first release comes one period after it opens.
+    engine::Object& spawner = world.create("SpawnManager");
+    auto& manager = spawner.add<SpawnManager>();
+    for (const Lineups::Lineup& lineup : LoadLineups(world)) {
+        auto& level = spawner.add<LevelData>();
+        for (int kind : lineup)
+            level.tankPrefabs.push_back(&EnemyTankTemplate(kind));
+        manager.levels.push_back(&level);
+    }
+
+    engine::Object& engineSound = world.create("Sound - EnemyMove");
+    engineSound.setTag("SMove");
+    auto& sound = engineSound.add<engine::AudioSource>();
+    sound.clip = sfx::kEnemyEngine;
+    sound.loop = true;
+}
 
 }  // namespace game

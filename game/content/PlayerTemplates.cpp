@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bonuses/ShieldActivate.h"
 #include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/BulletTrigger.h"
@@ -78,6 +79,7 @@ engine::Object& addShield(engine::Object& root) {
     shield.transform().setLocalPosition({kFootprintCentre.x, kFootprintCentre.y, -1});
     auto& animator = shield.add<engine::Animator>();
     animateWhileOn(animator, addStrip(shield, art::kShield, 2), "shieldActive", 2, 12);
+    shield.add<ShieldActivate>();  // the helmet bonus
     return shield;
 }
 

@@ -3,20 +3,58 @@
 // bullets, the bonus-carrier marking and its drop, and its death.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "game/world/SharedState.h"
+
+namespace engine {
+class Animator;
+class Object;
+struct Template;
+}  // namespace engine
 
 namespace game {
 
+class AIMovement;
+
 class AITrigger : public engine::Component {
-public:
-    int tankLevel = 1;  // the kind, 1..4
-    int health = 1;     // hits still needed
+  public:
+    int tankLevel = 1;                        // the kind, 1..4
+    int health = 1;                           // hits still needed
+    int thisX = 0, thisY = 0;                 // the anchor of the footprint written into the grid
+    const engine::Template* blow = nullptr;   // the explosion
+    const engine::Template* Score = nullptr;  // the score popup
     bool giveScore = true;
     bool bonus = false;
     bool dead = false;
+    engine::Object* AISprite = nullptr;
+    engine::Animator* childAnimator = nullptr;  // carries "BonusSpawn"
 
-    void bonusOn();         // makes the tank a bonus carrier
+    void bonusOn();          // makes the tank a bonus carrier
     void DieAI(Types type);  // the destroy-all bonus
+
+    engine::Routine TurnOnBlink();
+    engine::Routine boolOn();
+    engine::Routine boolOff();
+    engine::Routine Die();
+    engine::Routine AISpriteDisable();
+    engine::Routine ClearFromArray();
+    engine::Routine ClearAllMapFromAI();
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
+    void onContactBegin(engine::Object& other) override;
+
+  private:
+    AIMovement* movement() const;
+    void FollowPosition();
+    void ShowScore(engine::Vec3 at);
+    void Explode(engine::Vec3 at);
+    engine::SubscriptionId bonusSubscription_ = 0;
 };
 
 }  // namespace game

@@ -52,8 +52,8 @@ TEST(Runner, AHeadlessLevelReportsItsStateAndMap) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"frames\": 60"), std::string::npos) << json;  // 1 s at 60 frames a second
-    EXPECT_EQ(std::count(json.begin(), json.end(), '['), 1 + 1 + 26)
-        << "kills and 26 rows of the map";
+    EXPECT_EQ(std::count(json.begin(), json.end(), '['), 1 + 1 + 26 + 1)
+        << "kills, 26 rows of the map and the bonuses picked";
 }
 
 TEST(Runner, ARecordedGameReplaysToTheSameReport) {

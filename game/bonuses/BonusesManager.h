@@ -1,0 +1,33 @@
+#pragma once
+// On the level screen: the bonuses that act on the player's game, an extra life and the
+// tank upgrade.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+class PlayerController;
+class WeaponController;
+
+class BonusesManager : public engine::Component {
+  public:
+    static constexpr int kTopTankLevel = 4;
+
+    engine::Ref<PlayerController> playerSprite;
+    engine::Ref<WeaponController> playerWeapon;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void LifeUP(Types type);
+    void UpTank(Types type);
+    void RefreshPlayerTank();
+
+  private:
+    engine::SubscriptionId lifeSubscription_ = 0, tankSubscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The gun flag of an enemy tank. It listens to the pickups and does nothing more.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+class EnemyPistoletBonus : public engine::Component {
+  public:
+    bool pistoleteOn = false;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void Pistolet(Types type);
+
+  private:
+    engine::SubscriptionId subscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The boat a tank may carry: while the tank touches a water cell, the cell counts as empty
+// in the level grid, so that the tank's movement lets it cross.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/world/SharedState.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class KorablikBonus : public engine::Component {
+  public:
+    static constexpr int kWaterCode = 7;
+
+    bool korablikOn = false;                // on the player's tank
+    bool korablikEnemyOn = false;           // on an enemy tank
+    engine::SpriteRenderer* KBS = nullptr;  // the boat picture
+
+    void onEnable() override;
+    void onDisable() override;
+    void onContactBegin(engine::Object& other) override;
+    void onContactEnd(engine::Object& other) override;
+
+    void Korablik(Types type);  // listens to the pickups; a boat ignores them
+
+  private:
+    void SetWaterCell(const engine::Object& water, int code);
+    engine::SubscriptionId subscription_ = 0;
+};
+
+}  // namespace game

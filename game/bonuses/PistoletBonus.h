@@ -1,0 +1,28 @@
+#pragma once
+// The gun flag of the player's tank. It is carried, listens to the pickups, and does
+// nothing more.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+class WeaponController;
+
+class PistoletBonus : public engine::Component {
+  public:
+    bool pistoleteOn = false;
+    WeaponController* playerPistolUp = nullptr;  // the weapon on the same tank
+
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void Pistolet(Types type);
+
+  private:
+    engine::SubscriptionId subscription_ = 0;
+};
+
+}  // namespace game

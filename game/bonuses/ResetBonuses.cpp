@@ -1,0 +1,17 @@
+#include "game/bonuses/ResetBonuses.h"
+
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+
+namespace game {
+
+void ResetBonuses::onStart() {
+    Reset();
+}
+
+void ResetBonuses::Reset() {
+    world().prefs().setInt("Korablik", 0);
+    world().prefs().setInt("Pistolet", 0);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Clears the stored flags of the carried bonuses, at start and on request.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ResetBonuses : public engine::Component {
+  public:
+    void onStart() override;
+    void Reset();
+};
+
+}  // namespace game

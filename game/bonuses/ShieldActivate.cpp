@@ -1,0 +1,36 @@
+#include "game/bonuses/ShieldActivate.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/Animator.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+void ShieldActivate::onEnable() {
+    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { Shield(t); });
+}
+
+void ShieldActivate::onDisable() {
+    shared().OnBonusPickedUp.unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void ShieldActivate::SetShield(bool on) {
+    if (auto* animator = object().get<engine::Animator>()) animator->setBool("shieldActive", on);
+    engine::Object* tank = object().parent();
+    if (auto* controller = tank ? tank->get<PlayerController>() : nullptr) controller->invul = on;
+}
+
+void ShieldActivate::Shield(Types type) {
+    if (type != Types::Bonus_Kaska) return;
+    SetShield(true);
+    start(ShieldWait());
+}
+
+// Each helmet starts its own timer; the first to end takes the shield off.
+engine::Routine ShieldActivate::ShieldWait() {
+    co_await engine::WaitSeconds(kShieldSeconds);
+    SetShield(false);
+}
+
+}  // namespace game

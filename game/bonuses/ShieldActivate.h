@@ -1,0 +1,27 @@
+#pragma once
+// On the shield picture of the player's tank (a child of the tank): the helmet bonus
+// shields the tank for ten seconds.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+class ShieldActivate : public engine::Component {
+  public:
+    static constexpr float kShieldSeconds = 10.f;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void Shield(Types type);
+    engine::Routine ShieldWait();
+
+  private:
+    void SetShield(bool on);
+    engine::SubscriptionId subscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "game/enemies/AITrigger.h"
+
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/physics/TriggerBox.h"
+#include "engine/render/Animator.h"
+#include "engine/render/WorldText.h"
+#include "engine/storage/Preferences.h"
+#include "game/bonuses/BonusesSpawn.h"
+#include "game/combat/BlowDestroyer.h"
+#include "game/combat/BulletController.h"
+#include "game/enemies/AIMovement.h"
+#include "game/enemies/EnemyFootprint.h"
+
+namespace game {
+
+using engine::Routine;
+using engine::WaitSeconds;
+
+namespace {
+constexpr float kCell = 32.f;
+constexpr float kBlinkRetry = 0.05f;
+constexpr float kRemoveAfter = 5.f;
+constexpr float kPopupZ = -4.f;
+}  // namespace
+
+AIMovement* AITrigger::movement() const {
+    return object().get<AIMovement>();
+}
+
+void AITrigger::onCreate() {
+    childAnimator = object().findInChildren<engine::Animator>(true);
+}
+
+void AITrigger::onStart() {
+    if (tankLevel == 2)
+        if (AIMovement* m = movement()) m->speedAI = 64;
+    AISprite = object().child(0);
+    thisX = static_cast<int>(transform().position().x / kCell);
+    thisY = static_cast<int>(transform().position().y / kCell);
+    if (tankLevel == 4) start(TurnOnBlink());
+}
+
+void AITrigger::onEnable() {
+    bonusSubscription_ = shared().OnBonusPickedUp.subscribe([this](Types type) { DieAI(type); });
+}
+
+void AITrigger::onDisable() {
+    shared().OnBonusPickedUp.unsubscribe(bonusSubscription_);
+    bonusSubscription_ = 0;
+}
+
+Routine AITrigger::TurnOnBlink() {
+    co_await WaitSeconds(kBlinkRetry);
+    engine::Animator* armour = AISprite ? AISprite->get<engine::Animator>() : nullptr;
+    if (armour && !armour->getBool("FourHealth")) {
+        armour->setBool("FourHealth", true);
+        start(TurnOnBlink());
+    }
+}
+
+void AITrigger::onPhysicsStep() {
+    if (world().time().timeScale() == 0) return;
+    EnemyFootprint::Clear(shared().map, thisX, thisY);
+    if (dead) {
+        start(ClearAllMapFromAI());
+        return;
+    }
+    FollowPosition();
+    EnemyFootprint::Write(shared().map, thisX, thisY);
+}
+
+// The anchor moves at most one cell per axis per step: up or right once the tank has fully
+// arrived in the new cell, down or left likewise.
+void AITrigger::FollowPosition() {
+    const engine::Vec3 p = transform().position();
+    if (static_cast<int>(p.x / kCell) > thisX) thisX += 1;
+    if (static_cast<int>(std::ceil(p.x / kCell)) < thisX) thisX -= 1;
+    if (static_cast<int>(p.y / kCell) > thisY) thisY += 1;
+    if (static_cast<int>(std::ceil(p.y / kCell)) < thisY) thisY -= 1;
+}
+
+void AITrigger::onContactBegin(engine::Object& other) {
+    if (other.tag() != "Bullet") return;
+    const auto* bullet = other.get<BulletController>();
+    const AIMovement* m = movement();
+    if (!bullet || bullet->AIOwner || (m && m->invul)) return;
+    health -= 1;
+    if (AIMovement* mover = movement()) mover->ChangeColor();
+    if (bonus) {
+        if (auto* spawner = object().get<BonusesSpawn>()) spawner->BonusMethod();
+        bonus = false;
+        start(boolOff());
+    }
+    if (health == 0) start(Die());
+}
+
+void AITrigger::bonusOn() {
+    start(boolOn());
+    bonus = true;
+}
+
+Routine AITrigger::boolOn() {
+    if (childAnimator) childAnimator->setBool("BonusSpawn", true);
+    co_await WaitSeconds(kBlinkRetry);
+    if (childAnimator && !childAnimator->getBool("BonusSpawn")) start(boolOn());
+}
+
+Routine AITrigger::boolOff() {
+    if (childAnimator) childAnimator->setBool("BonusSpawn", false);
+    co_await WaitSeconds(kBlinkRetry);
+    if (childAnimator && childAnimator->getBool("BonusSpawn")) start(boolOff());
+}
+
+void AITrigger::DieAI(Types type) {
+    if (type != Types::Bonus_DestroyAI) return;
+    const AIMovement* m = movement();
+    if ((m && m->invul) || dead) return;
+    giveScore = false;
+    start(Die());
+}
+
+Routine AITrigger::Die() {
+    SharedState& s = shared();
+    if (world().prefs().getString("Vibro") == "01") world().device().vibrate(100);
+    if (engine::AudioSource* sound = s.SMove.get()) sound->pause();
+    dead = true;
+    start(AISpriteDisable());
+    if (auto* box = object().get<engine::TriggerBox>()) box->setEnabled(false);
+    if (AIMovement* m = movement()) m->permissionFire = false;
+    start(ClearFromArray());
+    if (giveScore) {
+        s.score += 100 * tankLevel;
+        int* kills[] = {&s.FirstAIDead, &s.SecondAIDead, &s.ThirdAIDead, &s.FourthAIDead};
+        if (tankLevel >= 1 && tankLevel <= 4) *kills[tankLevel - 1] += 1;
+    }
+    s.moving = false;
+    s.AIAlive -= 1;
+    s.aiCount -= 1;
+    const engine::Vec3 at = transform().position();
+    ShowScore(at);
+    Explode(at);
+    giveScore = true;
+    start(ClearAllMapFromAI());
+    co_await WaitSeconds(kRemoveAfter);
+    object().setActive(false);
+}
+
+void AITrigger::ShowScore(engine::Vec3 at) {
+    if (!Score) return;
+    engine::Object& popup =
+        world().instantiate(*Score, {at.x, at.y, kPopupZ}, engine::Quat::identity());
+    if (auto* text = popup.findInChildren<engine::WorldText>(true))
+        text->text = std::to_string(100 * tankLevel);
+}
+
+void AITrigger::Explode(engine::Vec3 at) {
+    if (!blow) return;
+    // The explosion template plays the death sound itself: it is made for enemy deaths.
+    engine::Object& explosion =
+        world().instantiate(*blow, {at.x + kCell, at.y, at.z}, transform().rotation());
+    shared().blowList.push_back(explosion.ref());
+}
+
+Routine AITrigger::AISpriteDisable() {
+    if (AISprite && AISprite->activeSelf()) AISprite->setActive(false);
+    co_await WaitSeconds(kBlinkRetry);
+    if (AISprite && AISprite->activeSelf()) start(AISpriteDisable());
+}
+
+Routine AITrigger::ClearFromArray() {
+    EnemyFootprint::Clear(shared().map, thisX, thisY);
+    co_await engine::NextFrame{};
+}
+
+Routine AITrigger::ClearAllMapFromAI() {
+    co_await WaitSeconds(0.25f);
+    Grid& map = shared().map;
+    for (int y = 0; y < map.rows(); ++y)
+        for (int x = 0; x < map.columns(); ++x)
+            if (int code = map.at(y, x);
+                code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode)
+                map.set(y, x, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/enemies/Lineups.h"
+
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+bool ParseLine(const std::string& line, Lineups::Lineup& out) {
+    if (line.size() != size_t(Lineups::kTanks)) return false;
+    for (int i = 0; i < Lineups::kTanks; ++i) {
+        const char c = line[size_t(i)];
+        if (c < '1' || c > '4') return false;
+        out[size_t(i)] = c - '0';
+    }
+    return true;
+}
+
+std::string Trimmed(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+Lineups::Lineup Lineups::Basic() {
+    Lineup all{};
+    all.fill(1);
+    return all;
+}
+
+std::vector<Lineups::Lineup> Lineups::Parse(const std::string& text) {
+    std::vector<Lineup> lineups;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw) && static_cast<int>(lineups.size()) < kLevels) {
+        ++lineNumber;
+        const std::string line = Trimmed(raw);
+        if (line.empty() || line.front() == '#') continue;
+        Lineup lineup{};
+        if (!ParseLine(line, lineup)) {
+            engine::log::error("enemy line-ups, line ", lineNumber,
+                               ": expected 20 digits 1 to 4, found \"", line, "\"; level ",
+                               lineups.size() + 1, " gets basic tanks");
+            lineup = Basic();
+        }
+        lineups.push_back(lineup);
+    }
+    if (static_cast<int>(lineups.size()) < kLevels)
+        engine::log::error("enemy line-ups: ", lineups.size(), " of ", kLevels,
+                           " levels given; the rest get basic tanks");
+    while (static_cast<int>(lineups.size()) < kLevels)
+        lineups.push_back(Basic());
+    return lineups;
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/enemies/SpawnManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/enemies/AITrigger.h"
+#include "game/enemies/LevelData.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+using engine::Routine;
+
+namespace {
+constexpr int kAliveAtOnce = 4;
+constexpr float kTankZ = 30.f;
+bool CarriesBonus(int tank) {
+    return tank == 3 || tank == 10 || tank == 17;
+}
+}  // namespace
+
+float SpawnManager::Period(int level) {
+    return static_cast<float>(level * -2 + 100) * 60.f / 1000.f;
+}
+
+void SpawnManager::onCreate() {
+    start(WaitSec());
+    start(SpawnFormula());
+}
+
+void SpawnManager::onPhysicsStep() {
+    if (shared().gameOverState) object().setActive(false);
+}
+
+Routine SpawnManager::WaitSec() {
+    co_await engine::WaitSeconds(1);
+    spawnTanks();
+}
+
+Routine SpawnManager::SpawnFormula() {
+    SharedState& s = shared();
+    if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
+    co_await engine::WaitSeconds(Period(s.currLevel));
+    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
+    start(SpawnFormula());
+}
+
+void SpawnManager::spawnTanks() {
+    SharedState& s = shared();
+    const int entry = s.currLevel - 1;
+    if (entry < 0 || entry >= static_cast<int>(levels.size()) || !levels[size_t(entry)]) {
+        engine::log::error("no enemy line-up for level ", s.currLevel, ": no enemies are sent");
+        return;
+    }
+    if (s.spawnObjects.size() < 3) {
+        engine::log::error("level ", s.currLevel, " has ", s.spawnObjects.size(),
+                           " enemy spawn points, three are needed: no enemies are sent");
+        return;
+    }
+    const LevelData& lineup = *levels[size_t(entry)];
+    for (int i = 0; i < kTanksPerLevel; ++i) {
+        curSpawn += 1;
+        engine::Object* point = s.spawnObjects[size_t(curSpawn)].get();
+        const engine::Template* tank = i < static_cast<int>(lineup.tankPrefabs.size())
+                                           ? lineup.tankPrefabs[size_t(i)]
+                                           : nullptr;
+        if (point && tank) {
+            // Built inactive: the tank's own steps begin when it is released.
+            // Tanks stand at depth 30, whatever the spawn point's own depth.
+            engine::Vec3 at = point->transform().position();
+            at.z = kTankZ;
+            world().beginBatch();
+            engine::Object& instance = world().instantiate(*tank, at, engine::Quat::identity());
+            instance.setActive(false);
+            world().endBatch();
+            s.tanks.push_back(instance.ref());
+        } else {
+            engine::log::error("enemy tank ", i + 1, " of level ", s.currLevel, " has ",
+                               point ? "no template" : "no spawn point", ": it is not sent");
+            s.tanks.push_back(nullptr);
+        }
+        if (curSpawn == 2) curSpawn = -1;
+    }
+}
+
+void SpawnManager::tankSetActive() {
+    SharedState& s = shared();
+    if (s.AIalreadySpawned >= kTanksPerLevel) return;
+    s.AIalreadySpawned += 1;
+    engine::Object* tank =
+        curTank < static_cast<int>(s.tanks.size()) ? s.tanks[size_t(curTank)].get() : nullptr;
+    if (tank) tank->setActive(true);
+    const int icon = kTanksPerLevel - 1 - curTank;
+    if (icon >= 0 && icon < static_cast<int>(s.InterfaceAIList.size()))
+        if (engine::Object* i = s.InterfaceAIList[size_t(icon)].get()) i->setActive(false);
+    if (tank && CarriesBonus(curTank))
+        if (auto* body = tank->get<AITrigger>()) body->bonusOn();
+    s.AIAlive += 1;
+    if (s.AIAlive == kAliveAtOnce) permissionSpawn = false;
+    if (curTank < kTanksPerLevel - 1) curTank += 1;
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/enemies/WeightMap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+bool openForEnemy(int code, int x, int y, int startX, int startY) {
+    switch (code) {
+        case 0:
+        case 6:
+        case 8:
+            return true;
+        case 3:  // only the tank's own anchor
+            return x == startX && y == startY;
+        case 11:  // the rest of a footprint: the tank's own, and whatever shares its row or column
+            return y + 1 == startY || x - 1 == startX;
+        default:
+            return false;
+    }
+}
+
+// Neither blocked nor the target: a cell the second cell of a footprint may stand on.
+bool standable(int value) {
+    return value != -2 && value != 0;
+}
+
+// The grid as a flat row-major array: the spread runs on it without bounds checks.
+class Cells {
+  public:
+    explicit Cells(const Grid& g)
+        : width(g.columns()), height(g.rows()), values(size_t(width) * size_t(height)) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                values[index(x, y)] = g.at(y, x);
+    }
+    void copyTo(Grid& g) const {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                g.set(y, x, values[index(x, y)]);
+    }
+    size_t index(int x, int y) const { return size_t(y) * size_t(width) + size_t(x); }
+    int operator()(int x, int y) const { return values[index(x, y)]; }
+
+    const int width, height;
+    std::vector<int> values;
+};
+
+// One step of the wavefront. `frontier` holds, in row-major order, every cell that held
+// `step` when the step began; a full sweep would visit exactly those that still hold it.
+// Cells written with step + 1 go to `next`, once each.
+void sweep(Cells& c, int step, const std::vector<int>& frontier, std::vector<int>& next,
+           std::vector<int>& queuedFor) {
+    const int w = c.width, h = c.height;
+    auto write = [&](int x, int y) {
+        size_t i = c.index(x, y);
+        c.values[i] = step + 1;
+        if (queuedFor[i] != step + 1) {
+            queuedFor[i] = step + 1;
+            next.push_back(static_cast<int>(i));
+        }
+    };
+    for (int cell : frontier) {
+        if (c.values[size_t(cell)] != step) continue;  // overwritten earlier in this step
+        const int x = cell % w, y = cell / w;
+        if (x - 1 >= 0 && y - 1 >= 0 && c(x - 1, y) == -1 && standable(c(x - 1, y - 1)))
+            write(x - 1, y);
+        if (y - 2 >= 0 && x + 1 < w && c(x, y - 2) == -1 && standable(c(x + 1, y - 2)) &&
+            c(x + 1, y - 1) == -1)
+            write(x, y - 1);
+        if (x + 2 < w && y - 1 >= 0 && c(x + 2, y) == -1 && standable(c(x + 2, y - 1)) &&
+            c(x + 1, y - 1) == -1)
+            write(x + 1, y);
+        if (y + 1 < h && x + 1 < w && c(x, y + 1) == -1 && standable(c(x + 1, y + 1)))
+            write(x, y + 1);
+    }
+}
+
+}  // namespace
+
+Grid WeightMap::Initial(const Grid& level, int startX, int startY, int targetX, int& targetY) {
+    Grid weights(level.rows(), level.columns(), -2);
+    for (int y = 0; y < level.rows(); ++y)
+        for (int x = 0; x < level.columns(); ++x)
+            weights.set(y, x, openForEnemy(level.at(y, x), x, y, startX, startY) ? -1 : -2);
+    if (targetY == 0) targetY = 1;
+    weights.set(targetY, targetX, 0);
+    weights.set(targetY, targetX + 1, -1);
+    weights.set(targetY - 1, targetX, -1);
+    weights.set(targetY - 1, targetX + 1, -1);
+    return weights;
+}
+
+void WeightMap::Spread(Grid& weights, int startX, int startY) {
+    if (weights.empty()) return;
+    Cells c(weights);
+    const int cellCount = c.width * c.height;
+    const bool startInside = weights.inside(startY, startX);
+    std::vector<int> frontier, next;
+    std::vector<int> queuedFor(size_t(cellCount), -1);
+    for (int i = 0; i < cellCount; ++i)
+        if (c.values[size_t(i)] == 0) frontier.push_back(i);
+    // A sweep-by-sweep build stops once the start is reached or after W x H + 1 sweeps;
+    // sweeps after the frontier has died out change nothing, so they are skipped.
+    for (int step = 0; step <= cellCount && !frontier.empty(); ++step) {
+        next.clear();
+        sweep(c, step, frontier, next, queuedFor);
+        std::sort(next.begin(), next.end());
+        std::swap(frontier, next);
+        if (!startInside || c(startX, startY) != -1) break;
+    }
+    c.copyTo(weights);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The enemies' weight map: open and blocked cells of the level grid as seen by one tank,
+// and a wavefront of step counts spread from the target's anchor until it reaches the
+// tank's own anchor. Values: -2 blocked, -1 open and not reached, 0 the target, k >= 1
+// reached in step k.
+
+#include "game/world/Grid.h"
+
+namespace game {
+
+class WeightMap {
+  public:
+    // The weights before the wavefront: -1 where a tank of anchor (startX, startY) may go,
+    // -2 elsewhere, the target's anchor 0 and the rest of its footprint open. A target in
+    // row 0 is moved to row 1 (the footprint needs the row below); `targetY` says where.
+    static Grid Initial(const Grid& level, int startX, int startY, int targetX, int& targetY);
+
+    // Spreads the wavefront over `weights` exactly as sweeping the whole grid once per
+    // step would, but visits only the cells of the current step, so that a target the
+    // tank cannot reach costs no more than one that it can.
+    static void Spread(Grid& weights, int startX, int startY);
+};
+
+}  // namespace game
