@@ -10,10 +10,10 @@
 namespace engine {
 
 void SpriteRenderer::worldCorners(Vec3 out[4]) const {
-    Vec2 size = sprite ? sprite->worldSize() : Vec2{0, 0};
+    Vec2 extent = size ? *size : sprite ? sprite->worldSize() : Vec2{0, 0};
     Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
-    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
-    float x1 = x0 + size.x, y1 = y0 + size.y;
+    float x0 = -pivot.x * extent.x, y0 = -pivot.y * extent.y;
+    float x1 = x0 + extent.x, y1 = y0 + extent.y;
     const Affine& m = transform().worldMatrix();
     out[0] = m.apply({x0, y0, 0});
     out[1] = m.apply({x1, y0, 0});

@@ -4,6 +4,8 @@
 // The material's texture offset and scale pick the part of the sprite shown (0..1 from its
 // bottom left; values beyond wrap around), which scrolls water and steps sprite sheets.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -21,6 +23,9 @@ public:
     Vec2 textureOffset{0, 0};
     Vec2 textureScale{1, 1};
     int sortingOrder = 0;  // among sprites at the same z, a larger order is drawn later
+    // The picture's size in world units; by default the sprite's own. A sprite sheet shows
+    // one tile at a time and is drawn at one tile's size.
+    std::optional<Vec2> size;
 
     // The sprite's corners in world space: bottom left, bottom right, top right, top left.
     void worldCorners(Vec3 out[4]) const;

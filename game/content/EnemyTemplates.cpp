@@ -17,8 +17,10 @@
 #include "game/content/Assets.h"
 #include "game/content/BonusTemplates.h"
 #include "game/content/Layers.h"
+#include "game/content/SheetSprite.h"
 #include "game/content/PlayerTemplates.h"
 #include "game/display/SpriteSheet.h"
+#include "game/flow/ScoreDestroy.h"
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
 
@@ -32,10 +34,6 @@ namespace {
 constexpr float kExplosionZ = 10.f;
 constexpr float kPopupZ = -4.f;
 constexpr float kMarkerZ = -5.f;
-
-engine::SpriteRenderer& AddSprite(Object& o, const char* name) {
-    return o.add<engine::SpriteRenderer>(o.world().graphics().sprite(name));
-}
 
 // The light-grey art takes its colour from the armour left, and flashes red while the tank
 // carries a bonus.
@@ -60,12 +58,6 @@ float Age(engine::Animator& a) {
     return a.secondsSinceChange("born");
 }
 
-// Shows one frame of a sheet of `frames` frames side by side.
-void ShowFrame(engine::SpriteRenderer& r, int frame, int frames) {
-    r.textureScale = {1.f / static_cast<float>(frames), 1.f};
-    r.textureOffset = {static_cast<float>(frame) / static_cast<float>(frames), 0.f};
-}
-
 void BuildTank(Object& root, int kind) {
     root.setTag("Enemy");
     root.setLayer(layers::kEnemy);
@@ -74,8 +66,7 @@ void BuildTank(Object& root, int kind) {
     Object& picture = root.world().create("AISprite", &root);
     picture.transform().setLocalPosition({32, 0, 0});
     picture.transform().setLocalEulerAngles({0, 180, 180});  // released facing down
-    engine::SpriteRenderer& sprite = AddSprite(picture, art::kTankEnemy[kind - 1]);
-    ShowFrame(sprite, 0, art::kTankFrames);
+    engine::SpriteRenderer& sprite = AddSheetSprite(picture, art::kTankEnemy[kind - 1], art::kTankFrames);
     picture.add<SpriteSheet>(art::kTankFrames, 1, 10).setEnabled(false);  // on while wandering
     AddArmourRule(picture.add<engine::Animator>(), sprite);
     Object& muzzle = root.world().create("gun", &picture);
@@ -98,13 +89,12 @@ void BuildTank(Object& root, int kind) {
 void BuildExplosion(Object& root) {
     Object& picture = root.world().create("Picture", &root);
     picture.transform().setLocalPosition({0, 0, kExplosionZ - 30.f});
-    engine::SpriteRenderer& sprite = AddSprite(picture, art::kBlowTank);
     constexpr int kFrames = 4;
     constexpr float kFrameSeconds = 0.1f;
-    ShowFrame(sprite, 0, kFrames);
+    engine::SpriteRenderer& sprite = AddSheetSprite(picture, art::kBlowTank, kFrames);
     picture.add<engine::Animator>().addRule([&sprite](engine::Animator& a) {
         const int frame = static_cast<int>(Age(a) / kFrameSeconds);
-        if (frame < kFrames) ShowFrame(sprite, frame, kFrames);
+        if (frame < kFrames) ShowSheetTile(sprite, frame, kFrames);
         sprite.color.a = frame < kFrames ? 1.f : 0.f;
     });
     auto& sound = root.add<engine::AudioSource>();
@@ -119,10 +109,7 @@ void BuildPopup(Object& root) {
     text.height = 16;
     text.color = Color::white();
     label.transform().setLocalPosition({32, 0, 0});
-    // The label is on show for one second.
-    label.add<engine::Animator>().addRule([&text](engine::Animator& a) {
-        if (Age(a) > 1.f && text.enabled()) text.setEnabled(false);
-    });
+    root.add<ScoreDestroy>();
 }
 
 void BuildMarker(Object& root) {

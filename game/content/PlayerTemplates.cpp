@@ -17,6 +17,7 @@
 #include "game/combat/BulletTrigger.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
+#include "game/content/SheetSprite.h"
 #include "game/display/SpriteSheet.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerTrigger.h"
@@ -35,20 +36,6 @@ constexpr float kMuzzleReach = 32;      // the front of the barrel, from the ima
 constexpr float kBulletAboveTank = -2;  // bullets are drawn over tanks
 constexpr float kExplosionAbove = -18;  // explosions are drawn over tanks and bullets
 
-// A picture made of `frames` tiles side by side, showing the first: the object is
-// narrowed so that one tile keeps the tile's own size.
-engine::SpriteRenderer& addStrip(engine::Object& o, const char* sprite, int frames) {
-    auto& r = o.add<engine::SpriteRenderer>(o.world().graphics().sprite(sprite));
-    float tile = 1.f / static_cast<float>(frames);
-    r.textureScale = {tile, 1};
-    o.transform().setLocalScale({tile, 1, 1});
-    return r;
-}
-
-void showTile(engine::SpriteRenderer& r, int tile, int frames) {
-    r.textureOffset = {static_cast<float>(tile) / static_cast<float>(frames), 0};
-}
-
 // Content's reaction to a flag: the picture is shown while the flag is on, running
 // through its tiles at `fps` from the moment the flag went on.
 void animateWhileOn(engine::Animator& animator, engine::SpriteRenderer& r, std::string flag,
@@ -59,7 +46,7 @@ void animateWhileOn(engine::Animator& animator, engine::SpriteRenderer& r, std::
         if (r.enabled() != on) r.setEnabled(on);
         if (!on) return;
         int tick = static_cast<int>(std::trunc(a.secondsSinceChange(flag) * fps));
-        showTile(r, tick % frames, frames);
+        ShowSheetTile(r, tick % frames, frames);
     });
 }
 
@@ -67,7 +54,7 @@ void addTankImage(engine::Object& root, int level) {
     engine::Object& image = root.world().create("Level" + std::to_string(level), &root);
     image.transform().setLocalPosition(kFootprintCentre);
     image.transform().setLocalEulerAngles({0, 180, 0});
-    addStrip(image, art::kTankPlayer[level - 1], art::kTankFrames);
+    AddSheetSprite(image, art::kTankPlayer[level - 1], art::kTankFrames);
     image.add<SpriteSheet>(art::kTankFrames, 1, 10).setEnabled(false);
     engine::Object& muzzle = root.world().create("Muzzle", &image);
     muzzle.transform().setLocalPosition({0, kMuzzleReach, kBulletAboveTank});
@@ -78,7 +65,7 @@ engine::Object& addShield(engine::Object& root) {
     engine::Object& shield = root.world().create("Shield", &root);
     shield.transform().setLocalPosition({kFootprintCentre.x, kFootprintCentre.y, -1});
     auto& animator = shield.add<engine::Animator>();
-    animateWhileOn(animator, addStrip(shield, art::kShield, 2), "shieldActive", 2, 12);
+    animateWhileOn(animator, AddSheetSprite(shield, art::kShield, 2), "shieldActive", 2, 12);
     shield.add<ShieldActivate>();  // the helmet bonus
     return shield;
 }
@@ -90,7 +77,7 @@ void addRelease(engine::Object& root, engine::Object& shield) {
     manager.Player = root.ref();
     manager.shield = shield.ref();
     auto& animator = release.add<engine::Animator>();
-    animateWhileOn(animator, addStrip(release, art::kRelease, 4), "Release", 4, 12);
+    animateWhileOn(animator, AddSheetSprite(release, art::kRelease, 4), "Release", 4, 12);
     root.get<PlayerTrigger>()->RELEASETHEKRAKEN = &manager;
 }
 
@@ -133,14 +120,14 @@ std::function<void(engine::Object&)> explosion(const char* sprite, int frames, f
     return [sprite, frames, fps](engine::Object& root) {
         engine::Object& picture = root.world().create("Picture", &root);
         picture.transform().setLocalPosition({0, 0, kExplosionAbove});
-        engine::SpriteRenderer* r = &addStrip(picture, sprite, frames);
+        engine::SpriteRenderer* r = &AddSheetSprite(picture, sprite, frames);
         root.add<BlowDestroyer>();
         auto& animator = root.add<engine::Animator>();
         animator.setBool("Blow", true);
         animator.addRule([r, frames, fps](engine::Animator& a) {
             int tick = static_cast<int>(std::trunc(a.secondsSinceChange("Blow") * fps));
             if (tick < frames)
-                showTile(*r, tick, frames);
+                ShowSheetTile(*r, tick, frames);
             else if (r->enabled())
                 r->setEnabled(false);
         });

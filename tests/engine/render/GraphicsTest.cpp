@@ -71,6 +71,12 @@ TEST_F(GraphicsWorld, TextureOffsetsPickATileAndWrapAround) {
     ASSERT_EQ(a.quads.size(), 1u);
     EXPECT_FLOAT_EQ(a.quads[0].source.x, 40.f);
     EXPECT_FLOAT_EQ(a.quads[0].source.w, 20.f);
+    EXPECT_FLOAT_EQ(a.quads[0].corners[1].x - a.quads[0].corners[0].x, 40.f);  // the sprite's own width
+    r.size = Vec2{20, 10};  // a sheet drawn at one tile's size
+    EXPECT_FLOAT_EQ(world.graphics().buildDrawList().quads[0].corners[1].x -
+                        world.graphics().buildDrawList().quads[0].corners[0].x,
+                    20.f);
+    r.size.reset();
     r.textureScale = {1, 1};
     r.textureOffset = {2.25f, 0};  // scrolled water: two pieces
     const DrawList& b = world.graphics().buildDrawList();
