@@ -298,7 +298,9 @@ void AutoplayBot::fill(engine::InputFrame& input) {
         lastX_ = p.x, lastY_ = p.y;
         Steer(input, step);
         // Bricks ahead are shot away, and so is anything else in the way, but never the base.
-        if (step != None && SafeToFire(map, me, step)) PressFire(input, step);
+        // The shot leaves the way the tank faces now, which lags the stick while it may not
+        // steer (its appearance), so it waits until the two agree.
+        if (step != None && step == facing && SafeToFire(map, me, step)) PressFire(input, step);
     }
     lastDirection_ = direction_;
 }
