@@ -164,8 +164,9 @@ void AddHudCamera(engine::World& world) {
     Object& o = world.create("HUD Camera");
     o.transform().setPosition({kHudCentreX, kHudCentreY, 0});
     auto& cam = o.add<engine::Camera>();
-    // A strip right of the field, at the main camera's scale on a 16:9 screen.
-    cam.viewport = {0.77f, 0.725f, 0.23f, 2 * kHudHalfHeight / 900.f};
+    // A strip right of the field, at the main camera's scale on a 16:9 screen, between the
+    // console's speaker grille above and the fire buttons below.
+    cam.viewport = {0.77f, 0.45f, 0.23f, 2 * kHudHalfHeight / 900.f};
     cam.orthoSize = kHudHalfHeight;
     cam.depth = 1;
     cam.clearBackground = false;
@@ -223,10 +224,11 @@ Object& Canvas(engine::World& world) {
 }
 
 void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui) {
-    ui.menu = &Button(canvas, "MenuButton", art::kMenuButton, {0, 1}, {88, 88}, {70, -62});
+    // Below the console's name and power light, above the stick.
+    ui.menu = &Button(canvas, "MenuButton", art::kMenuButton, {0, 1}, {88, 88}, {70, -190});
     PressedImage(ui.menu->object(), "Menu Pressed", art::kMenuButtonPressed);
     PressedImage(ui.menu->object(), "Menu Pressed Big", art::kMenuButtonBigPressed);
-    ui.pause = &Button(canvas, "PauseButton", art::kPauseButton, {0, 1}, {88, 88}, {170, -62});
+    ui.pause = &Button(canvas, "PauseButton", art::kPauseButton, {0, 1}, {88, 88}, {170, -190});
     ui.pausePressed = &PressedImage(ui.pause->object(), "Pause Pressed", art::kPauseButtonPressed);
     ui.pausePressedBig =
         &PressedImage(ui.pause->object(), "Pause Pressed Big", art::kPauseButtonBigPressed);
