@@ -25,6 +25,8 @@
 #include "game/flow/GameStart.h"
 #include "game/flow/InterfaceAI.h"
 #include "game/flow/InterfaceLevelsNDLifes.h"
+#include "game/display/CameraAspect.h"
+#include "game/display/SidePanelLayout.h"
 #include "game/frontend/Pause.h"
 #include "game/world/Loader.h"
 #include "game/world/Map.h"
@@ -112,7 +114,9 @@ engine::UiButton& TextButton(Object& parent, const char* name, const char* capti
 void AddCameras(engine::World& world) {
     Object& main = world.create("Main Camera");
     main.transform().setPosition({kFieldCentre, kFieldCentre, 0});
-    main.add<engine::Camera>().orthoSize = 450;
+    auto& camera = main.add<engine::Camera>();
+    camera.orthoSize = 450;
+    main.add<CameraAspect>().camera = engine::refOf(&camera);
 }
 
 void AddConsoleFrame(engine::World& world) {
@@ -170,6 +174,12 @@ void AddHudCamera(engine::World& world) {
     cam.orthoSize = kHudHalfHeight;
     cam.depth = 1;
     cam.clearBackground = false;
+    // On other shapes of screen the strip follows the field.
+    if (Object* main = world.find("Main Camera")) {
+        auto& layout = o.add<SidePanelLayout>();
+        layout.levelCamera = engine::refOf(main->get<engine::Camera>());
+        layout.panelCamera = engine::refOf(&cam);
+    }
 }
 
 engine::WorldText& HudLine(Object& hud, const char* name, const char* icon, float y) {
