@@ -269,8 +269,10 @@ void AddLevelBanner(Object& canvas, LevelUi& ui) {
         c.transform().setLocalScale({1.5f, 0, 1});
         *target = &c;
     }
-    ui.bannerText =
-        &Text(banner, "currLevel", "", kCentre, {400, 60}, {}, 40, engine::Color::black());
+    // Light pixel letters read on the dark curtains.
+    ui.bannerText = &Text(banner, "currLevel", "", kCentre, {400, 60}, {}, 48,
+                          engine::Color::rgb8(240, 240, 240));
+    ui.bannerText->font = "pixel";
     for (int w = 0; w < 3; ++w) {
         ui.worldLooks[w] =
             &UiFill(banner, (std::string("World Look ") + std::to_string(w + 1)).c_str());
