@@ -27,6 +27,7 @@
 #include "game/flow/InterfaceLevelsNDLifes.h"
 #include "game/display/CameraAspect.h"
 #include "game/display/SidePanelLayout.h"
+#include "game/frontend/MenuNavigate.h"
 #include "game/frontend/Pause.h"
 #include "game/world/Loader.h"
 #include "game/world/Map.h"
@@ -224,6 +225,7 @@ struct LevelUi {
     engine::UiButton* adsYes = nullptr;
     engine::UiButton* adsNo = nullptr;
     Object* screenScore = nullptr;
+    Object* loading = nullptr;
 };
 
 Object& Canvas(engine::World& world) {
@@ -319,6 +321,7 @@ void AddScoreTally(Object& canvas, LevelUi& ui) {
     Object& loading = UiNode(canvas, "Loading", {1, 0}, {64, 64}, {-60, 60});
     loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoading)).raycastTarget = false;
     loading.setActive(false);
+    ui.loading = &loading;
 }
 
 LevelUi BuildUi(Object& canvas) {
@@ -356,6 +359,9 @@ Pause& AddPause(engine::World& world, const LevelUi& ui) {
     pause.BigPauseButtonClicked = ui.pausePressedBig->ref();
     pause.pauseButton = engine::refOf(ui.pause);
     ui.pause->onClick.subscribe([&pause] { pause.ButtonClicked(); });
+    auto& menu = o.add<MenuNavigate>();
+    menu.scriptPause = engine::refOf(&pause);
+    menu.Loading = ui.loading->ref();
     return pause;
 }
 

@@ -2,6 +2,7 @@
 // referee's hand-over, through the scene's own wiring.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiText.h"
@@ -153,3 +154,19 @@ TEST_F(LevelScreenTest, ALevelButtonStartsThatLevel) {
 }
 
 }  // namespace
+
+TEST_F(LevelScreenTest, LosingTheFocusPausesAndMutesPlayButNotAFinishedLevel) {
+    Open(1, 1);
+    RunSeconds(2.5);
+    world.notifyFocus(false);
+    Step();
+    EXPECT_EQ(world.time().timeScale(), 0.f);
+    EXPECT_EQ(world.audio().masterVolume(), 0.f);
+    ButtonNamed("PauseButton")->click();  // the player resumes by hand
+    Step();
+    EXPECT_EQ(world.time().timeScale(), 1.f);
+    shared().gameOverState = true;
+    world.notifyFocus(true);
+    Step();
+    EXPECT_EQ(world.time().timeScale(), 1.f);
+}
