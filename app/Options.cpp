@@ -14,8 +14,8 @@ bool number(const std::string& text, T& out) {
 
 bool size(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
-    return x != std::string::npos && number(text.substr(0, x), w) && number(text.substr(x + 1), h) && w >= 160 &&
-           h >= 120 && w <= 16384 && h <= 16384;
+    return x != std::string::npos && number(text.substr(0, x), w) &&
+           number(text.substr(x + 1), h) && w >= 160 && h >= 120 && w <= 16384 && h <= 16384;
 }
 }  // namespace
 
@@ -35,7 +35,8 @@ std::string usage() {
            "  --replay FILE         play back the game recorded in FILE (its world, level, seed)\n"
            "  --lang CODE           language instead of the system's (en, ru, de, ...)\n"
            "  --renderer NAME       software, accelerated, or an SDL render driver\n"
-           "  --prefs FILE          preferences file (default: the user's data folder; none headless)\n"
+           "  --prefs FILE          preferences file (default: the user's data folder; none "
+           "headless)\n"
            "  --assets DIR          folder of the built game content\n"
            "  --verbose             log debug lines\n"
            "  --help                this text\n";
@@ -57,17 +58,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         auto intIn = [&](int lo, int hi, int& out) {
             if (!value(v)) return false;
             if (!number(v, out) || out < lo || out > hi) {
-                error = a + " expects a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" + v + "\"";
+                error = a + " expects a number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi) + ", not \"" + v + "\"";
                 return false;
             }
             return true;
         };
         int n = 0;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--world") {
             if (!intIn(1, 5, n)) return std::nullopt;
             o.world = n;
@@ -98,17 +105,25 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--window expects WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
                 return std::nullopt;
             }
-        } else if (a == "--report" || a == "--screenshot" || a == "--lang" || a == "--renderer" || a == "--record" ||
-                   a == "--replay" || a == "--prefs" || a == "--assets") {
+        } else if (a == "--report" || a == "--screenshot" || a == "--lang" || a == "--renderer" ||
+                   a == "--record" || a == "--replay" || a == "--prefs" || a == "--assets") {
             if (!value(v)) return std::nullopt;
-            if (a == "--report") o.report = v;
-            else if (a == "--screenshot") o.screenshot = v;
-            else if (a == "--lang") o.language = v;
-            else if (a == "--renderer") o.renderer = v;
-            else if (a == "--record") o.record = v;
-            else if (a == "--replay") o.replay = v;
-            else if (a == "--prefs") o.prefs = v;
-            else o.assets = v;
+            if (a == "--report")
+                o.report = v;
+            else if (a == "--screenshot")
+                o.screenshot = v;
+            else if (a == "--lang")
+                o.language = v;
+            else if (a == "--renderer")
+                o.renderer = v;
+            else if (a == "--record")
+                o.record = v;
+            else if (a == "--replay")
+                o.replay = v;
+            else if (a == "--prefs")
+                o.prefs = v;
+            else
+                o.assets = v;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

@@ -36,7 +36,7 @@ std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input);
 
 // Writes the input of a run as it is played.
 class ReplayRecorder {
-  public:
+public:
     // Creates (or replaces) the file and writes the header. False, with `error` set, when
     // the file cannot be written.
     bool open(const std::string& path, const ReplayHeader& header, std::string& error);
@@ -44,14 +44,14 @@ class ReplayRecorder {
     // Writes the closing "end" line. False if anything could not be written.
     bool finish(uint64_t frames);
 
-  private:
+private:
     std::ofstream out_;
     engine::InputFrame last_;
 };
 
 // Plays back a recorded run.
 class ReplayPlayer {
-  public:
+public:
     // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what".
     static std::optional<ReplayPlayer> load(const std::string& path, std::string& error);
     static std::optional<ReplayPlayer> parse(const std::string& text, const std::string& name,
@@ -63,7 +63,7 @@ class ReplayPlayer {
     // The input of frame `frame`; frames must be asked for in increasing order.
     engine::InputFrame frame(uint64_t frame);
 
-  private:
+private:
     struct Line {
         uint64_t frame;
         engine::InputFrame input;

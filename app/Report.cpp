@@ -35,11 +35,13 @@ std::string Report::toJson() const {
     j += ", \"aiCount\": " + std::to_string(aiCount);
     j += ", \"playerLifes\": " + std::to_string(playerLifes);
     j += ", \"playerTankLevel\": " + std::to_string(playerTankLevel);
-    for (const auto& [key, json] : extra) j += ", " + quoted(key) + ": " + json;
+    for (const auto& [key, json] : extra)
+        j += ", " + quoted(key) + ": " + json;
     j += ", \"map\": [";
     for (size_t r = 0; r < map.size(); ++r) {
         j += r ? ",\n  [" : "\n  [";
-        for (size_t c = 0; c < map[r].size(); ++c) j += (c ? "," : "") + std::to_string(map[r][c]);
+        for (size_t c = 0; c < map[r].size(); ++c)
+            j += (c ? "," : "") + std::to_string(map[r][c]);
         j += "]";
     }
     j += map.empty() ? "]" : "\n]";

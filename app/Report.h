@@ -20,7 +20,7 @@ struct Report {
     int aiCount = 0;
     int playerLifes = 0;
     int playerTankLevel = 0;
-    std::vector<std::vector<int>> map;  // rows from 0 (the bottom)
+    std::vector<std::vector<int>> map;                       // rows from 0 (the bottom)
     std::vector<std::pair<std::string, std::string>> extra;  // further fields, as JSON text
 
     std::string toJson() const;

@@ -79,13 +79,15 @@ public:
 void FrameOfABusyWorld(benchmark::State& state) {
     log::setLevel(log::Level::Error);
     World world;
-    for (int i = 0; i < 1000; ++i) world.create("ticker").add<Ticker>();
+    for (int i = 0; i < 1000; ++i)
+        world.create("ticker").add<Ticker>();
     for (int i = 0; i < 200; ++i) {
         auto& t = world.create("timer").add<Timer>();
         t.start(t.Loop(0.05f * static_cast<float>(1 + i % 20)));
     }
     world.runFrame(1.0 / 60);
-    for (auto _ : state) world.runFrame(1.0 / 60);
+    for (auto _ : state)
+        world.runFrame(1.0 / 60);
 }
 BENCHMARK(FrameOfABusyWorld)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,7 @@ namespace {
 
 // A folder holding one level picture: brick wherever the game's fixed places allow.
 class BrickLevel {
-  public:
+public:
     BrickLevel() : root_(std::filesystem::temp_directory_path() / "brickfire-bench-level") {
         std::filesystem::create_directories(root_ / "Levels");
         engine::Image picture(26, 26, {156, 74, 0, 255});
@@ -25,7 +25,7 @@ class BrickLevel {
     ~BrickLevel() { std::filesystem::remove_all(root_); }
     std::string root() const { return root_.string(); }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

@@ -16,8 +16,10 @@ void Install(engine::World& world) {
     ResetSharedState();
     ResetBonusStats();
     engine::Graphics& graphics = world.graphics();
-    shared().Aspect = static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
-    for (const char* atlas : {"sprites", "screens"}) graphics.sprites().loadAtlas(world.resources(), atlas);
+    shared().Aspect =
+        static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
+    for (const char* atlas : {"sprites", "screens"})
+        graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
     world.scenes().add(scenes::kConsent, {"consent", nullptr});
     world.scenes().add(scenes::kSplash, {"splash", nullptr});

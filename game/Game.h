@@ -11,7 +11,7 @@
 namespace engine {
 class World;
 struct InputFrame;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -18,12 +18,14 @@ float wavLength(const std::vector<uint8_t>& b) {
         return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
                static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
     };
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return 0.f;
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= b.size();) {
         uint32_t size = u32(at + 4);
-        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 20 <= b.size()) byteRate = u32(at + 16);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 20 <= b.size())
+            byteRate = u32(at + 16);
         if (std::memcmp(b.data() + at, "data", 4) == 0)
             return byteRate ? static_cast<float>(size) / static_cast<float>(byteRate) : 0.f;
         at += 8 + size + (size & 1u);
@@ -32,24 +34,29 @@ float wavLength(const std::vector<uint8_t>& b) {
 }
 }  // namespace
 
-Audio::Audio(AudioOutput& output, Resources& resources) : output_(output), resources_(resources) {}
+Audio::Audio(AudioOutput& output, Resources& resources) : output_(output), resources_(resources) {
+}
 
 void Audio::setMasterVolume(float v) {
     masterVolume_ = std::clamp(v, 0.f, 1.f);
-    for (AudioSource* s : sources_) refreshVoice(*s);
+    for (AudioSource* s : sources_)
+        refreshVoice(*s);
 }
 
 void Audio::setPaused(bool paused) {
     paused_ = paused;
-    for (AudioSource* s : sources_) refreshVoice(*s);
+    for (AudioSource* s : sources_)
+        refreshVoice(*s);
 }
 
 float Audio::clipLength(const std::string& clip) {
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
     float len = 0.f;
-    if (auto bytes = resources_.loadBytes(clipPath(clip))) len = wavLength(*bytes);
-    else log::warn("sound \"", clip, "\" is missing");
+    if (auto bytes = resources_.loadBytes(clipPath(clip)))
+        len = wavLength(*bytes);
+    else
+        log::warn("sound \"", clip, "\" is missing");
     lengths_[clip] = len;
     return len;
 }
@@ -58,7 +65,9 @@ void Audio::add(AudioSource& s) {
     if (std::find(sources_.begin(), sources_.end(), &s) == sources_.end()) sources_.push_back(&s);
 }
 
-void Audio::remove(AudioSource& s) { std::erase(sources_, &s); }
+void Audio::remove(AudioSource& s) {
+    std::erase(sources_, &s);
+}
 
 void Audio::refreshVoice(AudioSource& s) {
     if (s.voice < 0) return;
@@ -74,7 +83,9 @@ void Audio::update(float realDelta) {
     }
 }
 
-void AudioSource::onCreate() { world().audio().add(*this); }
+void AudioSource::onCreate() {
+    world().audio().add(*this);
+}
 
 void AudioSource::onStart() {
     if (playOnStart) play();
@@ -119,12 +130,16 @@ void AudioSource::advance(float dt, float length) {
         return;
     }
     if (position_ >= length) {
-        if (loop) position_ = std::fmod(position_, length);
-        else stop();
+        if (loop)
+            position_ = std::fmod(position_, length);
+        else
+            stop();
     }
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::onDestroy() {
     stop();

@@ -8,13 +8,20 @@
 namespace engine {
 
 Component::~Component() {
-    for (auto& r : routines_) Scheduler::stop(r);
+    for (auto& r : routines_)
+        Scheduler::stop(r);
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,7 +35,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-RoutineRef Component::start(Routine routine) { return world().scheduler().start(*this, std::move(routine)); }
+RoutineRef Component::start(Routine routine) {
+    return world().scheduler().start(*this, std::move(routine));
+}
 
 void Component::stop(const RoutineRef& routine) {
     if (auto s = routine.lock(); s && s->owner == this) Scheduler::stop(s);
@@ -37,12 +46,14 @@ void Component::stop(const RoutineRef& routine) {
 void Component::stopAllRoutines() {
     auto all = std::move(routines_);
     routines_.clear();
-    for (auto& r : all) Scheduler::stop(r);
+    for (auto& r : all)
+        Scheduler::stop(r);
 }
 
 size_t Component::runningRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const auto& r) { return !r->done && !r->cancelled; }));
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& r) {
+        return !r->done && !r->cancelled;
+    }));
 }
 
 void Component::adoptRoutine(std::shared_ptr<RoutineState> state) {

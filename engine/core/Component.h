@@ -30,10 +30,10 @@ public:
     bool isActiveAndEnabled() const;
 
     // Steps, called by the world.
-    virtual void onCreate() {}      // once, when the object is first active
-    virtual void onStart() {}       // once, before the first physics step or frame step
-    virtual void onFrame() {}       // every frame
-    virtual void onLateFrame() {}   // every frame, after every frame step
+    virtual void onCreate() {}       // once, when the object is first active
+    virtual void onStart() {}        // once, before the first physics step or frame step
+    virtual void onFrame() {}        // every frame
+    virtual void onLateFrame() {}    // every frame, after every frame step
     virtual void onPhysicsStep() {}  // every physics step (0.02 s of game time)
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -41,7 +41,7 @@ public:
     virtual void onContactBegin(Object& /*other*/) {}
     virtual void onContactStay(Object& /*other*/) {}
     virtual void onContactEnd(Object& /*other*/) {}
-    virtual void onLeftView() {}    // a renderer of the object left every camera's view
+    virtual void onLeftView() {}  // a renderer of the object left every camera's view
     virtual void onFocus(bool /*hasFocus*/) {}
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onPointerDown(const PointerEvent& /*e*/) {}

@@ -36,7 +36,8 @@ public:
     void raise(Args... args) const {
         std::shared_ptr<const List> snapshot = list_;
         if (!snapshot) return;
-        for (const auto& e : *snapshot) e.handler(args...);
+        for (const auto& e : *snapshot)
+            e.handler(args...);
     }
 
     bool empty() const { return !list_ || list_->empty(); }

@@ -10,18 +10,28 @@ std::function<void(Level, std::string_view)> gSink;
 
 const char* label(Level l) {
     switch (l) {
-        case Level::Debug: return "debug";
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Debug:
+            return "debug";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void setLevel(Level l) { gLevel = l; }
-Level level() { return gLevel; }
-void setSink(std::function<void(Level, std::string_view)> sink) { gSink = std::move(sink); }
+void setLevel(Level l) {
+    gLevel = l;
+}
+Level level() {
+    return gLevel;
+}
+void setSink(std::function<void(Level, std::string_view)> sink) {
+    gSink = std::move(sink);
+}
 
 void write(Level l, std::string_view line) {
     if (l >= gLevel) {

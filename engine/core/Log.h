@@ -26,12 +26,20 @@ std::string join(const Parts&... parts) {
 }
 
 template <class... Parts>
-void debug(const Parts&... parts) { write(Level::Debug, join(parts...)); }
+void debug(const Parts&... parts) {
+    write(Level::Debug, join(parts...));
+}
 template <class... Parts>
-void info(const Parts&... parts) { write(Level::Info, join(parts...)); }
+void info(const Parts&... parts) {
+    write(Level::Info, join(parts...));
+}
 template <class... Parts>
-void warn(const Parts&... parts) { write(Level::Warning, join(parts...)); }
+void warn(const Parts&... parts) {
+    write(Level::Warning, join(parts...));
+}
 template <class... Parts>
-void error(const Parts&... parts) { write(Level::Error, join(parts...)); }
+void error(const Parts&... parts) {
+    write(Level::Error, join(parts...));
+}
 
 }  // namespace engine::log

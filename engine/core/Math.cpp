@@ -80,7 +80,9 @@ Vec3 Quat::eulerAngles() const {
     return {wrap360(ax * kRadToDeg), wrap360(ay * kRadToDeg), wrap360(az * kRadToDeg)};
 }
 
-bool approxEqual(Quat a, Quat b) { return std::fabs(a.dot(b)) > 1.f - 1e-6f; }
+bool approxEqual(Quat a, Quat b) {
+    return std::fabs(a.dot(b)) > 1.f - 1e-6f;
+}
 
 Affine Affine::compose(Vec3 position, Quat q, Vec3 scale) {
     Affine a;
@@ -105,11 +107,14 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 Vec3 Affine::applyLinear(Vec3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine::apply(Vec3 p) const { return applyLinear(p) + t; }
+Vec3 Affine::apply(Vec3 p) const {
+    return applyLinear(p) + t;
+}
 
 Affine Affine::inverse() const {
     const auto& a = m;

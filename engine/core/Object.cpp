@@ -7,7 +7,10 @@
 namespace engine {
 
 Object::Object(World& world, std::string name)
-    : world_(world), name_(std::move(name)), id_(world.nextObjectId()), transform_(*this),
+    : world_(world),
+      name_(std::move(name)),
+      id_(world.nextObjectId()),
+      transform_(*this),
       life_(std::make_shared<ObjectLife>()) {
     life_->object = this;
 }

@@ -30,9 +30,12 @@ template <class T>
 constexpr unsigned hooksOf() {
     unsigned h = 0;
     if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) h |= kHookFrame;
-    if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>) h |= kHookLateFrame;
-    if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>) h |= kHookPhysics;
-    if constexpr (!std::is_same_v<decltype(&T::onLeftView), void (Component::*)()>) h |= kHookLeftView;
+    if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>)
+        h |= kHookLateFrame;
+    if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>)
+        h |= kHookPhysics;
+    if constexpr (!std::is_same_v<decltype(&T::onLeftView), void (Component::*)()>)
+        h |= kHookLeftView;
     if constexpr (!std::is_same_v<decltype(&T::onFocus), void (Component::*)(bool)> ||
                   !std::is_same_v<decltype(&T::onAppPause), void (Component::*)(bool)>)
         h |= kHookAppEvents;

@@ -24,8 +24,12 @@ void RoutineState::destroyFrame() {
 }
 
 namespace {
-RoutineState* stateOf(Routine::Handle h) { return h.promise().state; }
-bool later(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
+RoutineState* stateOf(Routine::Handle h) {
+    return h.promise().state;
+}
+bool later(const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+}
 }  // namespace
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
@@ -116,7 +120,8 @@ void Scheduler::waitPhysicsStep(RoutineState* s) {
 
 void Scheduler::pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s) {
     heap.push_back({due, ++seq_, s->shared_from_this()});
-    std::push_heap(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return later(a, b); });
+    std::push_heap(heap.begin(), heap.end(),
+                   [](const auto& a, const auto& b) { return later(a, b); });
 }
 
 void Scheduler::resumeDue(std::vector<TimedWait>& heap, double now) {
@@ -129,13 +134,15 @@ void Scheduler::resumeDue(std::vector<TimedWait>& heap, double now) {
         due.push_back(std::move(heap.back().state));
         heap.pop_back();
     }
-    for (auto& s : due) resume(s);
+    for (auto& s : due)
+        resume(s);
 }
 
 void Scheduler::resumeAfterPhysicsStep() {
     auto waiting = std::move(physicsWaits_);
     physicsWaits_.clear();
-    for (auto& s : waiting) resume(s);
+    for (auto& s : waiting)
+        resume(s);
 }
 
 void Scheduler::resumeAfterFrameStep() {
@@ -156,7 +163,8 @@ void Scheduler::resumeAfterFrameStep() {
 void Scheduler::resumeAtEndOfFrame() {
     auto waiting = std::move(endOfFrameWaits_);
     endOfFrameWaits_.clear();
-    for (auto& s : waiting) resume(s);
+    for (auto& s : waiting)
+        resume(s);
 }
 
 size_t Scheduler::waitingCount() const {

@@ -14,9 +14,12 @@ class Object;
 
 struct Template {
     Template() = default;
-    Template(std::string templateName, std::function<void(Object& root)> builder, Vec3 ownPosition = {},
-             Vec3 ownEuler = {}, Vec3 ownScale = {1, 1, 1})
-        : name(std::move(templateName)), build(std::move(builder)), position(ownPosition), euler(ownEuler),
+    Template(std::string templateName, std::function<void(Object& root)> builder,
+             Vec3 ownPosition = {}, Vec3 ownEuler = {}, Vec3 ownScale = {1, 1, 1})
+        : name(std::move(templateName)),
+          build(std::move(builder)),
+          position(ownPosition),
+          euler(ownEuler),
           scale(ownScale) {}
 
     std::string name;

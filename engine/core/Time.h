@@ -8,7 +8,7 @@ namespace engine {
 
 class Time {
 public:
-    static constexpr float kFixedStep = 0.02f;  // length of one physics step, seconds
+    static constexpr float kFixedStep = 0.02f;     // length of one physics step, seconds
     static constexpr float kMaxFrame = 1.f / 3.f;  // longest real frame time that counts
 
     float timeScale() const { return timeScale_; }
@@ -19,8 +19,8 @@ public:
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float fixedDeltaTime() const { return kFixedStep; }
 
-    double time() const { return time_; }              // game seconds since start
-    double realtime() const { return realtime_; }      // real seconds since start
+    double time() const { return time_; }          // game seconds since start
+    double realtime() const { return realtime_; }  // real seconds since start
     double timeSinceSceneLoad() const { return time_ - sceneLoadTime_; }
     uint64_t frameCount() const { return frameCount_; }
     uint64_t physicsStepCount() const { return physicsSteps_; }

@@ -19,7 +19,8 @@ Transform* Transform::parent() const {
 void Transform::markChanged() {
     dirty_ = true;
     version_ = nextVersion();
-    for (const auto& child : owner_.children()) child->transform().markChanged();
+    for (const auto& child : owner_.children())
+        child->transform().markChanged();
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -52,7 +53,9 @@ const Affine& Transform::worldMatrix() const {
     return world_;
 }
 
-Vec3 Transform::position() const { return worldMatrix().t; }
+Vec3 Transform::position() const {
+    return worldMatrix().t;
+}
 
 Quat Transform::rotation() const {
     worldMatrix();

@@ -33,14 +33,16 @@ World::World(WorldServices s) : scheduler_(time_) {
     device_ = s.device ? s.device : ownDevice_.get();
     physics_ = std::make_unique<Physics>(*this);
     input_ = std::make_unique<Input>();
-    audio_ = std::make_unique<Audio>(s.audioOutput ? *s.audioOutput : *ownAudioOutput_, *resources_);
+    audio_ =
+        std::make_unique<Audio>(s.audioOutput ? *s.audioOutput : *ownAudioOutput_, *resources_);
     graphics_ = std::make_unique<Graphics>(*this);
     ui_ = std::make_unique<Ui>(*this);
 }
 
 World::~World() {
     // Tear everything down while the systems still exist.
-    while (!roots_.empty()) destroyNow(*roots_.back());
+    while (!roots_.empty())
+        destroyNow(*roots_.back());
 }
 
 // ---- objects ----
@@ -78,7 +80,9 @@ Object& World::instantiate(const Template& t, Vec3 position, Quat rotation, Obje
     return root;
 }
 
-void World::beginBatch() { ++batchDepth_; }
+void World::beginBatch() {
+    ++batchDepth_;
+}
 
 void World::endBatch() {
     if (--batchDepth_ > 0) return;
@@ -150,12 +154,14 @@ void World::unindex(Object& o) {
     eraseOne(byName_[o.name()], &o);
     eraseOne(byTag_[o.tag()], &o);
     --objectCount_;
-    for (auto& ch : o.children_) unindex(*ch);
+    for (auto& ch : o.children_)
+        unindex(*ch);
 }
 
 std::unique_ptr<Object> World::detachForReparent(Object& o) {
     auto& owner = o.parent_ ? o.parent_->children_ : roots_;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &o; });
+    auto it =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &o; });
     if (it == owner.end()) return nullptr;
     std::unique_ptr<Object> self = std::move(*it);
     owner.erase(it);
@@ -172,7 +178,8 @@ void World::destroyNow(Object& o) {
             Object* cur = stack.back();
             stack.pop_back();
             order.push_back(cur);
-            for (auto& ch : cur->children_) stack.push_back(ch.get());
+            for (auto& ch : cur->children_)
+                stack.push_back(ch.get());
         }
         for (Object* cur : order) {
             cur->activeInHierarchy_ = false;
@@ -185,7 +192,8 @@ void World::destroyNow(Object& o) {
         stack.pop_back();
         for (auto& c : cur->components_)
             if (c->created) c->onDestroy();
-        for (auto& ch : cur->children_) stack.push_back(ch.get());
+        for (auto& ch : cur->children_)
+            stack.push_back(ch.get());
     }
     unindex(o);
     std::unique_ptr<Object> owned = detachForReparent(o);
@@ -263,8 +271,12 @@ void World::pass(HookList& list, void (Component::*step)()) {
 
 // ---- frame ----
 
-void World::notifyFocus(bool hasFocus) { appEvents_.push_back({true, hasFocus}); }
-void World::notifyAppPause(bool paused) { appEvents_.push_back({false, paused}); }
+void World::notifyFocus(bool hasFocus) {
+    appEvents_.push_back({true, hasFocus});
+}
+void World::notifyAppPause(bool paused) {
+    appEvents_.push_back({false, paused});
+}
 
 void World::dispatchAppEvents() {
     auto events = std::move(appEvents_);
@@ -274,8 +286,10 @@ void World::dispatchAppEvents() {
         for (size_t i = 0; i < n; ++i) {
             Component* c = appList_.items[i];
             if (!c || !c->isActiveAndEnabled()) continue;
-            if (isFocus) c->onFocus(value);
-            else c->onAppPause(value);
+            if (isFocus)
+                c->onFocus(value);
+            else
+                c->onAppPause(value);
         }
     }
 }
@@ -295,7 +309,8 @@ void World::runFrame(double realDelta) {
     dispatchAppEvents();
     ui_->dispatchPointers();
     // 2. Physics steps for the scaled time that has passed.
-    while (time_.takePhysicsStep()) physicsStep();
+    while (time_.takePhysicsStep())
+        physicsStep();
     // 3. Frame steps, then routines waiting for a frame or for time.
     runStarts();
     pass(frameList_, &Component::onFrame);
@@ -338,7 +353,8 @@ void World::unloadScene() {
     std::vector<Object*> doomed;
     for (auto& r : roots_)
         if (!r->survivesSceneLoad()) doomed.push_back(r.get());
-    for (Object* o : doomed) destroyNow(*o);
+    for (Object* o : doomed)
+        destroyNow(*o);
 }
 
 void World::loadSceneNow(int buildIndex) {

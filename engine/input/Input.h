@@ -28,11 +28,16 @@ enum class Button : uint32_t {
     Menu = 1u << 9,
 };
 
-constexpr uint32_t bit(Button b) { return static_cast<uint32_t>(b); }
+constexpr uint32_t bit(Button b) {
+    return static_cast<uint32_t>(b);
+}
 
 // Names used in replay files, in this order.
 inline constexpr std::pair<Button, std::string_view> kRecordedButtons[] = {
-    {Button::Fire1, "Fire1"}, {Button::Fire2, "Fire2"}, {Button::Back, "Back"}, {Button::Pause, "Pause"}};
+    {Button::Fire1, "Fire1"},
+    {Button::Fire2, "Fire2"},
+    {Button::Back, "Back"},
+    {Button::Pause, "Pause"}};
 
 struct PointerEvent {
     enum class Kind { Down, Up, Move };

@@ -15,17 +15,25 @@ constexpr uint64_t pairOf(int a, int b) {
     uint64_t lo = static_cast<uint64_t>(std::min(a, b)), hi = static_cast<uint64_t>(std::max(a, b));
     return lo << 32 | hi;
 }
-constexpr int firstOf(uint64_t p) { return static_cast<int>(p >> 32); }
-constexpr int secondOf(uint64_t p) { return static_cast<int>(p & 0xffffffffu); }
+constexpr int firstOf(uint64_t p) {
+    return static_cast<int>(p >> 32);
+}
+constexpr int secondOf(uint64_t p) {
+    return static_cast<int>(p & 0xffffffffu);
+}
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) { touchMask_.fill(0xffffffffu); }
+Physics::Physics(World& world) : world_(world) {
+    touchMask_.fill(0xffffffffu);
+}
 
 void Physics::setLayersTouch(int a, int b, bool touch) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
     auto set = [&](int x, int y) {
-        if (touch) touchMask_[static_cast<size_t>(x)] |= 1u << y;
-        else touchMask_[static_cast<size_t>(x)] &= ~(1u << y);
+        if (touch)
+            touchMask_[static_cast<size_t>(x)] |= 1u << y;
+        else
+            touchMask_[static_cast<size_t>(x)] &= ~(1u << y);
     };
     set(a, b);
     set(b, a);
@@ -41,7 +49,8 @@ Physics::CellKey Physics::cellKey(int cx, int cy) {
 }
 
 bool Physics::live(int id) const {
-    return id >= 0 && static_cast<size_t>(id) < shapes_.size() && shapes_[static_cast<size_t>(id)].box;
+    return id >= 0 && static_cast<size_t>(id) < shapes_.size() &&
+           shapes_[static_cast<size_t>(id)].box;
 }
 
 void Physics::add(TriggerBox& box) {
@@ -77,7 +86,8 @@ void Physics::fileStatic(int id) {
     int y0 = static_cast<int>(std::floor(s.bounds.y / kCellSize));
     int y1 = static_cast<int>(std::floor(s.bounds.yMax() / kCellSize));
     for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy) grid_[cellKey(cx, cy)].push_back(id);
+        for (int cy = y0; cy <= y1; ++cy)
+            grid_[cellKey(cx, cy)].push_back(id);
 }
 
 void Physics::unfileStatic(int id) {
@@ -119,11 +129,15 @@ void Physics::remove(TriggerBox& box) {
     s.box = nullptr;
     box.shapeId = -1;
     --liveShapes_;
-    if (stepping_) idsFreedInStep_.push_back(id);  // no reuse within the step
-    else freeIds_.push_back(id);
+    if (stepping_)
+        idsFreedInStep_.push_back(id);  // no reuse within the step
+    else
+        freeIds_.push_back(id);
     for (auto& [a, b] : ends) {
-        if (dispatching_ > 0) deferredEnds_.emplace_back(a, b);
-        else deliver(a.get(), b.get(), kEnd);
+        if (dispatching_ > 0)
+            deferredEnds_.emplace_back(a, b);
+        else
+            deliver(a.get(), b.get(), kEnd);
     }
 }
 
@@ -183,7 +197,8 @@ void Physics::deliver(uint64_t pair, int kind) {
     if (dispatching_ == 0 && !deferredEnds_.empty()) {
         auto ends = std::move(deferredEnds_);
         deferredEnds_.clear();
-        for (auto& [x, y] : ends) deliver(x.get(), y.get(), kEnd);
+        for (auto& [x, y] : ends)
+            deliver(x.get(), y.get(), kEnd);
     }
 }
 
@@ -198,9 +213,12 @@ void Physics::deliver(Object* a, Object* b, int kind) {
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (!c->created || !c->enabled() || !self->activeInHierarchy()) continue;
-            if (kind == kBegin) c->onContactBegin(*other);
-            else if (kind == kStay) c->onContactStay(*other);
-            else c->onContactEnd(*other);
+            if (kind == kBegin)
+                c->onContactBegin(*other);
+            else if (kind == kStay)
+                c->onContactStay(*other);
+            else
+                c->onContactEnd(*other);
         }
     }
 }

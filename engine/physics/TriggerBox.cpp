@@ -18,8 +18,14 @@ Rect TriggerBox::worldBounds() const {
     return {c.x - ex, c.y - ey, ex * 2, ey * 2};
 }
 
-void TriggerBox::onEnable() { world().physics().add(*this); }
-void TriggerBox::onDisable() { world().physics().remove(*this); }
-void TriggerBox::onDestroy() { world().physics().remove(*this); }
+void TriggerBox::onEnable() {
+    world().physics().add(*this);
+}
+void TriggerBox::onDisable() {
+    world().physics().remove(*this);
+}
+void TriggerBox::onDestroy() {
+    world().physics().remove(*this);
+}
 
 }  // namespace engine

@@ -11,16 +11,22 @@ void Animator::setInt(const std::string& name, int value) {
     p.value = value;
 }
 
-void Animator::setBool(const std::string& name, bool value) { setInt(name, value ? 1 : 0); }
+void Animator::setBool(const std::string& name, bool value) {
+    setInt(name, value ? 1 : 0);
+}
 
 int Animator::getInt(const std::string& name) const {
     auto it = params_.find(name);
     return it == params_.end() ? 0 : it->second.value;
 }
 
-bool Animator::getBool(const std::string& name) const { return getInt(name) != 0; }
+bool Animator::getBool(const std::string& name) const {
+    return getInt(name) != 0;
+}
 
-bool Animator::hasParameter(const std::string& name) const { return params_.count(name) != 0; }
+bool Animator::hasParameter(const std::string& name) const {
+    return params_.count(name) != 0;
+}
 
 float Animator::secondsSinceChange(const std::string& name) const {
     auto it = params_.find(name);
@@ -29,7 +35,8 @@ float Animator::secondsSinceChange(const std::string& name) const {
 }
 
 void Animator::onLateFrame() {
-    for (auto& rule : rules_) rule(*this);
+    for (auto& rule : rules_)
+        rule(*this);
 }
 
 }  // namespace engine

@@ -18,8 +18,14 @@ Rect Camera::worldView(float w, float h) const {
     return {c.x - halfW, c.y - halfH, halfW * 2, halfH * 2};
 }
 
-void Camera::onEnable() { world().graphics().add(*this); }
-void Camera::onDisable() { world().graphics().remove(*this); }
-void Camera::onDestroy() { world().graphics().remove(*this); }
+void Camera::onEnable() {
+    world().graphics().add(*this);
+}
+void Camera::onDisable() {
+    world().graphics().remove(*this);
+}
+void Camera::onDestroy() {
+    world().graphics().remove(*this);
+}
 
 }  // namespace engine

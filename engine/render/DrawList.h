@@ -21,7 +21,7 @@ struct DrawText {
     std::string text;
     std::string font;
     float pixelHeight = 16;
-    Vec2 anchor;  // screen pixels: the point the text is aligned to (vertically centred)
+    Vec2 anchor;    // screen pixels: the point the text is aligned to (vertically centred)
     int align = 0;  // -1 left, 0 centre, 1 right
     Color color = Color::white();
 };
@@ -51,8 +51,14 @@ struct DrawList {
         texts.clear();
         commands.clear();
     }
-    void add(DrawClear c) { commands.push_back({DrawCommand::Kind::Clear, clears.size()}); clears.push_back(c); }
-    void add(const DrawQuad& q) { commands.push_back({DrawCommand::Kind::Quad, quads.size()}); quads.push_back(q); }
+    void add(DrawClear c) {
+        commands.push_back({DrawCommand::Kind::Clear, clears.size()});
+        clears.push_back(c);
+    }
+    void add(const DrawQuad& q) {
+        commands.push_back({DrawCommand::Kind::Quad, quads.size()});
+        quads.push_back(q);
+    }
     void add(DrawText t) {
         commands.push_back({DrawCommand::Kind::Text, texts.size()});
         texts.push_back(std::move(t));

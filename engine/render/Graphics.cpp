@@ -13,12 +13,15 @@
 
 namespace engine {
 
-Graphics::Graphics(World& world) : world_(world) {}
+Graphics::Graphics(World& world) : world_(world) {
+}
 
 void Graphics::add(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
-void Graphics::remove(Camera& c) { std::erase(cameras_, &c); }
+void Graphics::remove(Camera& c) {
+    std::erase(cameras_, &c);
+}
 
 void Graphics::add(SpriteRenderer& r) {
     if (r.registryIndex >= 0) return;
@@ -50,7 +53,9 @@ void Graphics::add(WorldText& t) {
     if (t.order == 0) t.order = ++order_;
     texts_.push_back(&t);
 }
-void Graphics::remove(WorldText& t) { std::erase(texts_, &t); }
+void Graphics::remove(WorldText& t) {
+    std::erase(texts_, &t);
+}
 
 int Graphics::textureId(const std::string& name) {
     auto it = textureIds_.find(name);
@@ -64,13 +69,15 @@ int Graphics::textureId(const std::string& name) {
 void Graphics::updateVisibility() {
     float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
     std::vector<Rect> views;
-    for (const Camera* c : cameras_) views.push_back(c->worldView(w, h));
+    for (const Camera* c : cameras_)
+        views.push_back(c->worldView(w, h));
     // Only objects that listen for it are watched; the list may change during the calls.
     for (size_t i = 0; i < renderers_.size(); ++i) {
         SpriteRenderer* r = renderers_[i];
         if (!r || !r->object().leftViewWanted()) continue;
         Rect b = r->worldBounds();
-        bool visible = std::any_of(views.begin(), views.end(), [&](const Rect& v) { return v.overlaps(b); });
+        bool visible =
+            std::any_of(views.begin(), views.end(), [&](const Rect& v) { return v.overlaps(b); });
         bool left = r->wasVisible && !visible;
         r->wasVisible = visible;
         if (!left) continue;
@@ -94,8 +101,10 @@ const DrawList& Graphics::buildDrawList() {
     list_.height = screenH_;
     list_.textures = &textures_;
     std::vector<const Camera*> order(cameras_.begin(), cameras_.end());
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* c : order) drawCamera(*c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* c : order)
+        drawCamera(*c);
     world_.ui().draw(list_);
     return list_;
 }
@@ -104,7 +113,8 @@ void Graphics::drawCamera(const Camera& cam) {
     float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
     Rect px = cam.pixelViewport(w, h);
     Rect view = cam.worldView(w, h);
-    if (cam.clearBackground) list_.add(DrawClear{{px.x, h - px.y - px.h, px.w, px.h}, cam.background});
+    if (cam.clearBackground)
+        list_.add(DrawClear{{px.x, h - px.y - px.h, px.w, px.h}, cam.background});
     items_.clear();
     for (const SpriteRenderer* r : renderers_) {
         if (!r || !r->sprite || r->color.a <= 0.f) continue;
@@ -124,15 +134,17 @@ void Graphics::drawCamera(const Camera& cam) {
         return a.order < b.order;
     });
     for (const Item& it : items_) {
-        if (it.sprite) emitSprite(*it.sprite, view, px);
-        else emitText(*it.text, view, px);
+        if (it.sprite)
+            emitSprite(*it.sprite, view, px);
+        else
+            emitText(*it.text, view, px);
     }
 }
 
 namespace {
 // Splits [a, b] of texture coordinates where it crosses a whole number (the texture wraps).
 struct Piece {
-    float from, to;      // in the sprite's own 0..1 texture space
+    float from, to;          // in the sprite's own 0..1 texture space
     float destFrom, destTo;  // fraction of the picture's side
 };
 std::vector<Piece> wrapPieces(float a, float b) {
@@ -157,7 +169,8 @@ void Graphics::emitSprite(const SpriteRenderer& r, const Rect& view, const Rect&
     r.worldCorners(c);
     float h = static_cast<float>(screenH_);
     auto toScreen = [&](Vec2 p) {
-        return Vec2{px.x + (p.x - view.x) / view.w * px.w, h - (px.y + (p.y - view.y) / view.h * px.h)};
+        return Vec2{px.x + (p.x - view.x) / view.w * px.w,
+                    h - (px.y + (p.y - view.y) / view.h * px.h)};
     };
     Vec2 bl = toScreen(c[0].xy()), br = toScreen(c[1].xy()), tl = toScreen(c[3].xy());
     auto at = [&](float fx, float fy) { return bl + (br - bl) * fx + (tl - bl) * fy; };
@@ -168,7 +181,8 @@ void Graphics::emitSprite(const SpriteRenderer& r, const Rect& view, const Rect&
         for (const Piece& v : vs) {
             DrawQuad q;
             q.texture = s.textureId;
-            float x0 = static_cast<float>(s.rect.x) + u.from * rw, x1 = static_cast<float>(s.rect.x) + u.to * rw;
+            float x0 = static_cast<float>(s.rect.x) + u.from * rw,
+                  x1 = static_cast<float>(s.rect.x) + u.to * rw;
             float yTop = static_cast<float>(s.rect.y) + (1.f - v.to) * rh;
             float yBottom = static_cast<float>(s.rect.y) + (1.f - v.from) * rh;
             q.source = {x0, yTop, x1 - x0, yBottom - yTop};

@@ -25,7 +25,10 @@ public:
     const Sprite* sprite(const std::string& name) const { return sprites_.find(name); }
 
     // The size of the game's picture in pixels, fixed at start: the window letterboxes it.
-    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    void setScreenSize(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
 

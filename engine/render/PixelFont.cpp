@@ -15,7 +15,9 @@ bool drawPixelText(Graphics& graphics, const DrawText& text, DrawList& list) {
     float scale = text.pixelHeight / static_cast<float>(reference->rect.h);
     float advance = static_cast<float>(reference->rect.w) * scale;
     float width = advance * static_cast<float>(text.text.size());
-    float x = text.align < 0 ? text.anchor.x : text.align > 0 ? text.anchor.x - width : text.anchor.x - width / 2;
+    float x = text.align < 0   ? text.anchor.x
+              : text.align > 0 ? text.anchor.x - width
+                               : text.anchor.x - width / 2;
     float top = text.anchor.y - text.pixelHeight / 2;
     for (char raw : text.text) {
         int code = std::toupper(static_cast<unsigned char>(raw));
@@ -25,9 +27,10 @@ bool drawPixelText(Graphics& graphics, const DrawText& text, DrawList& list) {
             if (g->textureId < 0) g->textureId = graphics.textureId(g->texture);
             DrawQuad q;
             q.texture = g->textureId;
-            q.source = {static_cast<float>(g->rect.x), static_cast<float>(g->rect.y), static_cast<float>(g->rect.w),
-                        static_cast<float>(g->rect.h)};
-            float w = static_cast<float>(g->rect.w) * scale, h = static_cast<float>(g->rect.h) * scale;
+            q.source = {static_cast<float>(g->rect.x), static_cast<float>(g->rect.y),
+                        static_cast<float>(g->rect.w), static_cast<float>(g->rect.h)};
+            float w = static_cast<float>(g->rect.w) * scale,
+                  h = static_cast<float>(g->rect.h) * scale;
             q.corners[0] = {x, top};
             q.corners[1] = {x + w, top};
             q.corners[2] = {x + w, top + h};

@@ -42,7 +42,8 @@ bool SpriteLibrary::parseAtlas(const std::string& atlasName, const std::string& 
             Sprite s;
             s.texture = texture;
             s.pixelsPerUnit = ppu;
-            if (!(f >> s.name >> s.rect.x >> s.rect.y >> s.rect.w >> s.rect.h) || s.rect.w <= 0 || s.rect.h <= 0) {
+            if (!(f >> s.name >> s.rect.x >> s.rect.y >> s.rect.w >> s.rect.h) || s.rect.w <= 0 ||
+                s.rect.h <= 0) {
                 log::error("atlas \"", atlasName, "\" line ", lineNo, ": bad sprite");
                 return false;
             }

@@ -27,7 +27,10 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 1.f;
     mutable int textureId = -1;  // filled in by the graphics system that draws it
-    Vec2 worldSize() const { return {static_cast<float>(rect.w) / pixelsPerUnit, static_cast<float>(rect.h) / pixelsPerUnit}; }
+    Vec2 worldSize() const {
+        return {static_cast<float>(rect.w) / pixelsPerUnit,
+                static_cast<float>(rect.h) / pixelsPerUnit};
+    }
 };
 
 class SpriteLibrary {

@@ -34,8 +34,14 @@ Rect SpriteRenderer::worldBounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SpriteRenderer::onEnable() { world().graphics().add(*this); }
-void SpriteRenderer::onDisable() { world().graphics().remove(*this); }
-void SpriteRenderer::onDestroy() { world().graphics().remove(*this); }
+void SpriteRenderer::onEnable() {
+    world().graphics().add(*this);
+}
+void SpriteRenderer::onDisable() {
+    world().graphics().remove(*this);
+}
+void SpriteRenderer::onDestroy() {
+    world().graphics().remove(*this);
+}
 
 }  // namespace engine

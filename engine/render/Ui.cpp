@@ -18,18 +18,23 @@
 namespace engine {
 
 void Ui::add(Canvas& c) {
-    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end())
+        canvases_.push_back(&c);
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
-void Ui::remove(Canvas& c) { std::erase(canvases_, &c); }
+void Ui::remove(Canvas& c) {
+    std::erase(canvases_, &c);
+}
 
 template <class F>
 void Ui::forEachElement(const Object& o, F&& f) const {
     if (!o.activeInHierarchy()) return;
     f(o);
-    for (const auto& ch : o.children()) forEachElement(*ch, f);
+    for (const auto& ch : o.children())
+        forEachElement(*ch, f);
 }
 
 Object* Ui::hit(Vec2 screen) const {
@@ -38,7 +43,9 @@ Object* Ui::hit(Vec2 screen) const {
         forEachElement((*it)->object(), [&](const Object& o) {
             const UiImage* img = o.get<UiImage>();
             const UiRect* rect = o.get<UiRect>();
-            if (img && rect && img->enabled() && img->raycastTarget && rect->screenRect().contains(screen)) top = &o;
+            if (img && rect && img->enabled() && img->raycastTarget &&
+                rect->screenRect().contains(screen))
+                top = &o;
         });
         if (top) return const_cast<Object*>(top);
     }
@@ -51,9 +58,15 @@ void Ui::deliver(Object& target, const PointerEvent& e) {
         Component* c = target.components()[i].get();
         if (!c->created || !c->isActiveAndEnabled()) continue;
         switch (e.kind) {
-            case PointerEvent::Kind::Down: c->onPointerDown(e); break;
-            case PointerEvent::Kind::Up: c->onPointerUp(e); break;
-            case PointerEvent::Kind::Move: c->onDrag(e); break;
+            case PointerEvent::Kind::Down:
+                c->onPointerDown(e);
+                break;
+            case PointerEvent::Kind::Up:
+                c->onPointerUp(e);
+                break;
+            case PointerEvent::Kind::Move:
+                c->onDrag(e);
+                break;
         }
     }
 }
@@ -63,7 +76,8 @@ void Ui::dispatchPointers() {
     for (const PointerEvent& e : world_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             Object* target = hit(e.position);
-            while (target && !target->handlesPointer()) target = target->parent();
+            while (target && !target->handlesPointer())
+                target = target->parent();
             if (!target) continue;
             pressed_[e.pointer] = target->ref();
             deliver(*target, e);
@@ -77,7 +91,9 @@ void Ui::dispatchPointers() {
     }
 }
 
-void Ui::select(UiButton* button) { selected_ = refOf(button); }
+void Ui::select(UiButton* button) {
+    selected_ = refOf(button);
+}
 
 void Ui::navigate() {
     UiButton* current = selected_.get();
@@ -92,11 +108,16 @@ void Ui::navigate() {
         return;
     }
     Vec2 dir;
-    if (in.pressed(Button::NavUp)) dir = {0, 1};
-    else if (in.pressed(Button::NavDown)) dir = {0, -1};
-    else if (in.pressed(Button::NavLeft)) dir = {-1, 0};
-    else if (in.pressed(Button::NavRight)) dir = {1, 0};
-    else return;
+    if (in.pressed(Button::NavUp))
+        dir = {0, 1};
+    else if (in.pressed(Button::NavDown))
+        dir = {0, -1};
+    else if (in.pressed(Button::NavLeft))
+        dir = {-1, 0};
+    else if (in.pressed(Button::NavRight))
+        dir = {1, 0};
+    else
+        return;
     const UiRect* from = current->object().get<UiRect>();
     if (!from) return;
     Vec2 origin = from->screenRect().center();
@@ -124,7 +145,8 @@ void Ui::navigate() {
 void Ui::draw(DrawList& list) {
     Graphics& g = world_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
-    for (const Canvas* c : canvases_) drawTree(c->object(), c->scaleFactor(w, h), list);
+    for (const Canvas* c : canvases_)
+        drawTree(c->object(), c->scaleFactor(w, h), list);
 }
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {
@@ -132,19 +154,24 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
     float screenH = static_cast<float>(world_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
         Rect r = rect->canvasRect();
-        Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale, r.h * scale};  // top-left origin
+        Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
+                r.h * scale};  // top-left origin
         const UiButton* button = o.get<UiButton>();
         if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
             const Sprite* sprite = img->sprite;
             Color color = img->color;
             if (button && button->pressed()) {
-                if (button->pressedSprite) sprite = button->pressedSprite;
-                else color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
+                if (button->pressedSprite)
+                    sprite = button->pressedSprite;
+                else
+                    color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
             }
-            if (button && !button->interactable) color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
+            if (button && !button->interactable)
+                color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
             Rect dst = px;
             if (sprite && img->preserveAspect && sprite->rect.h > 0 && dst.h > 0) {
-                float aspect = static_cast<float>(sprite->rect.w) / static_cast<float>(sprite->rect.h);
+                float aspect =
+                    static_cast<float>(sprite->rect.w) / static_cast<float>(sprite->rect.h);
                 if (dst.w / dst.h > aspect) {
                     float nw = dst.h * aspect;
                     dst = {dst.x + (dst.w - nw) / 2, dst.y, nw, dst.h};
@@ -156,7 +183,8 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             DrawQuad q;
             q.color = color;
             if (sprite) {
-                if (sprite->textureId < 0) sprite->textureId = world_.graphics().textureId(sprite->texture);
+                if (sprite->textureId < 0)
+                    sprite->textureId = world_.graphics().textureId(sprite->texture);
                 q.texture = sprite->textureId;
                 q.source = {static_cast<float>(sprite->rect.x), static_cast<float>(sprite->rect.y),
                             static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
@@ -171,7 +199,9 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             // The selected button wears a thin frame.
             float t = std::max(2.f, scale * 3.f);
             Color c{1.f, 0.85f, 0.2f, 1.f};
-            Rect edges[4] = {{px.x, px.y, px.w, t}, {px.x, px.yMax() - t, px.w, t}, {px.x, px.y, t, px.h},
+            Rect edges[4] = {{px.x, px.y, px.w, t},
+                             {px.x, px.yMax() - t, px.w, t},
+                             {px.x, px.y, t, px.h},
                              {px.xMax() - t, px.y, t, px.h}};
             for (const Rect& e : edges) {
                 DrawQuad q;
@@ -192,10 +222,12 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
             d.anchor = {ax, px.y + px.h / 2};
             d.color = text->color;
-            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list))
+                list.add(std::move(d));
         }
     }
-    for (const auto& ch : o.children()) drawTree(*ch, scale, list);
+    for (const auto& ch : o.children())
+        drawTree(*ch, scale, list);
 }
 
 }  // namespace engine

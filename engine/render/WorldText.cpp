@@ -6,8 +6,14 @@
 
 namespace engine {
 
-void WorldText::onEnable() { world().graphics().add(*this); }
-void WorldText::onDisable() { world().graphics().remove(*this); }
-void WorldText::onDestroy() { world().graphics().remove(*this); }
+void WorldText::onEnable() {
+    world().graphics().add(*this);
+}
+void WorldText::onDisable() {
+    world().graphics().remove(*this);
+}
+void WorldText::onDestroy() {
+    world().graphics().remove(*this);
+}
 
 }  // namespace engine

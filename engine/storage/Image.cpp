@@ -12,19 +12,25 @@
 namespace engine {
 
 Image::Image(int width, int height, Color32 fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {
+}
 
 Color32 Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    return pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) +
+                   static_cast<size_t>(x)];
 }
 
 void Image::setPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
+    pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) +
+            static_cast<size_t>(x)] = c;
 }
 
-std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes, const std::string& nameForLog) {
+std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes,
+                                   const std::string& nameForLog) {
     if (bytes.empty()) {
         log::error("picture \"", nameForLog, "\" is empty");
         return std::nullopt;
@@ -44,7 +50,8 @@ std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes, const std:
     Image img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
         std::memcpy(&img.pixels_[static_cast<size_t>(row) * static_cast<size_t>(rgba->w)], src,
                     static_cast<size_t>(rgba->w) * 4);
     }
@@ -59,7 +66,8 @@ std::optional<Image> Image::load(const std::string& path) {
         log::error("picture \"", path, "\" is missing");
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     return decode(bytes, path);
 }
 
@@ -69,7 +77,8 @@ bool Image::savePng(const std::string& path) const {
     SDL_LockSurface(s);
     for (int row = 0; row < height_; ++row) {
         std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(row) * s->pitch,
-                    &pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_)], static_cast<size_t>(width_) * 4);
+                    &pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_)],
+                    static_cast<size_t>(width_) * 4);
     }
     SDL_UnlockSurface(s);
     int rc = IMG_SavePNG(s, path.c_str());

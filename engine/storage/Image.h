@@ -24,7 +24,8 @@ public:
     const std::vector<Color32>& pixelsTopDown() const { return pixels_; }
 
     // PNG (or any format the image library reads). Nothing, with a log line, on failure.
-    static std::optional<Image> decode(const std::vector<uint8_t>& bytes, const std::string& nameForLog);
+    static std::optional<Image> decode(const std::vector<uint8_t>& bytes,
+                                       const std::string& nameForLog);
     static std::optional<Image> load(const std::string& path);
     bool savePng(const std::string& path) const;
 

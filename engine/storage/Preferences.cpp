@@ -66,7 +66,9 @@ bool writeWhole(int fd, const std::string& data) {
 }
 }  // namespace
 
-Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) { load(); }
+Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) {
+    load();
+}
 
 std::string Preferences::defaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -180,7 +182,8 @@ bool Preferences::save() {
         return false;
     }
     // The rename itself reaches the disk once the folder is flushed.
-    if (int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
+    if (int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
+                         O_RDONLY | O_CLOEXEC);
         dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -16,7 +16,7 @@ public:
     Preferences() = default;  // in memory only
     explicit Preferences(std::string filePath);
 
-    int getInt(const std::string& key) const;         // 0 when absent (or a text)
+    int getInt(const std::string& key) const;             // 0 when absent (or a text)
     std::string getString(const std::string& key) const;  // "" when absent (or an int)
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);

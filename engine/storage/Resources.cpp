@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Resources::Resources(std::string root) : root_(std::move(root)) {}
+Resources::Resources(std::string root) : root_(std::move(root)) {
+}
 
 bool Resources::safe(const std::string& path) const {
     // Resource names are relative and stay inside the root.
@@ -24,7 +25,8 @@ std::optional<std::vector<uint8_t>> Resources::read(const std::string& relative)
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
 }
 
 bool Resources::exists(const std::string& path) const {

@@ -17,9 +17,10 @@ public:
     explicit Resources(std::string root);
     const std::string& root() const { return root_; }
 
-    std::optional<Image> loadImage(const std::string& path) const;  // adds ".png"
+    std::optional<Image> loadImage(const std::string& path) const;       // adds ".png"
     std::optional<std::string> loadText(const std::string& path) const;  // exact, else .xml, .txt
-    std::optional<std::vector<uint8_t>> loadBytes(const std::string& path) const;  // exact, else .bytes
+    std::optional<std::vector<uint8_t>> loadBytes(
+        const std::string& path) const;  // exact, else .bytes
     bool exists(const std::string& path) const;
 
 private:

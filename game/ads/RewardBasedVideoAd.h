@@ -6,7 +6,7 @@
 namespace game {
 
 class RewardBasedVideoAd {
-  public:
+public:
     bool IsLoaded() const { return loaded; }
     void Show() { ++shows; }
 

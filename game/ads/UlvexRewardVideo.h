@@ -9,7 +9,7 @@
 namespace game {
 
 class UlvexRewardVideo : public engine::Component {
-  public:
+public:
     // Shows the video if one is loaded; otherwise nothing happens.
     static void ShowRewardVideo();
 };

@@ -6,7 +6,7 @@
 namespace game {
 
 class BonusRotateScript : public engine::Component {
-  public:
+public:
     static constexpr float kDegreesPerSecond = 100.f;
     void onFrame() override;
 };

@@ -13,7 +13,7 @@ class PlayerController;
 class WeaponController;
 
 class BonusesManager : public engine::Component {
-  public:
+public:
     static constexpr int kTopTankLevel = 4;
 
     engine::Ref<PlayerController> playerSprite;
@@ -26,7 +26,7 @@ class BonusesManager : public engine::Component {
     void UpTank(Types type);
     void RefreshPlayerTank();
 
-  private:
+private:
     engine::SubscriptionId lifeSubscription_ = 0, tankSubscription_ = 0;
 };
 

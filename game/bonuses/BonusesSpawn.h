@@ -13,7 +13,7 @@ struct Template;
 namespace game {
 
 class BonusesSpawn : public engine::Component {
-  public:
+public:
     // Index d gives a bonus of type d; indices past the end give none.
     std::vector<const engine::Template*> BonusPrefabs;
 

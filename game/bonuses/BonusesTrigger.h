@@ -13,7 +13,7 @@ struct Template;
 namespace game {
 
 class BonusesTrigger : public engine::Component {
-  public:
+public:
     static constexpr int kPoints = 500;
 
     Types type = Types::Base_Defense;
@@ -28,7 +28,7 @@ class BonusesTrigger : public engine::Component {
     engine::Routine offBonus();
     engine::Routine WaitTimeStop();
 
-  private:
+private:
     void ShowPoints();
 };
 

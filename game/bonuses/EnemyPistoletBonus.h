@@ -8,7 +8,7 @@
 namespace game {
 
 class EnemyPistoletBonus : public engine::Component {
-  public:
+public:
     bool pistoleteOn = false;
 
     void onEnable() override;
@@ -16,7 +16,7 @@ class EnemyPistoletBonus : public engine::Component {
 
     void Pistolet(Types type);
 
-  private:
+private:
     engine::SubscriptionId subscription_ = 0;
 };
 

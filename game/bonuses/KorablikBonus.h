@@ -13,7 +13,7 @@ class SpriteRenderer;
 namespace game {
 
 class KorablikBonus : public engine::Component {
-  public:
+public:
     static constexpr int kWaterCode = 7;
 
     bool korablikOn = false;                // on the player's tank
@@ -27,7 +27,7 @@ class KorablikBonus : public engine::Component {
 
     void Korablik(Types type);  // listens to the pickups; a boat ignores them
 
-  private:
+private:
     void SetWaterCell(const engine::Object& water, int code);
     engine::SubscriptionId subscription_ = 0;
 };

@@ -11,7 +11,7 @@ namespace game {
 class WeaponController;
 
 class PistoletBonus : public engine::Component {
-  public:
+public:
     bool pistoleteOn = false;
     WeaponController* playerPistolUp = nullptr;  // the weapon on the same tank
 
@@ -21,7 +21,7 @@ class PistoletBonus : public engine::Component {
 
     void Pistolet(Types type);
 
-  private:
+private:
     engine::SubscriptionId subscription_ = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class ResetBonuses : public engine::Component {
-  public:
+public:
     void onStart() override;
     void Reset();
 };

@@ -10,7 +10,7 @@
 namespace game {
 
 class ShieldActivate : public engine::Component {
-  public:
+public:
     static constexpr float kShieldSeconds = 10.f;
 
     void onEnable() override;
@@ -19,7 +19,7 @@ class ShieldActivate : public engine::Component {
     void Shield(Types type);
     engine::Routine ShieldWait();
 
-  private:
+private:
     void SetShield(bool on);
     engine::SubscriptionId subscription_ = 0;
 };

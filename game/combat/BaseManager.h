@@ -10,7 +10,7 @@
 namespace game {
 
 class BaseManager : public engine::Component {
-  public:
+public:
     void onEnable() override;
     void onDisable() override;
 
@@ -18,7 +18,7 @@ class BaseManager : public engine::Component {
     engine::Routine Fortify();
     void ToggleBaseFortifications(bool isInvulnarable);
 
-  private:
+private:
     void restoreWalls();
     engine::SubscriptionId subscription_ = 0;
 };

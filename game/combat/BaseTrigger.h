@@ -12,7 +12,7 @@ class AudioSource;
 namespace game {
 
 class BaseTrigger : public engine::Component {
-  public:
+public:
     engine::Ref<engine::AudioSource> Explosion;  // the sound of the falling base
     engine::Ref<engine::Object> eagle;           // the standing eagle
     engine::Ref<engine::Object> destroyedEagle;  // the fallen eagle

@@ -12,7 +12,7 @@ class AudioSource;
 namespace game {
 
 class BlowDestroyer : public engine::Component {
-  public:
+public:
     bool permissionSoundAIDie = false;
     engine::Ref<engine::AudioSource> SoundDieAI;
 

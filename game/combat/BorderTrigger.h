@@ -6,7 +6,7 @@
 namespace game {
 
 class BorderTrigger : public engine::Component {
-  public:
+public:
     void onStart() override;
     void onContactBegin(engine::Object& other) override;
 };

@@ -7,7 +7,7 @@
 namespace game {
 
 class BulletController : public engine::Component {
-  public:
+public:
     bool AIOwner = false;      // fired by an enemy tank
     bool playerOwner = false;  // fired by the player (marked at every shot)
     float bulletSpeed = 60;    // 8 world units per second per unit: 60 is 480 units/s

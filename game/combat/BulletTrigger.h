@@ -14,7 +14,7 @@ namespace game {
 class BulletController;
 
 class BulletTrigger : public engine::Component {
-  public:
+public:
     const engine::Template* wallBlow = nullptr;       // a breakable wall part was hit
     const engine::Template* blowPlayer = nullptr;     // an enemy bullet hit the unshielded player
     const engine::Template* blowforBullet = nullptr;  // every other hit
@@ -24,7 +24,7 @@ class BulletTrigger : public engine::Component {
 
     engine::Routine Lock();  // deactivates the bullet at the end of the frame
 
-  private:
+private:
     // The rules that begin and stay share; true when the contact needs no more handling.
     bool handledAlike(engine::Object& other);
     void explode(const engine::Template* explosion);

@@ -7,7 +7,7 @@
 namespace game {
 
 class EagleRotateScript : public engine::Component {
-  public:
+public:
     void onFrame() override;
 };
 

@@ -12,8 +12,8 @@ namespace game {
 
 class WallTrigger : public engine::Component {
 public:
-    bool isInvulnarable = false;  // steel
-    bool isBase = false;          // part of the base's wall
+    bool isInvulnarable = false;                  // steel
+    bool isBase = false;                          // part of the base's wall
     const engine::Sprite* steelSprite = nullptr;  // the look of a base part while it is steel
 
     void ChangeState(bool invulnerable);

@@ -10,7 +10,7 @@
 namespace game {
 
 class Water : public engine::Component {
-  public:
+public:
     int materialIndex = 0;  // the renderer has one material: 0
     engine::Vec2 uvAnimationRate{1, 0};
     std::string textureName = "_MainTex";  // its main texture, the only one it has

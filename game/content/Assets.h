@@ -4,8 +4,10 @@
 
 namespace game::art {
 
-inline constexpr const char* kTankPlayer[4] = {"tank_player_1", "tank_player_2", "tank_player_3", "tank_player_4"};
-inline constexpr const char* kTankEnemy[4] = {"tank_enemy_1", "tank_enemy_2", "tank_enemy_3", "tank_enemy_4"};
+inline constexpr const char* kTankPlayer[4] = {"tank_player_1", "tank_player_2", "tank_player_3",
+                                               "tank_player_4"};
+inline constexpr const char* kTankEnemy[4] = {"tank_enemy_1", "tank_enemy_2", "tank_enemy_3",
+                                              "tank_enemy_4"};
 inline constexpr int kTankFrames = 2;  // tread frames side by side in each tank sheet
 inline constexpr const char* kBullet = "bullet";
 inline constexpr const char* kBrickPart = "brick_part";
@@ -15,8 +17,8 @@ inline constexpr const char* kIce = "ice";
 inline constexpr const char* kTrees = "trees";
 inline constexpr const char* kEagle = "eagle";
 inline constexpr const char* kEagleFallen = "eagle_fallen";
-inline constexpr const char* kRelease = "release";  // 4 frames
-inline constexpr const char* kShield = "shield";    // 2 frames
+inline constexpr const char* kRelease = "release";         // 4 frames
+inline constexpr const char* kShield = "shield";           // 2 frames
 inline constexpr const char* kBlowWall = "blow_wall";      // 3 frames
 inline constexpr const char* kBlowTank = "blow_tank";      // 4 frames
 inline constexpr const char* kBlowPlayer = "blow_player";  // 4 frames
@@ -47,7 +49,8 @@ inline constexpr const char* kMenuButton = "menu_button";
 inline constexpr const char* kMenuButtonPressed = "menu_button_pressed";
 inline constexpr const char* kMenuButtonBigPressed = "menu_button_big_pressed";
 inline constexpr const char* kPausePicture = "pause_picture";
-inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3", "cartridge_4", "cartridge_5"};
+inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3",
+                                              "cartridge_4", "cartridge_5"};
 inline constexpr const char* kCurtain = "curtain";
 inline constexpr const char* kLoading = "loading";  // 4 frames
 inline constexpr const char* kPanel = "panel";

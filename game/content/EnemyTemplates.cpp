@@ -17,12 +17,12 @@
 #include "game/content/Assets.h"
 #include "game/content/BonusTemplates.h"
 #include "game/content/Layers.h"
-#include "game/content/SheetSprite.h"
 #include "game/content/PlayerTemplates.h"
+#include "game/content/SheetSprite.h"
 #include "game/display/SpriteSheet.h"
-#include "game/flow/ScoreDestroy.h"
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
+#include "game/flow/ScoreDestroy.h"
 
 namespace game {
 
@@ -66,7 +66,8 @@ void BuildTank(Object& root, int kind) {
     Object& picture = root.world().create("AISprite", &root);
     picture.transform().setLocalPosition({32, 0, 0});
     picture.transform().setLocalEulerAngles({0, 180, 180});  // released facing down
-    engine::SpriteRenderer& sprite = AddSheetSprite(picture, art::kTankEnemy[kind - 1], art::kTankFrames);
+    engine::SpriteRenderer& sprite =
+        AddSheetSprite(picture, art::kTankEnemy[kind - 1], art::kTankFrames);
     picture.add<SpriteSheet>(art::kTankFrames, 1, 10).setEnabled(false);  // on while wandering
     AddArmourRule(picture.add<engine::Animator>(), sprite);
     Object& muzzle = root.world().create("gun", &picture);

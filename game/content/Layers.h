@@ -9,7 +9,7 @@ class Physics;
 namespace game::layers {
 
 constexpr int kDefault = 0;
-constexpr int kWall = 8;     // wall parts (brick, steel, base walls)
+constexpr int kWall = 8;  // wall parts (brick, steel, base walls)
 constexpr int kWater = 9;
 constexpr int kBorder = 10;  // the field's edge
 constexpr int kBase = 11;    // the eagle

@@ -16,9 +16,9 @@ class SidePanelLayout : public engine::Component {
 public:
     engine::Ref<engine::Camera> levelCamera;
     engine::Ref<engine::Camera> panelCamera;
-    float fieldRight = 848;   // world x of the field's right edge, its border included
-    float panelWidth = 320;   // world units of the panel to show (its icons span 313)
-    float margin = 0.01f;     // of the screen's width, between the field and the panel
+    float fieldRight = 848;  // world x of the field's right edge, its border included
+    float panelWidth = 320;  // world units of the panel to show (its icons span 313)
+    float margin = 0.01f;    // of the screen's width, between the field and the panel
 
     void onStart() override;
 };

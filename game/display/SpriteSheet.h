@@ -13,7 +13,7 @@ class SpriteRenderer;
 namespace game {
 
 class SpriteSheet : public engine::Component {
-  public:
+public:
     SpriteSheet() = default;
     SpriteSheet(int tilesAcross, int tilesDown, int fps)
         : _uvTieX(tilesAcross), _uvTieY(tilesDown), _fps(fps) {}

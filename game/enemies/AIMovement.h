@@ -22,7 +22,7 @@ class SpriteSheet;
 enum class states : int { random = 0, targetPlayer = 1, targetBase = 2 };
 
 class AIMovement : public engine::Component {
-  public:
+public:
     // The cell next to the base from which a tank fires at it, and the point two rows above.
     static constexpr int kBaseAttackX = 8, kBaseAttackY = 1;
 
@@ -75,7 +75,7 @@ class AIMovement : public engine::Component {
     void Face(int angle);
     int Facing() const;
 
-  private:
+private:
     engine::Vec3 position() const;
     void ShowWeights(const Grid& weights);
     void ClearWeights();

@@ -19,7 +19,7 @@ namespace game {
 class AIMovement;
 
 class AITrigger : public engine::Component {
-  public:
+public:
     int tankLevel = 1;                        // the kind, 1..4
     int health = 1;                           // hits still needed
     int thisX = 0, thisY = 0;                 // the anchor of the footprint written into the grid
@@ -49,7 +49,7 @@ class AITrigger : public engine::Component {
     void onPhysicsStep() override;
     void onContactBegin(engine::Object& other) override;
 
-  private:
+private:
     AIMovement* movement() const;
     void FollowPosition();
     void ShowScore(engine::Vec3 at);

@@ -7,7 +7,7 @@ namespace game {
 class Grid;
 
 class EnemyFootprint {
-  public:
+public:
     static constexpr int kAnchorCode = 3;
     static constexpr int kBodyCode = 11;
 

@@ -12,7 +12,7 @@ struct Template;
 namespace game {
 
 class LevelData : public engine::Component {
-  public:
+public:
     std::vector<const engine::Template*> tankPrefabs;
 };
 

@@ -10,7 +10,7 @@
 namespace game {
 
 class Lineups {
-  public:
+public:
     static constexpr int kLevels = 35;
     static constexpr int kTanks = 20;
     using Lineup = std::array<int, kTanks>;

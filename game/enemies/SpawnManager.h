@@ -13,7 +13,7 @@ namespace game {
 class LevelData;
 
 class SpawnManager : public engine::Component {
-  public:
+public:
     static constexpr int kTanksPerLevel = 20;
 
     std::vector<LevelData*> levels;  // entry currLevel - 1 is the line-up of that level

@@ -29,7 +29,7 @@ bool standable(int value) {
 
 // The grid as a flat row-major array: the spread runs on it without bounds checks.
 class Cells {
-  public:
+public:
     explicit Cells(const Grid& g)
         : width(g.columns()), height(g.rows()), values(size_t(width) * size_t(height)) {
         for (int y = 0; y < height; ++y)

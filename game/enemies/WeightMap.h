@@ -9,7 +9,7 @@
 namespace game {
 
 class WeightMap {
-  public:
+public:
     // The weights before the wavefront: -1 where a tank of anchor (startX, startY) may go,
     // -2 elsewhere, the target's anchor 0 and the rest of its footprint open. A target in
     // row 0 is moved to row 1 (the footprint needs the row below); `targetY` says where.

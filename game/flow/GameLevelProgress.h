@@ -13,7 +13,7 @@ class UiButton;
 namespace game {
 
 class GameLevelProgress : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Object> ScreenScore;     // the score tally, inactive during play
     engine::Ref<engine::Object> PlayController;  // the on-screen controls
     engine::Ref<engine::Object> GameOverSprite;  // the rising game-over banner
@@ -40,7 +40,7 @@ class GameLevelProgress : public engine::Component {
     engine::Routine WaitTillClearGameOver();
     engine::Routine playerSpawn();
 
-  private:
+private:
     void SetMenuPauseInteractable(bool interactable);
     void RestoreVolume();
     void ClickPause();

@@ -8,7 +8,7 @@
 namespace game {
 
 class GameOverSprite : public engine::Component {
-  public:
+public:
     static constexpr float kRise = 748.f;
     static constexpr float kSpeed = 64.f * 4.f;
 

@@ -16,7 +16,7 @@ class UiText;
 namespace game {
 
 class GameStart : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Object> StartLevel;  // the banner with the level number and curtains
     engine::Ref<engine::Object> menuBackground;
     engine::Ref<engine::Object> menuChangeLevel;
@@ -41,7 +41,7 @@ class GameStart : public engine::Component {
     engine::Routine StartScreen();
     engine::Routine WaitNDStartLevel();
 
-  private:
+private:
     void OpenLevel();
     void OpenChooser();
 };

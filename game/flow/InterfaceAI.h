@@ -12,7 +12,7 @@ struct Template;
 namespace game {
 
 class InterfaceAI : public engine::Component {
-  public:
+public:
     static constexpr float kLeft = -4384.f;  // x of each row's first icon
     static constexpr float kStep = 33.f;     // between icons, across and down
 

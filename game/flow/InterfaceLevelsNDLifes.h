@@ -15,7 +15,7 @@ class WorldText;
 namespace game {
 
 class InterfaceLevelsNDLifes : public engine::Component {
-  public:
+public:
     engine::Ref<engine::WorldText> PlayerLifes;
     engine::Ref<engine::WorldText> CurrentLevel;
     // The in-game menu's confirmed replay, which resets the game's values and loads the

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void ScoreDestroy::onStart() { start(RemoveAfterASecond()); }
+void ScoreDestroy::onStart() {
+    start(RemoveAfterASecond());
+}
 
 engine::Routine ScoreDestroy::RemoveAfterASecond() {
     co_await engine::WaitSeconds(1);

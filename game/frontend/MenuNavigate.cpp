@@ -8,13 +8,18 @@
 
 namespace game {
 
-void MenuNavigate::onFocus(bool) { FocusChanged(); }
-void MenuNavigate::onAppPause(bool) { FocusChanged(); }
+void MenuNavigate::onFocus(bool) {
+    FocusChanged();
+}
+void MenuNavigate::onAppPause(bool) {
+    FocusChanged();
+}
 
 // The same steps whether the focus is gained or lost, the app paused or resumed.
 void MenuNavigate::FocusChanged() {
     if (!scriptJoystick) {
-        if (engine::Object* stick = world().findWithTag("Joystick")) scriptJoystick = engine::refOf(stick->get<Joystick>());
+        if (engine::Object* stick = world().findWithTag("Joystick"))
+            scriptJoystick = engine::refOf(stick->get<Joystick>());
     }
     if (Joystick* stick = scriptJoystick.get()) stick->Zero();
     Pause* pause = scriptPause.get();

@@ -14,7 +14,7 @@ class UiButton;
 namespace game {
 
 class Pause : public engine::Component {
-  public:
+public:
     static constexpr int kVibrationMs = 100;  // the device's usual short buzz
 
     bool paused = false;
@@ -30,7 +30,7 @@ class Pause : public engine::Component {
 
     void onFrame() override;
 
-  private:
+private:
     engine::Object* PressedImage() const;
 };
 

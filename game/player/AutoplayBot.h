@@ -20,7 +20,7 @@ namespace game {
 class Grid;
 
 class AutoplayBot : public Autoplay {
-  public:
+public:
     enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
     struct Cell {
         int x = 0, y = 0;
@@ -43,7 +43,7 @@ class AutoplayBot : public Autoplay {
     static Direction NextStep(const Grid& map, Cell from, const std::vector<Cell>& targets,
                               std::optional<Cell> guard);
 
-  private:
+private:
     void Steer(engine::InputFrame& input, Direction d);
     void PressFire(engine::InputFrame& input, Direction d);
     // Turns towards `d`, or, when the tank already faces it, stands and fires.

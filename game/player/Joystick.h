@@ -18,7 +18,7 @@ class UiImage;
 namespace game {
 
 class Joystick : public engine::Component {
-  public:
+public:
     engine::UiImage* bgImg = nullptr;        // the background: its rectangle is the stick's range
     engine::UiImage* joystickIMg = nullptr;  // the knob, moved to show the deflection
     engine::Vec3 inputVector;                // x horizontal, z vertical, length at most 1
@@ -46,7 +46,7 @@ class Joystick : public engine::Component {
     void DownClick();
     void UnClickAll();
 
-  private:
+private:
     enum Highlight { kLeft, kRight, kUp, kDown };
     void follow(const engine::PointerEvent& e);
     void placeKnob();

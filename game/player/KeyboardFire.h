@@ -16,14 +16,14 @@ namespace game {
 class PlayerInput;
 
 class KeyboardFire : public engine::Component {
-  public:
+public:
     PlayerInput* input = nullptr;
     engine::UiButton* fireButton1 = nullptr;
     engine::UiButton* fireButton2 = nullptr;
 
     void onFrame() override;
 
-  private:
+private:
     bool held1_ = false;
     bool held2_ = false;
 };

@@ -21,7 +21,7 @@ class Joystick;
 class SpriteSheet;
 
 class PlayerController : public engine::Component {
-  public:
+public:
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
@@ -68,7 +68,7 @@ class PlayerController : public engine::Component {
     void turnOnVisualisation();
     void turnOffVisualisation();
 
-  private:
+private:
     void bookkeeping();
     void faceTowards(float zDegrees);
     void step(engine::Vec3 delta);

@@ -14,7 +14,7 @@ namespace game {
 class WeaponController;
 
 class PlayerInput : public engine::Component {
-  public:
+public:
     engine::Object* ButtonFireClicked = nullptr;  // pressed looks of the first button
     engine::Object* BigButtonFireClicked = nullptr;
     engine::Object* ButtonFireClicked2 = nullptr;  // pressed looks of the second button
@@ -29,7 +29,7 @@ class PlayerInput : public engine::Component {
     void UnClickFire1();
     void UnClick();
 
-  private:
+private:
     void showFirst();
     void showSecond();
     void fire();

@@ -15,7 +15,7 @@ namespace game {
 class ReleaseManager;
 
 class PlayerTrigger : public engine::Component {
-  public:
+public:
     const engine::Template* blow = nullptr;      // the explosion where the tank died
     ReleaseManager* RELEASETHEKRAKEN = nullptr;  // the tank's appearance
     engine::Ref<engine::AudioSource> playerExplosion;
@@ -28,7 +28,7 @@ class PlayerTrigger : public engine::Component {
     void renewPlayerSpriteAndWeapon();
     void Respawn();
 
-  private:
+private:
     void clearFootprint();
 };
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class ReleaseManager : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Object> Player;  // the tank this appearance belongs to
     engine::Ref<engine::Object> shield;  // the shield image, whose animator has "shieldActive"
 
@@ -19,7 +19,7 @@ class ReleaseManager : public engine::Component {
     engine::Routine WaitTillEnd();
     engine::Routine ShieldAfterRespawn();
 
-  private:
+private:
     void setRelease(bool on);
     void setShield(bool on);
     bool isPlayer_ = false;

@@ -13,7 +13,7 @@ struct Template;
 namespace game {
 
 class WeaponController : public engine::Component {
-  public:
+public:
     const engine::Template* bullet = nullptr;  // the bullet to make the two from
     engine::Ref<engine::Object> bulletInUse;
     engine::Ref<engine::Object> bulletInUse2;
@@ -32,7 +32,7 @@ class WeaponController : public engine::Component {
     engine::Routine WaitTillPermission();
     engine::Routine waitTillFireSecondBullet();
 
-  private:
+private:
     void findGun();
     void markPlayerOwner();
     void playShot();

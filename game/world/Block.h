@@ -13,7 +13,7 @@ struct Template;
 namespace game {
 
 class Block : public engine::Component {
-  public:
+public:
     Block() = default;
     Block(int code, engine::Color32 colour, float shift = 0)
         : mapId(code), colorId(colour), xOffset(shift) {}

@@ -13,7 +13,9 @@ public:
     int rows() const { return rows_; }
     int columns() const { return columns_; }
     bool empty() const { return rows_ == 0 || columns_ == 0; }
-    bool inside(int row, int column) const { return row >= 0 && column >= 0 && row < rows_ && column < columns_; }
+    bool inside(int row, int column) const {
+        return row >= 0 && column >= 0 && row < rows_ && column < columns_;
+    }
 
     // Outside the grid, reads give -2 and writes are dropped (both logged once): the game's
     // rules keep their indices inside, so this only guards against a fault.

@@ -17,7 +17,7 @@ class Image;
 namespace game {
 
 class Loader : public engine::Component {
-  public:
+public:
     std::vector<BlockEntry> blocks;
 
     // Picture `levelId` plus the offset of the current world, as a grid. A missing or

@@ -16,7 +16,7 @@ namespace game {
 class Loader;
 
 class Map : public engine::Component {
-  public:
+public:
     static constexpr int kLevelSize = 26;  // cells on each side of a level
     static constexpr float kCell = 32.f;   // world units per cell
 
@@ -30,7 +30,7 @@ class Map : public engine::Component {
     engine::Routine CreateMap();
     engine::Routine CorPauseInter();
 
-  private:
+private:
     void LoadLevelGrids();
     void PlaceCell(int row, int column);
 };

@@ -76,35 +76,35 @@ struct SharedState {
     Grid weightMapPlayer;  // 26 x 26: -2 blocked, -1 free
 
     // ---- object lists of other classes ----
-    ObjectList tanks;                           // SpawnManager: the level's 20 enemy tanks
-    ObjectList InterfaceAIList;                 // InterfaceAI: the 20 HUD icons
-    ObjectList bullets;                         // AIMovement: every tank's bullets
-    ObjectList sadasd;                          // AIMovement: pathing overlay markers
-    ObjectList blowList;                        // AITrigger: explosions
-    ObjectList bonusSpawned;                    // BonusesManager: bonuses of this level
+    ObjectList tanks;                            // SpawnManager: the level's 20 enemy tanks
+    ObjectList InterfaceAIList;                  // InterfaceAI: the 20 HUD icons
+    ObjectList bullets;                          // AIMovement: every tank's bullets
+    ObjectList sadasd;                           // AIMovement: pathing overlay markers
+    ObjectList blowList;                         // AITrigger: explosions
+    ObjectList bonusSpawned;                     // BonusesManager: bonuses of this level
     std::vector<engine::Ref<Wall>> baseTexture;  // BaseManager: the walls around the base
 
     // ---- events ----
-    engine::Event<Types> OnBonusPickedUp;          // BonusesTrigger
-    engine::Event<std::string> OnPlayerInput;      // PlayerInput: a fire button's name
+    engine::Event<Types> OnBonusPickedUp;      // BonusesTrigger
+    engine::Event<std::string> OnPlayerInput;  // PlayerInput: a fire button's name
 
     // ---- other statics ----
-    int currScore = 0;       // InitializeMenu: the score of the game that just ended
-    bool fstLogged = false;  // InitializeMenu: high score and progress loaded
+    int currScore = 0;          // InitializeMenu: the score of the game that just ended
+    bool fstLogged = false;     // InitializeMenu: high score and progress loaded
     float Aspect = 16.f / 9.f;  // InitializeMenu: screen width / height, taken once at start
     int BulletsFromPlayer = 0;  // BulletController: the player's bullets in flight
     engine::Ref<engine::AudioSource> SMove;  // AIMovement: the enemies' shared engine sound
     bool moving = false;                     // AIMovement: that sound is meant to play
-    const engine::Template* prefabToSpawn = nullptr;     // BonusesSpawn: template chosen last
-    engine::Ref<engine::AudioSource> SoundSpawnBonus;    // BonusesSpawn
-    engine::Ref<engine::AudioSource> bulletHitted;       // BorderTrigger
-    engine::Ref<engine::AudioSource> InvulbrickHitted;   // WallTrigger: steel hit
-    engine::Ref<engine::AudioSource> brickHitted;        // WallTrigger: brick hit
-    engine::Ref<GameLevelProgress> gameProgress;         // PlayerTrigger: the level's referee
-    int currLevelSelected = 1;  // MenuNavigate
-    int currCartridge = 1;      // CartridgeMove
-    bool Shown = false;         // RateMessageControl
-    bool created = false;       // ImmersiveModeEnabler
+    const engine::Template* prefabToSpawn = nullptr;    // BonusesSpawn: template chosen last
+    engine::Ref<engine::AudioSource> SoundSpawnBonus;   // BonusesSpawn
+    engine::Ref<engine::AudioSource> bulletHitted;      // BorderTrigger
+    engine::Ref<engine::AudioSource> InvulbrickHitted;  // WallTrigger: steel hit
+    engine::Ref<engine::AudioSource> brickHitted;       // WallTrigger: brick hit
+    engine::Ref<GameLevelProgress> gameProgress;        // PlayerTrigger: the level's referee
+    int currLevelSelected = 1;                          // MenuNavigate
+    int currCartridge = 1;                              // CartridgeMove
+    bool Shown = false;                                 // RateMessageControl
+    bool created = false;                               // ImmersiveModeEnabler
 
     // ---- UlvexRewardVideo ----
     RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video

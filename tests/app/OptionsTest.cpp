@@ -6,9 +6,10 @@ using app::parseOptions;
 
 TEST(CommandLine, ReadsTheRunnerFlags) {
     std::string error;
-    auto o = parseOptions({"--headless", "--world", "3", "--level", "12", "--seed", "7", "--seconds", "90",
-                           "--autoplay", "--report", "-", "--window", "1024x768"},
-                          error);
+    auto o =
+        parseOptions({"--headless", "--world", "3", "--level", "12", "--seed", "7", "--seconds",
+                      "90", "--autoplay", "--report", "-", "--window", "1024x768"},
+                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->autoplay);
     EXPECT_EQ(o->world, 3);
@@ -25,16 +26,17 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c : std::vector<Case>{{{"--bogus"}, "unknown option \"--bogus\""},
-                                           {{"--world", "6", "--level", "1"}, "--world expects"},
-                                           {{"--world", "2"}, "go together"},
-                                           {{"--level"}, "needs a value"},
-                                           {{"--window", "big"}, "WIDTHxHEIGHT"},
-                                           {{"--screenshot", "a.png"}, "needs --frames"},
-                                           {{"--seed", "-1"}, "--seed expects"},
-                                           {{"--record", "a", "--replay", "b"}, "cannot be used together"},
-                                           {{"--replay", "a", "--autoplay"}, "leave out --autoplay"},
-                                           {{"--record", "a"}, "--record needs --world and --level"}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--bogus"}, "unknown option \"--bogus\""},
+                           {{"--world", "6", "--level", "1"}, "--world expects"},
+                           {{"--world", "2"}, "go together"},
+                           {{"--level"}, "needs a value"},
+                           {{"--window", "big"}, "WIDTHxHEIGHT"},
+                           {{"--screenshot", "a.png"}, "needs --frames"},
+                           {{"--seed", "-1"}, "--seed expects"},
+                           {{"--record", "a", "--replay", "b"}, "cannot be used together"},
+                           {{"--replay", "a", "--autoplay"}, "leave out --autoplay"},
+                           {{"--record", "a"}, "--record needs --world and --level"}}) {
         std::string error;
         EXPECT_FALSE(parseOptions(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

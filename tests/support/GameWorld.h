@@ -67,7 +67,7 @@ inline void Put(std::vector<std::string>& level, int row, int column, char c) {
 
 // A sound device that remembers which clips were started.
 class HeardSounds : public engine::AudioOutput {
-  public:
+public:
     bool available() const override { return true; }
     int play(const std::string& clip, bool, float) override {
         played.push_back(clip);
@@ -83,7 +83,7 @@ class HeardSounds : public engine::AudioOutput {
 };
 
 class GameWorld : public ::testing::Test {
-  protected:
+protected:
     GameWorld() : resources(dir.path().string()), world({&prefs, &resources, &device, &sounds}) {
         game::ResetSharedState();
         game::layers::Configure(world.physics());

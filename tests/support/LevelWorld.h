@@ -18,7 +18,7 @@
 namespace testing_support {
 
 class LevelWorld {
-  public:
+public:
     LevelWorld() {
         engine::log::setLevel(engine::log::Level::Warning);
         game::ResetSharedState();

@@ -17,7 +17,7 @@
 namespace testing_support {
 
 class PlayField {
-  public:
+public:
     static constexpr int kSide = 26;
     static constexpr float kAppearance = 1.05f;  // seconds until a new tank may steer
 

@@ -15,18 +15,21 @@ constexpr double kFrame = 1.0 / 60.0;
 // Runs frames of `frame` real seconds until `seconds` of real time have passed.
 inline void runFor(engine::World& w, double seconds, double frame = kFrame) {
     int frames = static_cast<int>(seconds / frame + 0.5);
-    for (int i = 0; i < frames; ++i) w.runFrame(frame);
+    for (int i = 0; i < frames; ++i)
+        w.runFrame(frame);
 }
 
 inline void runFrames(engine::World& w, int frames, double frame = kFrame) {
-    for (int i = 0; i < frames; ++i) w.runFrame(frame);
+    for (int i = 0; i < frames; ++i)
+        w.runFrame(frame);
 }
 
 // Collects log lines while it lives.
 class LogCapture {
 public:
     LogCapture() {
-        engine::log::setSink([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+        engine::log::setSink(
+            [this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { engine::log::setSink(nullptr); }
     bool contains(const std::string& part) const {
@@ -40,7 +43,8 @@ public:
 // A component whose steps are given by the test.
 class Probe : public engine::Component {
 public:
-    explicit Probe(std::vector<std::string>* j = nullptr, std::string l = "") : journal(j), label(std::move(l)) {}
+    explicit Probe(std::vector<std::string>* j = nullptr, std::string l = "")
+        : journal(j), label(std::move(l)) {}
     std::function<void(Probe&, const char*)> on;
     std::vector<std::string>* journal;
     std::string label;

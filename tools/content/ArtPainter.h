@@ -11,7 +11,7 @@ namespace tools {
 class SpriteSource;
 
 class ArtPainter {
-  public:
+public:
     // Runs one command; false with `problem` set if the command is unknown or malformed.
     static bool run(const std::string& command, Raster& canvas, const SpriteSource& sprites,
                     std::string& problem);

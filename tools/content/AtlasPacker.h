@@ -22,7 +22,7 @@ struct AtlasPlacement {
 };
 
 class AtlasPacker {
-  public:
+public:
     struct Options {
         int scale = 2;
         int padding = 2;

@@ -8,7 +8,7 @@
 namespace tools {
 
 class ContentCheck {
-  public:
+public:
     // Every problem, each starting with the file it concerns; empty when all is well.
     static std::vector<std::string> run(const std::string& assetDir);
     static std::vector<std::string> checkLevelPicture(const std::string& path);

@@ -16,7 +16,7 @@ struct CellPos {
 };
 
 class LevelChecker {
-  public:
+public:
     // Anchors: the tank's left column and upper row.
     static constexpr CellPos kPlayerStart{8, 1};
     static constexpr CellPos kBaseAttack{8, 1};

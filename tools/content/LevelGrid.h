@@ -24,7 +24,7 @@ enum class Cell : int {
 };
 
 class LevelGrid {
-  public:
+public:
     static constexpr int kSize = 26;
 
     LevelGrid();
@@ -44,7 +44,7 @@ class LevelGrid {
     // Tanks may drive over empty ground, trees and ice.
     static bool enterable(Cell cell);
 
-  private:
+private:
     std::array<Cell, kSize * kSize> cells_{};
 };
 

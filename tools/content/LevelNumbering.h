@@ -9,7 +9,7 @@
 namespace tools {
 
 class LevelNumbering {
-  public:
+public:
     static constexpr int kWorlds = 5;
     static constexpr int kLevelsPerWorld = 35;
     static constexpr int kGameOverPicture = 999;

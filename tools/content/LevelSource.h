@@ -19,7 +19,7 @@ struct SourceError {
 };
 
 class LevelSource {
-  public:
+public:
     // The grid, or nothing with `error` filled in.
     static std::optional<LevelGrid> parse(const std::string& text, const std::string& fileName,
                                           SourceError& error);

@@ -12,7 +12,7 @@ namespace tools {
 using Lineup = std::array<int, 20>;
 
 class Lineups {
-  public:
+public:
     static constexpr int kLevels = 35;
     // The 35 line-ups, or nothing with the reason in `problem` ("line 7: ...").
     static std::optional<std::vector<Lineup>> parse(const std::string& text, std::string& problem);

@@ -13,19 +13,19 @@ namespace tools {
 
 // The sprites of a packed atlas, cut out of its texture, at art size (texture / scale).
 class AtlasSheets {
-  public:
+public:
     // Nothing (and a line on stderr) if the manifest or texture cannot be read.
     static std::optional<AtlasSheets> load(const std::string& atlasDir, const std::string& name,
                                            int scale);
     // The first frame of a sprite whose sheet is `frames` frames wide; empty if unknown.
     Raster frame(const std::string& sprite, int frames = 1, int index = 0) const;
 
-  private:
+private:
     std::map<std::string, Raster> sheets_;
 };
 
 class Overview {
-  public:
+public:
     static constexpr int kCellPixels = 16;
 
     static Raster level(const LevelGrid& grid, const AtlasSheets& art);

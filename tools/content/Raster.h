@@ -14,7 +14,7 @@ namespace tools {
 using engine::Color32;
 
 class Raster {
-  public:
+public:
     Raster() = default;
     Raster(int width, int height, Color32 fill = {0, 0, 0, 0});
 
@@ -44,7 +44,7 @@ class Raster {
     bool savePng(const std::string& path) const;
     static std::optional<Raster> loadPng(const std::string& path);
 
-  private:
+private:
     int width_ = 0, height_ = 0;
     std::vector<Color32> pixels_;
 };

@@ -33,7 +33,7 @@ std::optional<double> noteFrequency(const std::string& note) {
 }
 
 class Parser {
-  public:
+public:
     Parser(const std::string& file, SourceError& error) : file_(file), error_(error) {}
 
     bool line(const std::string& text, int lineNo, SoundRecipe& recipe) {
@@ -64,7 +64,7 @@ class Parser {
         return false;
     }
 
-  private:
+private:
     bool positive(double v, const char* what) {
         return v > 0 || fail(std::string(what) + " must be above 0");
     }

@@ -22,7 +22,7 @@ double envelope(const Voice& v, double t) {
 
 // A small, fixed noise generator so that the same recipe always gives the same sound.
 class NoiseSource {
-  public:
+public:
     double next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
@@ -30,7 +30,7 @@ class NoiseSource {
         return (state_ & 0xFFFF) / 32767.5 - 1.0;
     }
 
-  private:
+private:
     uint32_t state_ = 0x2545F491u;
 };
 

@@ -9,12 +9,12 @@
 namespace tools {
 
 class SoundSynth {
-  public:
+public:
     static std::vector<int16_t> render(const SoundRecipe& recipe);
     // The length in seconds: the recipe's, or where its last voice ends.
     static double lengthOf(const SoundRecipe& recipe);
 
-  private:
+private:
     static void addVoice(const Voice& voice, int sampleRate, std::vector<double>& mix);
     static void joinLoop(std::vector<double>& mix, size_t loopLength);
 };

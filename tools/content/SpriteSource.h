@@ -14,7 +14,7 @@
 namespace tools {
 
 class SpriteSource {
-  public:
+public:
     // Adds the file's colours and sprites; false with `error` set on the first bad line.
     bool parse(const std::string& text, const std::string& fileName, SourceError& error);
     bool load(const std::string& path, SourceError& error);
@@ -25,7 +25,7 @@ class SpriteSource {
     // A font glyph by Unicode code point (the sprite "font_<code>").
     const Raster* glyph(int codePoint) const;
 
-  private:
+private:
     struct Block;
     bool parseLine(const std::string& line, Block& block);
     bool beginBlock(const std::string& line, Block& block);

@@ -8,7 +8,7 @@
 namespace tools {
 
 class Utf8 {
-  public:
+public:
     // The code points of `text`; a broken byte becomes U+FFFD.
     static std::vector<int> decode(const std::string& text);
     // The one code point that `text` holds, or nothing if it holds more or fewer.

@@ -9,7 +9,7 @@
 namespace engine {
 
 class FontFinder {
-  public:
+public:
     // Folders searched in order, each with its subfolders.
     explicit FontFinder(std::vector<std::string> folders) : folders_(std::move(folders)) {}
     // BRICKFIRE_FONT_DIR, the user's font folders, then the system's.
@@ -18,7 +18,7 @@ class FontFinder {
     // The path of a font file by its file name ("DejaVuSans.ttf"), or nothing.
     std::optional<std::string> find(const std::string& fileName) const;
 
-  private:
+private:
     std::vector<std::string> folders_;
 };
 

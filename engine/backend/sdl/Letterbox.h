@@ -7,7 +7,7 @@
 namespace engine {
 
 class Letterbox {
-  public:
+public:
     Letterbox() = default;
     Letterbox(int gameWidth, int gameHeight, int outputWidth, int outputHeight);
 
@@ -19,7 +19,7 @@ class Letterbox {
     Vec2 toOutput(Vec2 game) const;
     Vec2 toGame(Vec2 output) const;
 
-  private:
+private:
     float scale_ = 1.f;
     float offsetX_ = 0.f, offsetY_ = 0.f;
     RectI picture_;

@@ -17,7 +17,7 @@ namespace engine {
 class Resources;
 
 class SdlAudioOutput : public AudioOutput {
-  public:
+public:
     static constexpr int kFirstChannels = 32;
     static constexpr int kMostChannels = 256;
 
@@ -38,7 +38,7 @@ class SdlAudioOutput : public AudioOutput {
     // The channel a voice plays on, or -1 once it has ended or been replaced.
     int channelOf(int voice) const;
 
-  private:
+private:
     Mix_Chunk* chunk(const std::string& clip);
     int freeChannel();
     void clearClips();

@@ -14,7 +14,7 @@ namespace engine {
 class SdlInput;
 
 class SdlDevice : public Device {
-  public:
+public:
     explicit SdlDevice(const SdlInput& input);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
@@ -35,7 +35,7 @@ class SdlDevice : public Device {
     // Reads the gyroscope once a frame; `frameSeconds` turns its rate into degrees per frame.
     void update(double frameSeconds);
 
-  private:
+private:
     const SdlInput& input_;
     int gyroIndex_ = -1;
     SDL_Sensor* gyro_ = nullptr;

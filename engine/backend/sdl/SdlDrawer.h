@@ -18,14 +18,14 @@ struct QuadCopy;
 class SdlTextRenderer;
 
 class SdlDrawer {
-  public:
+public:
     SdlDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextRenderer& texts)
         : renderer_(renderer), textures_(textures), texts_(texts) {}
 
     // Draws the whole output: black bars around the picture, then the list inside it.
     void draw(const DrawList& list, const Letterbox& box);
 
-  private:
+private:
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,

@@ -21,7 +21,7 @@
 namespace engine {
 
 class SdlInput {
-  public:
+public:
     static constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
 
     SdlInput() = default;
@@ -45,7 +45,7 @@ class SdlInput {
     // A point in window coordinates as a point of the game's picture, origin bottom left.
     Vec2 toGame(float windowX, float windowY) const;
 
-  private:
+private:
     struct PadState {
         uint32_t buttons = 0;
         float stickX = 0, stickY = 0;  // after the dead zone, y up

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SdlRendererChoice {
-  public:
+public:
     // `name`: "software", "accelerated", an SDL render driver's name, or nothing to
     // choose by the machine. Null, with `error` set, if no renderer can be made.
     static SDL_Renderer* create(SDL_Window* window, const std::optional<std::string>& name,
@@ -21,7 +21,7 @@ class SdlRendererChoice {
     // The render drivers SDL offers here, for messages: "opengl, opengles2, software".
     static std::string driverNames();
 
-  private:
+private:
     static SDL_Renderer* software(SDL_Window* window);
     static SDL_Renderer* accelerated(SDL_Window* window, int driver);
     static bool machineHasGpu();

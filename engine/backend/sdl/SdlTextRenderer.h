@@ -20,7 +20,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class SdlTextRenderer {
-  public:
+public:
     // A rendered text, white: the colour and alpha are applied when it is drawn.
     struct Block {
         SDL_Texture* texture = nullptr;
@@ -45,7 +45,7 @@ class SdlTextRenderer {
     size_t cachedCount() const { return cache_.size(); }
     uint64_t renderCount() const { return renders_; }  // texts rendered, not taken from the cache
 
-  private:
+private:
     struct Entry {
         Block block;
         uint64_t lastUsed = 0;

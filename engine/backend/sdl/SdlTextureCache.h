@@ -23,7 +23,7 @@ namespace engine {
 class Resources;
 
 class SdlTextureCache {
-  public:
+public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -53,7 +53,7 @@ class SdlTextureCache {
     SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns,
                             bool mirrored);
 
-  private:
+private:
     Texture load(const std::string& name);
     void clear();
 

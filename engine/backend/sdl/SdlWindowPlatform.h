@@ -27,7 +27,7 @@ class SdlTextRenderer;
 class SdlTextureCache;
 
 class SdlWindowPlatform : public Platform {
-  public:
+public:
     // Takes the window and renderer; `create` makes them.
     static std::unique_ptr<SdlWindowPlatform> create(const SdlOptions& options, std::string& error);
     ~SdlWindowPlatform() override;
@@ -48,7 +48,7 @@ class SdlWindowPlatform : public Platform {
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
-  private:
+private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
                       const SdlOptions& options);
     void useResources(const Resources* resources);

@@ -19,8 +19,14 @@ Rect Canvas::rect(float w, float h) const {
     return {0, 0, w / s, h / s};
 }
 
-void Canvas::onEnable() { world().ui().add(*this); }
-void Canvas::onDisable() { world().ui().remove(*this); }
-void Canvas::onDestroy() { world().ui().remove(*this); }
+void Canvas::onEnable() {
+    world().ui().add(*this);
+}
+void Canvas::onDisable() {
+    world().ui().remove(*this);
+}
+void Canvas::onDestroy() {
+    world().ui().remove(*this);
+}
 
 }  // namespace engine

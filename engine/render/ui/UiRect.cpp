@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-const UiRect* parentUiRect(const Object& o) { return o.parent() ? o.parent()->get<UiRect>() : nullptr; }
+const UiRect* parentUiRect(const Object& o) {
+    return o.parent() ? o.parent()->get<UiRect>() : nullptr;
+}
 }  // namespace
 
 bool UiRect::canvasFrame(float& scale, Rect& canvas) const {
@@ -56,7 +58,8 @@ Vec2 UiRect::fromCanvas(Vec2 p) const {
     Rect r = localRect();
     Vec2 pv{r.x + pivot.x * r.w, r.y + pivot.y * r.h};
     Vec3 s = transform().localScale();
-    return {s.x != 0 ? pv.x + (p.x - pv.x) / s.x : pv.x, s.y != 0 ? pv.y + (p.y - pv.y) / s.y : pv.y};
+    return {s.x != 0 ? pv.x + (p.x - pv.x) / s.x : pv.x,
+            s.y != 0 ? pv.y + (p.y - pv.y) / s.y : pv.y};
 }
 
 Rect UiRect::canvasRect() const {

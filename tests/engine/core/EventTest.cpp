@@ -19,7 +19,7 @@ TEST(Events, ChangesDuringARaiseApplyFromTheNextRaise) {
     engine::SubscriptionId second = 0;
     e.subscribe([&] {
         calls.push_back("first");
-        e.unsubscribe(second);                            // still called in this raise
+        e.unsubscribe(second);                           // still called in this raise
         e.subscribe([&] { calls.push_back("added"); });  // called from the next raise
     });
     second = e.subscribe([&] { calls.push_back("second"); });

@@ -40,14 +40,14 @@ TEST(FrameOrder, StepsOfOneFrameComeInTheEngineOrder) {
 
     // A frame of exactly one physics step: first run, physics, frame, late, draw, end.
     world.runFrame(0.02);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:start", "p:physics", "p:frame", "p:late", "draw",
-                                                 "endOfFrame"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:start", "p:physics", "p:frame", "p:late",
+                                                 "draw", "endOfFrame"}));
     journal.clear();
 
     // Three physics steps' worth of time: three physics steps before the frame step.
     world.runFrame(0.06);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:physics", "p:physics", "p:physics", "p:frame", "p:late",
-                                                 "draw", "endOfFrame"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:physics", "p:physics", "p:physics", "p:frame",
+                                                 "p:late", "draw", "endOfFrame"}));
 }
 
 TEST(FrameOrder, NoPhysicsStepAtTimeScaleZeroButFramesGoOn) {

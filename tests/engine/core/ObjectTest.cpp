@@ -56,7 +56,8 @@ TEST(Objects, CreationStepsOfABuiltTreeRunWhenTheTreeIsComplete) {
                    c.label = "child";
                }};
     world.instantiate(t);
-    EXPECT_EQ(journal, (std::vector<std::string>{"root:create", "root:enable", "child:create", "child:enable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"root:create", "root:enable", "child:create",
+                                                 "child:enable"}));
 }
 
 TEST(Objects, CreationWaitsForTheFirstActivation) {

@@ -21,7 +21,8 @@ public:
     void onContactEnd(Object& other) override { events.push_back("end " + other.name()); }
 };
 
-Object& shape(World& w, const char* name, Vec3 pos, Vec2 size, bool isStatic = false, int layer = 0) {
+Object& shape(World& w, const char* name, Vec3 pos, Vec2 size, bool isStatic = false,
+              int layer = 0) {
     Object& o = w.create(name);
     o.setLayer(layer);
     o.transform().setPosition(pos);
@@ -43,7 +44,8 @@ TEST(Contacts, BeginThenStayOnEveryStepThenEnd) {
     bullet.transform().setPosition({95, 0, 0});
     world.runFrame(0.06);  // three physics steps while overlapping
     EXPECT_EQ(bulletLog.events, (std::vector<std::string>{"begin wall", "stay wall", "stay wall"}));
-    EXPECT_EQ(wallLog.events, (std::vector<std::string>{"begin bullet", "stay bullet", "stay bullet"}));
+    EXPECT_EQ(wallLog.events,
+              (std::vector<std::string>{"begin bullet", "stay bullet", "stay bullet"}));
     bullet.transform().setPosition({200, 0, 0});
     world.runFrame(0.02);
     EXPECT_EQ(bulletLog.events.back(), "end wall");

@@ -14,9 +14,11 @@ class GraphicsWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         world.graphics().setScreenSize(200, 200);
-        world.graphics().sprites().parseAtlas("test", "brickfire-atlas 1\ntexture test.png\nppu 1\n"
-                                                      "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n"
-                                                      "sprite font_48 0 20 12 16\nsprite font_49 12 20 12 16\n");
+        world.graphics().sprites().parseAtlas(
+            "test",
+            "brickfire-atlas 1\ntexture test.png\nppu 1\n"
+            "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n"
+            "sprite font_48 0 20 12 16\nsprite font_49 12 20 12 16\n");
         Object& cam = world.create("camera");
         camera = &cam.add<Camera>();
         camera->orthoSize = 100;
@@ -58,7 +60,7 @@ TEST_F(GraphicsWorld, AMirroredTurnAndANarrowingSpinShowInTheCorners) {
     EXPECT_NEAR(a.quads[0].corners[0].x, 110.f, 1e-3f);
     EXPECT_NEAR(a.quads[0].corners[0].y, 110.f, 1e-3f);
     EXPECT_NEAR(a.quads[0].corners[1].y, 90.f, 1e-3f);  // top right lands top right
-    r.transform().setEulerAngles({0, 60, 0});  // a spin about y narrows it to half
+    r.transform().setEulerAngles({0, 60, 0});           // a spin about y narrows it to half
     const DrawList& b = world.graphics().buildDrawList();
     EXPECT_NEAR(std::fabs(b.quads[0].corners[1].x - b.quads[0].corners[0].x), 10.f, 1e-3f);
 }
@@ -71,7 +73,8 @@ TEST_F(GraphicsWorld, TextureOffsetsPickATileAndWrapAround) {
     ASSERT_EQ(a.quads.size(), 1u);
     EXPECT_FLOAT_EQ(a.quads[0].source.x, 40.f);
     EXPECT_FLOAT_EQ(a.quads[0].source.w, 20.f);
-    EXPECT_FLOAT_EQ(a.quads[0].corners[1].x - a.quads[0].corners[0].x, 40.f);  // the sprite's own width
+    EXPECT_FLOAT_EQ(a.quads[0].corners[1].x - a.quads[0].corners[0].x,
+                    40.f);  // the sprite's own width
     r.size = Vec2{20, 10};  // a sheet drawn at one tile's size
     EXPECT_FLOAT_EQ(world.graphics().buildDrawList().quads[0].corners[1].x -
                         world.graphics().buildDrawList().quads[0].corners[0].x,

@@ -67,9 +67,10 @@ TEST_F(PreferencesFile, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesFile, BrokenFilesOfEveryKindAreRefused) {
-    for (const char* text : {"", "garbage", "brickfire-preferences 2\n", "brickfire-preferences 1\nx k v\n",
-                             "brickfire-preferences 1\ni k 99999999999\n", "brickfire-preferences 1\ns k a b\n",
-                             "brickfire-preferences 1\ns k %4\n"}) {
+    for (const char* text :
+         {"", "garbage", "brickfire-preferences 2\n", "brickfire-preferences 1\nx k v\n",
+          "brickfire-preferences 1\ni k 99999999999\n", "brickfire-preferences 1\ns k a b\n",
+          "brickfire-preferences 1\ns k %4\n"}) {
         write(text);
         Preferences p(path);
         EXPECT_EQ(p.size(), 0u) << text;

@@ -19,7 +19,7 @@ using game::Types;
 namespace {
 
 class BonusPickupTest : public ::testing::Test {
-  protected:
+protected:
     BonusPickupTest() {
         level.SetMap();
         player = &level.AddPlayer(8, 1);

@@ -31,7 +31,7 @@ bool NearBase(const Draw& d) {
 }
 
 class BonusesSpawnTest : public ::testing::Test {
-  protected:
+protected:
     BonusesSpawnTest() {
         level.SetMap();
         engine::Object& o = level.world.create("Carrier");

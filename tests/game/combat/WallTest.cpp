@@ -21,7 +21,7 @@ using testing_support::Put;
 
 // A brick cell at (0, 0), steel at (2, 0), base walls at (4, 0) and (5, 0).
 class WallTest : public GameWorld {
-  protected:
+protected:
     void SetUp() override {
         std::vector<std::string> level = EmptyLevel();
         Put(level, 0, 0, '#');

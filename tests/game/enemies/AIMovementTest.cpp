@@ -18,7 +18,7 @@ using game::shared;
 namespace {
 
 class AIMovementTest : public ::testing::Test {
-  protected:
+protected:
     AIMovementTest() {
         level.SetMap();
         level.AddEngineSound();

@@ -20,7 +20,7 @@ using game::shared;
 namespace {
 
 class AITriggerTest : public ::testing::Test {
-  protected:
+protected:
     AITriggerTest() {
         level.SetMap();
         level.AddEngineSound();

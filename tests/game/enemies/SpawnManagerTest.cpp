@@ -18,7 +18,7 @@ const engine::Template kBareTank("BareTank",
                                  [](engine::Object& root) { root.add<game::AITrigger>(); });
 
 class SpawnManagerTest : public ::testing::Test {
-  protected:
+protected:
     SpawnManagerTest() {
         level.SetMap();
         for (int column : {0, 12, 24}) {

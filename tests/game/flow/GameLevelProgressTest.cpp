@@ -13,7 +13,7 @@ using testing_support::GameWorld;
 
 // The referee with the objects it works on, and a level object for the teardown to remove.
 class GameLevelProgressTest : public GameWorld {
-  protected:
+protected:
     void SetUp() override { Open(); }
 
     void Open() {

@@ -18,7 +18,7 @@ using game::shared;
 using testing_support::GameWorld;
 
 class LevelScreenTest : public GameWorld {
-  protected:
+protected:
     void Open(int worldNumber, int level, bool chosen = true) {
         game::Install(world);
         game::OpenScene(worldNumber, level);

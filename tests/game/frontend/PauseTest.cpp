@@ -13,7 +13,7 @@ using game::shared;
 using testing_support::GameWorld;
 
 class PauseTest : public GameWorld {
-  protected:
+protected:
     void SetUp() override {
         auto child = [this](const char* name) {
             engine::Object& o = world.create(name);

@@ -11,7 +11,7 @@ using testing_support::GameWorld;
 using testing_support::LogCapture;
 
 class LoaderTest : public GameWorld {
-  protected:
+protected:
     Loader& MakeLoader(std::vector<game::BlockEntry> blocks) {
         Loader& l = world.create("Loader").add<Loader>();
         l.blocks = std::move(blocks);

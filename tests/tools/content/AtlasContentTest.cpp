@@ -92,7 +92,7 @@ std::map<std::string, Size> expectedScreens() {
 
 // Reads one atlas: its manifest through the engine's own reader, and its texture.
 class AtlasFixture : public testing::TestWithParam<std::string> {
-  protected:
+protected:
     void load(const std::string& atlas) {
         ASSERT_TRUE(library.parseAtlas(atlas, readText(kAtlases + atlas + ".atlas")));
         auto loaded = Raster::loadPng(kAtlases + atlas + ".png");
@@ -109,12 +109,12 @@ class AtlasFixture : public testing::TestWithParam<std::string> {
 };
 
 class AtlasContent : public AtlasFixture {
-  protected:
+protected:
     void SetUp() override { load(GetParam()); }
 };
 
 class ConsoleFrame : public AtlasFixture {
-  protected:
+protected:
     void SetUp() override { load("screens"); }
 };
 

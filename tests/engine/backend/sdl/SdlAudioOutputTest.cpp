@@ -39,7 +39,7 @@ void writeWav(const std::string& path, double seconds) {
 
 // The mixer on SDL's dummy audio driver: it plays (silently) in real time.
 class SdlAudioOutputTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::filesystem::create_directories(folder.path() + "/Sounds");

@@ -22,7 +22,7 @@ Color32 texel(int x, int y) {
 }
 
 class SdlDrawerTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kSize = 64;
 
     void SetUp() override {

@@ -153,7 +153,7 @@ TEST(SdlInput, PadButtons) {
 }
 
 class SdlInputPointers : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // A 200 x 100 game in a 300 x 200 window on a display of two pixels a point: the
         // picture is 600 x 300 output pixels with bars of 50 above and below.

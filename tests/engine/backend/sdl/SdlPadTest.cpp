@@ -18,7 +18,7 @@ int SDLCALL countRumble(void*, Uint16, Uint16) {
 }
 
 class SdlPadTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
         rumbles = 0;

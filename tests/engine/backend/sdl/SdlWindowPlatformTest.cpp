@@ -28,7 +28,7 @@ using engine::Color32;
 constexpr Color32 kRed{220, 40, 40, 255}, kBlue{40, 40, 220, 255}, kSky{30, 60, 90, 255};
 
 class FocusWatcher : public engine::Component {
-  public:
+public:
     std::vector<bool> focus, paused;
     void onFocus(bool f) override { focus.push_back(f); }
     void onAppPause(bool p) override { paused.push_back(p); }
@@ -38,7 +38,7 @@ class FocusWatcher : public engine::Component {
 // half, blue on its right) upright at the top left and a quarter turn anticlockwise at
 // the bottom right, and a line of text.
 class SdlWindowPlatformTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!display.ready()) GTEST_SKIP() << display.whyNot();
         std::vector<Color32> block;

@@ -15,7 +15,7 @@
 namespace enginetest {
 
 class SoftwareTarget {
-  public:
+public:
     SoftwareTarget(int width, int height);
     ~SoftwareTarget();
     SoftwareTarget(const SoftwareTarget&) = delete;
@@ -27,14 +27,14 @@ class SoftwareTarget {
     // The pixel at x, y from the top left, after everything queued has been drawn.
     engine::Color32 pixel(int x, int y);
 
-  private:
+private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
 };
 
 // A folder that is removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     const std::string& path() const { return path_; }
@@ -42,20 +42,20 @@ class TempFolder {
     void writePng(const std::string& name, int width, int height,
                   const std::vector<engine::Color32>& topDown) const;
 
-  private:
+private:
     std::string path_;
 };
 
 // Every log line written while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     bool contains(const std::string& part) const;
     size_t count(const std::string& part) const;
     const std::vector<std::string>& lines() const { return lines_; }
 
-  private:
+private:
     std::vector<std::string> lines_;
 };
 

@@ -9,7 +9,7 @@
 namespace enginetest {
 
 class VirtualDisplay {
-  public:
+public:
     VirtualDisplay();
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -18,7 +18,7 @@ class VirtualDisplay {
     bool ready() const { return ready_; }
     const std::string& whyNot() const { return whyNot_; }
 
-  private:
+private:
     bool start(const std::string& program);
 
     bool ready_ = false;
