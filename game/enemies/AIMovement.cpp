@@ -269,6 +269,11 @@ Routine AIMovement::MoveRandom(bool permission, Vec3 Move, int lastPosX, int las
     }
     startPosX = CellOf(position().x);
     startPosY = CellOf(position().y);
+    // A tank released before the player's tank appeared (the shortest release periods come
+    // before play starts) finds it now.
+    if (!player) {
+        if (engine::Object* found = world().findWithTag("Player")) player = found->ref();
+    }
     if (engine::Object* p = player.get()) {
         tX = CellOf(p->transform().position().x);
         tY = CellOf(p->transform().position().y);

@@ -160,9 +160,11 @@ void AITrigger::ShowScore(engine::Vec3 at) {
 
 void AITrigger::Explode(engine::Vec3 at) {
     if (!blow) return;
-    // The explosion template plays the death sound itself: it is made for enemy deaths.
     engine::Object& explosion =
         world().instantiate(*blow, {at.x + kCell, at.y, at.z}, transform().rotation());
+    // Its first-run step comes later, so the sound it plays there is still switched on here.
+    if (auto* blowDestroyer = explosion.get<BlowDestroyer>())
+        blowDestroyer->permissionSoundAIDie = true;
     shared().blowList.push_back(explosion.ref());
 }
 

@@ -24,6 +24,12 @@ float SpawnManager::Period(int level) {
 }
 
 void SpawnManager::onCreate() {
+    // A level screen opened as the level chooser plays nothing: no tank is released behind
+    // the chooser, where it could bring the base down unseen.
+    if (!shared().LevelSelected) {
+        object().setActive(false);
+        return;
+    }
     start(WaitSec());
     start(SpawnFormula());
 }

@@ -22,6 +22,7 @@ public:
     LevelWorld() {
         engine::log::setLevel(engine::log::Level::Warning);
         game::ResetSharedState();
+        game::shared().LevelSelected = true;  // a level in play, not the level chooser
         game::ResetBonusStats();
         game::layers::Configure(world.physics());
     }

@@ -2,6 +2,8 @@
 // counters, and the destroy-all bonus.
 #include <gtest/gtest.h>
 
+#include "game/combat/BlowDestroyer.h"
+
 #include "engine/core/Object.h"
 #include "engine/device/Device.h"
 #include "engine/physics/TriggerBox.h"
@@ -111,7 +113,10 @@ TEST_F(AITriggerTest, AnArmouredTankNeedsFourHitsAndPaysItsPoints) {
     EXPECT_FALSE(tank.AISprite->activeSelf());
     EXPECT_FALSE(tank.object().get<engine::TriggerBox>()->enabled());
     EXPECT_FALSE(tank.object().get<game::AIMovement>()->permissionFire);
-    EXPECT_EQ(shared().blowList.size(), 1u);
+    ASSERT_EQ(shared().blowList.size(), 1u);
+    auto* blast = shared().blowList[0]->get<game::BlowDestroyer>();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_TRUE(blast->permissionSoundAIDie);  // the explosion makes its sound
     level.Run(4.5);
     EXPECT_TRUE(tank.object().activeSelf());
     level.Run(0.6);

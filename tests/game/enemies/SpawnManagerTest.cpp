@@ -71,6 +71,14 @@ TEST_F(SpawnManagerTest, CreatesTheTanksInactiveOnSpawnPointsOneTwoZero) {
         EXPECT_EQ(shared().tanks[i]->transform().position().x, 32 * columns[i % 3]) << i;
 }
 
+TEST_F(SpawnManagerTest, ReleasesNothingBehindTheLevelChooser) {
+    shared().LevelSelected = false;
+    AddSpawner();
+    level.Run(30);
+    EXPECT_TRUE(shared().tanks.empty());
+    EXPECT_EQ(shared().AIalreadySpawned, 0);
+}
+
 TEST_F(SpawnManagerTest, ReleasesOnePerPeriodUpToFourAlive) {
     AddSpawner();
     level.Run(5.85);
