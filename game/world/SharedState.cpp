@@ -54,6 +54,9 @@ void DestroyLevelObjects() {
     s.sadasd.clear();
     s.blowList.clear();
     s.tanks.clear();
+    // The player's bullets went with the level: none is in flight any more. Left standing,
+    // the count would limit a level-3 tank's fire in the next level.
+    s.BulletsFromPlayer = 0;
 }
 
 }  // namespace game

@@ -121,6 +121,7 @@ void ResetSharedState();
 
 // The two shared operations on the level's state.
 void ResetLevelCounters();   // aiCount 20, the spawn and kill counters 0
-void DestroyLevelObjects();  // the level teardown: destroys and empties the object lists
+void DestroyLevelObjects();  // the level teardown: destroys and empties the object lists,
+                             // and no player's bullet is in flight after it
 
 }  // namespace game

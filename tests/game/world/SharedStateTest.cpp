@@ -64,8 +64,10 @@ TEST(SharedState, TheTeardownDestroysEveryListedObjectAndSkipsThoseAlreadyGone) 
     made.push_back(baseWall.ref());
     world.destroy(*made[3]);  // gone before the teardown
     world.runFrame(0.02);
+    s.BulletsFromPlayer = 2;  // two of the player's bullets still flying
 
     game::DestroyLevelObjects();
+    EXPECT_EQ(s.BulletsFromPlayer, 0);
     EXPECT_TRUE(s.allObject.empty() && s.sadasd.empty() && s.blowList.empty() && s.tanks.empty() &&
                 s.spawnObjects.empty() && s.InterfaceAIList.empty() && s.bullets.empty() &&
                 s.bonusSpawned.empty() && s.baseTexture.empty());
