@@ -8,7 +8,13 @@
 
 namespace game {
 
-void InterfaceLevelsNDLifes::onPhysicsStep() {
+void InterfaceLevelsNDLifes::onPhysicsStep() { ShowCounters(); }
+
+// Also every frame: a loss that freezes the game behind the continue offer stops the
+// physics steps in the step of the last death, and the lives must still read 0 there.
+void InterfaceLevelsNDLifes::onFrame() { ShowCounters(); }
+
+void InterfaceLevelsNDLifes::ShowCounters() {
     if (engine::WorldText* lives = PlayerLifes.get())
         lives->text = std::to_string(shared().playerLifes);
     if (engine::WorldText* level = CurrentLevel.get())

@@ -23,8 +23,12 @@ public:
     std::function<void()> ButtonClicked;
 
     void onPhysicsStep() override;
+    void onFrame() override;
     // `txt` is the button's own text: its level number.
     void ButtonClick(const std::string& txt);
+
+private:
+    void ShowCounters();
 };
 
 }  // namespace game

@@ -101,6 +101,7 @@ TEST_F(LevelScreenTest, TheSidePanelShowsTwentyIconsLivesAndLevel) {
             approxEqual(shared().InterfaceAIList[i.index]->transform().position(), {i.x, i.y, 0}))
             << i.index;
     shared().playerLifes = 0;
+    world.time().setTimeScale(0);  // frozen behind the continue offer: no physics step
     Step();
     EXPECT_EQ(Named("PlayerLifes")->get<engine::WorldText>()->text, "0");
     EXPECT_EQ(Named("CurrentLevel")->get<engine::WorldText>()->text, "7");
