@@ -6,15 +6,6 @@
 
 namespace tools {
 
-std::string SourceError::text() const {
-    std::ostringstream out;
-    out << file;
-    if (line > 0) out << ":" << line;
-    if (column > 0) out << ":" << column;
-    out << ": " << message;
-    return out.str();
-}
-
 std::optional<LevelGrid> LevelSource::parse(const std::string& text, const std::string& fileName,
                                             SourceError& error) {
     auto fail = [&](int line, int column, const std::string& message) -> std::optional<LevelGrid> {
@@ -54,14 +45,9 @@ std::optional<LevelGrid> LevelSource::parse(const std::string& text, const std::
 }
 
 std::optional<LevelGrid> LevelSource::load(const std::string& path, SourceError& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = {path, 0, 0, "cannot be read"};
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    auto text = ReadSourceFile(path, error);
+    if (!text) return std::nullopt;
+    return parse(*text, path, error);
 }
 
 std::string LevelSource::format(const LevelGrid& grid) {

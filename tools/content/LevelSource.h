@@ -7,16 +7,9 @@
 #include <string>
 
 #include "tools/content/LevelGrid.h"
+#include "tools/content/SourceFile.h"
 
 namespace tools {
-
-struct SourceError {
-    std::string file;
-    int line = 0;    // 1-based line of the file; 0 when the whole file is at fault
-    int column = 0;  // 1-based character of the line; 0 when no one character is at fault
-    std::string message;
-    std::string text() const;  // "file:line:column: message"
-};
 
 class LevelSource {
 public:

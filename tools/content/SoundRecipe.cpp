@@ -188,14 +188,9 @@ std::optional<SoundRecipe> SoundRecipe::parse(const std::string& text, const std
 }
 
 std::optional<SoundRecipe> SoundRecipe::load(const std::string& path, SourceError& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = {path, 0, 0, "cannot be read"};
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    auto text = ReadSourceFile(path, error);
+    if (!text) return std::nullopt;
+    return parse(*text, path, error);
 }
 
 }  // namespace tools

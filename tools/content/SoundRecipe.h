@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/LevelSource.h"
+#include "tools/content/SourceFile.h"
 
 namespace tools {
 

@@ -45,14 +45,8 @@ bool SpriteSource::fail(const std::string& message) {
 }
 
 bool SpriteSource::load(const std::string& path, SourceError& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = {path, 0, 0, "cannot be read"};
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    auto text = ReadSourceFile(path, error);
+    return text && parse(*text, path, error);
 }
 
 bool SpriteSource::parse(const std::string& text, const std::string& fileName, SourceError& error) {

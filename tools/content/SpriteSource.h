@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/LevelSource.h"
+#include "tools/content/SourceFile.h"
 #include "tools/content/SpriteArt.h"
 
 namespace tools {
