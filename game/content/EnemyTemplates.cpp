@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/bonuses/BonusesSpawn.h"
-#include "game/combat/BlowDestroyer.h"
 #include "game/content/Assets.h"
 #include "game/content/BonusTemplates.h"
 #include "game/content/Layers.h"
@@ -31,7 +30,6 @@ using engine::Object;
 
 namespace {
 
-constexpr float kExplosionZ = 10.f;
 constexpr float kPopupZ = -4.f;
 constexpr float kMarkerZ = -5.f;
 
@@ -50,12 +48,6 @@ void AddArmourRule(engine::Animator& animator, engine::SpriteRenderer& picture) 
         picture.color =
             a.getBool("BonusSpawn") && flashOn ? Color::rgb8(255, 70, 70) : ArmourColour(a);
     });
-}
-
-// Seconds since the animator's first late step: the age of the object it is on.
-float Age(engine::Animator& a) {
-    if (!a.hasParameter("born")) a.setBool("born", true);
-    return a.secondsSinceChange("born");
 }
 
 void BuildTank(Object& root, int kind) {
@@ -82,25 +74,9 @@ void BuildTank(Object& root, int kind) {
     auto& body = root.add<AITrigger>();
     body.tankLevel = kind;
     body.health = kind == 4 ? 4 : 1;
-    body.blow = &TankExplosionTemplate();
+    body.blow = &EnemyBlowTemplate();
     body.Score = &ScorePopupTemplate();
     root.add<BonusesSpawn>().BonusPrefabs = BonusTemplates();
-}
-
-void BuildExplosion(Object& root) {
-    Object& picture = root.world().create("Picture", &root);
-    picture.transform().setLocalPosition({0, 0, kExplosionZ - 30.f});
-    constexpr int kFrames = 4;
-    constexpr float kFrameSeconds = 0.1f;
-    engine::SpriteRenderer& sprite = AddSheetSprite(picture, art::kBlowTank, kFrames);
-    picture.add<engine::Animator>().addRule([&sprite](engine::Animator& a) {
-        const int frame = static_cast<int>(Age(a) / kFrameSeconds);
-        if (frame < kFrames) ShowSheetTile(sprite, frame, kFrames);
-        sprite.color.a = frame < kFrames ? 1.f : 0.f;
-    });
-    auto& sound = root.add<engine::AudioSource>();
-    sound.clip = sfx::kEnemyExplosion;
-    root.add<BlowDestroyer>().SoundDieAI = engine::refOf(&sound);
 }
 
 void BuildPopup(Object& root) {
@@ -131,11 +107,6 @@ const engine::Template& EnemyTankTemplate(int kind) {
         engine::Template("EnemyTank4", [](Object& r) { BuildTank(r, 4); }),
     };
     return kTanks[size_t(kind >= 1 && kind <= 4 ? kind - 1 : 0)];
-}
-
-const engine::Template& TankExplosionTemplate() {
-    static const engine::Template kExplosion("TankExplosion", BuildExplosion);
-    return kExplosion;
 }
 
 const engine::Template& ScorePopupTemplate() {

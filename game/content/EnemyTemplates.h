@@ -11,9 +11,7 @@ namespace game {
 
 // Kinds 1 to 4: basic, fast, fast bullets, armoured. Other kinds give kind 1.
 const engine::Template& EnemyTankTemplate(int kind);
-// With the sound of an enemy tank blowing up, played when the death asks for it.
-const engine::Template& TankExplosionTemplate();
-// An object with a text child, drawn above everything on the field; it hides after 1 s.
+// An object with a text child, drawn above everything on the field; it goes after 1 s.
 const engine::Template& ScorePopupTemplate();
 const engine::Template& WeightMarkerTemplate();
 

@@ -115,13 +115,19 @@ void buildBullet(engine::Object& root) {
 }
 
 // An explosion runs once through its tiles and then stays hidden; its BlowDestroyer puts
-// it away two seconds after it started.
-std::function<void(engine::Object&)> explosion(const char* sprite, int frames, float fps) {
-    return [sprite, frames, fps](engine::Object& root) {
+// it away two seconds after it started, and plays `sound` when the owner allows it.
+std::function<void(engine::Object&)> explosion(const char* sprite, int frames, float fps,
+                                               const char* sound = nullptr) {
+    return [sprite, frames, fps, sound](engine::Object& root) {
         engine::Object& picture = root.world().create("Picture", &root);
         picture.transform().setLocalPosition({0, 0, kExplosionAbove});
         engine::SpriteRenderer* r = &AddSheetSprite(picture, sprite, frames);
-        root.add<BlowDestroyer>();
+        auto& destroyer = root.add<BlowDestroyer>();
+        if (sound) {
+            auto& source = root.add<engine::AudioSource>();
+            source.clip = sound;
+            destroyer.SoundDieAI = engine::refOf(&source);
+        }
         auto& animator = root.add<engine::Animator>();
         animator.setBool("Blow", true);
         animator.addRule([r, frames, fps](engine::Animator& a) {
@@ -153,6 +159,12 @@ const engine::Template& WallBlowTemplate() {
 
 const engine::Template& TankBlowTemplate() {
     static const engine::Template t{"Blow Tank", explosion(art::kBlowTank, 4, 12)};
+    return t;
+}
+
+const engine::Template& EnemyBlowTemplate() {
+    static const engine::Template t{"Blow Enemy",
+                                    explosion(art::kBlowTank, 4, 10, sfx::kEnemyExplosion)};
     return t;
 }
 

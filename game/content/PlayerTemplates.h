@@ -15,6 +15,7 @@ const engine::Template& BulletTemplate();
 
 const engine::Template& WallBlowTemplate();    // a bullet's small burst
 const engine::Template& TankBlowTemplate();    // a tank blown apart
+const engine::Template& EnemyBlowTemplate();   // an enemy tank blown apart, with its sound
 const engine::Template& PlayerBlowTemplate();  // the player's tank blown apart
 
 }  // namespace game
