@@ -1,7 +1,7 @@
 // Engine benchmarks: one physics step of a level-sized load, and one frame of a busy world.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TriggerBox.h"

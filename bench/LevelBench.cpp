@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Resources.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/WeightMapReference.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/enemies/WeightMap.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/frontend/SceneIndex.h"
-#include "game/player/AutoplayBot.h"
 #include "game/world/SharedState.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // 26 x 26 passability map every frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/content/Layers.h"

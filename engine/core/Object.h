@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

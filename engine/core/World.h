@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Template.h"

@@ -4,8 +4,8 @@
 // never pushes anything. A static shape (walls, water) is expected to move rarely; the
 // broadphase keeps static shapes in a grid and re-files one only when it has moved.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // is a part of the screen, in fractions (0..1 from the bottom left). Cameras draw in order
 // of `depth`, the lowest first.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // On the level screen: the bonuses that act on the player's game, an extra life and the
 // tank upgrade.
 
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "game/world/SharedState.h"
 
 namespace game {

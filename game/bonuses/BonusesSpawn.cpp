@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The gun flag of an enemy tank. It listens to the pickups and does nothing more.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "game/world/SharedState.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 // The boat a tank may carry: while the tank touches a water cell, the cell counts as empty
 // in the level grid, so that the tank's movement lets it cross.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "game/world/SharedState.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // The gun flag of the player's tank. It is carried, listens to the pickups, and does
 // nothing more.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "game/world/SharedState.h"
 
 namespace game {

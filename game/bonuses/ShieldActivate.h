@@ -2,8 +2,8 @@
 // On the shield picture of the player's tank (a child of the tank): the helmet bonus
 // shields the tank for ten seconds.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "game/world/SharedState.h"
 

@@ -3,8 +3,8 @@
 // 17 seconds, three blinks between brick and steel, then brick again with every part
 // standing. Each pickup runs its own schedule; overlapping ones interleave.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "game/world/SharedState.h"
 
 namespace game {

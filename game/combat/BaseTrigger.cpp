@@ -1,7 +1,7 @@
 #include "game/combat/BaseTrigger.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
 #include "game/flow/GameLevelProgress.h"

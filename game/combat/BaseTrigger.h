@@ -2,8 +2,8 @@
 // The eagle the player defends: any bullet, whoever fired it, brings it down and ends the
 // game.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

@@ -2,8 +2,8 @@
 // On every explosion: its sound, if it has one, and its own end two seconds later. The
 // explosion is deactivated, not destroyed; the level teardown removes it.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

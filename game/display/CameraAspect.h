@@ -2,8 +2,8 @@
 // Fits the level camera to the screen: its orthographic size follows the screen's aspect,
 // taken once at start, so that the field and the console frame fit every common shape.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class Camera;

@@ -3,8 +3,8 @@
 // level camera shows it, wide enough for the panel at its own scale, whatever the shape of
 // the screen.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class Camera;

@@ -3,8 +3,8 @@
 // The tile shown follows the screen's clock alone, so two sheets with the same settings
 // show the same tile, and a re-enabled sheet picks up where the clock is, not at tile 0.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 class SpriteRenderer;

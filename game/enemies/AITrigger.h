@@ -2,9 +2,9 @@
 // The body of an enemy tank: its footprint in the level grid, hits from the player's
 // bullets, the bonus-carrier marking and its drop, and its death.
 
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/world/SharedState.h"
 

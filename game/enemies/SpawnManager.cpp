@@ -1,6 +1,6 @@
 #include "game/enemies/SpawnManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/enemies/AITrigger.h"

@@ -1,7 +1,7 @@
 #include "game/flow/GameLevelProgress.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/storage/Preferences.h"

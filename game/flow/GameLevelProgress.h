@@ -2,9 +2,9 @@
 // The referee of a level: ends it when no enemy is left, is the one entry through which a
 // lost game begins, offers the rewarded continue, and hands over to the score tally.
 
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class UiButton;

@@ -2,8 +2,8 @@
 // The game-over banner of the level screen: it rises from below while the player is out of
 // lives or the base has fallen, 256 units per second of game time, and stops 748 units up.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // seconds, then play starts by activating `Scripts`. With no level chosen the screen is
 // the level chooser and nothing of play starts.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

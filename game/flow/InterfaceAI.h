@@ -2,8 +2,8 @@
 // The side panel's block of twenty enemy icons, in two rows of ten. The spawner hides one
 // icon per released tank, from the last backwards.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 struct Template;

@@ -2,17 +2,21 @@
 
 #include <charconv>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/WorldText.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
-void InterfaceLevelsNDLifes::onPhysicsStep() { ShowCounters(); }
+void InterfaceLevelsNDLifes::onPhysicsStep() {
+    ShowCounters();
+}
 
 // Also every frame: a loss that freezes the game behind the continue offer stops the
 // physics steps in the step of the last death, and the lives must still read 0 there.
-void InterfaceLevelsNDLifes::onFrame() { ShowCounters(); }
+void InterfaceLevelsNDLifes::onFrame() {
+    ShowCounters();
+}
 
 void InterfaceLevelsNDLifes::ShowCounters() {
     if (engine::WorldText* lives = PlayerLifes.get())

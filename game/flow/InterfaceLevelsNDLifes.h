@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class WorldText;

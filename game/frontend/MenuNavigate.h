@@ -3,8 +3,8 @@
 // losing or regaining the app's focus, and the system pausing or resuming the app, pause
 // the level (and mute it) unless the level is over or a screen is loading.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 

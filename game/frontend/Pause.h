@@ -3,8 +3,8 @@
 // scale is 0, audio is paused, steering is off and the pause picture shows. The keyboard's
 // pause key presses the pause button.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

@@ -7,8 +7,8 @@
 
 #include <array>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 class Object;

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // Turns an enemy bullet into the player's death: a life lost, the tank back to level 1,
 // then a respawn or the game-over path of the level's referee.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

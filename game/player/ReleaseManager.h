@@ -3,8 +3,8 @@
 // runs; the player's tank is also held without control for one second and then shielded
 // for two.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 

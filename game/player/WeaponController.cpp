@@ -1,7 +1,7 @@
 #include "game/player/WeaponController.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/combat/BulletController.h"

@@ -2,8 +2,8 @@
 // The player's gun: two reusable bullets fired from the muzzle of the current tank image,
 // with the speed and the number in flight set by the tank level.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioSource;

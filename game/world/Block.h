@@ -3,8 +3,8 @@
 // means that code in a level picture, and the sideways shift of its copies. A placed copy
 // learns its column and row when it first runs.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 struct Template;

@@ -1,6 +1,6 @@
 #include "game/world/Loader.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Resources.h"
 #include "game/world/SharedState.h"

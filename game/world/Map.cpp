@@ -1,6 +1,6 @@
 #include "game/world/Map.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "game/combat/Wall.h"

@@ -4,8 +4,8 @@
 // and the base walls. One second later the enemies may move freely and the pause button
 // works.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class UiButton;

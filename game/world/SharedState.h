@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "game/ads/RewardBasedVideoAd.h"
+#include "game/world/BonusTypes.h"
 #include "game/world/Grid.h"
 
 namespace engine {
@@ -23,16 +24,6 @@ namespace game {
 class PlayerTrigger;
 class GameLevelProgress;
 class Wall;
-
-// The bonus types, `Types` of `BonusesTrigger`.
-enum class Types : int {
-    Base_Defense = 0,
-    Bonus_DestroyAI = 1,
-    Bonus_Kaska = 2,
-    Bonus_Life = 3,
-    Bonus_TimeStop = 4,
-    Bonus_UpTank = 5,
-};
 
 using ObjectList = std::vector<engine::Ref<engine::Object>>;
 

@@ -1,6 +1,6 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 
 namespace engine {

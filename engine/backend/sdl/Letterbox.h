@@ -2,7 +2,7 @@
 // Where the game's picture sits in the window: scaled to fit the window's output, centred,
 // with bars on the sides that are left over. The picture keeps the shape it had at start.
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

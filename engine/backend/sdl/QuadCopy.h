@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

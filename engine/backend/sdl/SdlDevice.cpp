@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/backend/sdl/SdlInput.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // reference resolution (blending between matching the width and matching the height).
 // Canvases draw over every camera, in order of `sortingOrder`.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // interactable it is drawn dimmed. `onPress` and `onRelease` serve buttons that act while
 // held, such as the fire buttons.
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A picture filling its element's rectangle; with no sprite, a plain colour.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // parent's rectangle (0..1); `size` adds to the anchored span; the object's local position
 // moves its pivot from the anchored point; the object's scale scales it about the pivot.
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // the base exclusion, and the earlier bonus sent off the field.
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/bonuses/BonusesSpawn.h"

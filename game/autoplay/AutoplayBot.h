@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/Game.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/player/AutoplayBot.h"
+#include "game/autoplay/AutoplayBot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "engine/core/World.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/EnemyFootprint.h"
-#include "game/player/AutoplayBot.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/LevelWorld.h"
 
