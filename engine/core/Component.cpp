@@ -28,11 +28,25 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!created || !object_->activeInHierarchy()) return;
     if (enabled) {
-        onEnable();
+        enableNow();
         world().markStartPending();
     } else {
-        onDisable();
+        disableNow();
     }
+}
+
+void Component::enableNow() {
+    listening_ = true;
+    for (auto& l : listeners_)
+        l.current = l.subscribe();
+    onEnable();
+}
+
+void Component::disableNow() {
+    onDisable();
+    for (auto& l : listeners_)
+        l.current.reset();
+    listening_ = false;
 }
 
 RoutineRef Component::start(Routine routine) {

@@ -2,9 +2,11 @@
 // A behaviour attached to an object. The world calls its steps at fixed moments of the
 // frame (see engine/README.md for the order); a component overrides the steps it needs.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -48,6 +50,18 @@ public:
     virtual void onPointerUp(const PointerEvent& /*e*/) {}
     virtual void onDrag(const PointerEvent& /*e*/) {}
 
+    // Listens to `event` while this component is enabled and its object active: the
+    // handler is subscribed at every enabling and ended at every disabling. The event must
+    // outlive the component (a field of the game's shared state, a sibling's event).
+    template <class... Args, class F>
+    void listenWhileEnabled(Event<Args...>& event, F handler) {
+        Listener& l = listeners_.emplace_back();
+        l.subscribe = [&event, handler = std::move(handler)]() mutable {
+            return event.subscribe(handler);
+        };
+        if (listening_) l.current = l.subscribe();
+    }
+
     // Routines owned by this component.
     RoutineRef start(Routine routine);
     void stop(const RoutineRef& routine);
@@ -57,12 +71,20 @@ public:
     // Used by the engine.
     void attach(Object& owner) { object_ = &owner; }
     void adoptRoutine(std::shared_ptr<RoutineState> state);
+    void enableNow();   // the listeners, then onEnable
+    void disableNow();  // onDisable, then the listeners end
     bool created = false;
     bool started = false;
     int slot[5] = {-1, -1, -1, -1, -1};  // places in the world's step lists
 
 private:
+    struct Listener {
+        std::function<Subscription()> subscribe;
+        Subscription current;
+    };
     Object* object_ = nullptr;
+    bool listening_ = false;
+    std::vector<Listener> listeners_;
     bool enabled_ = true;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

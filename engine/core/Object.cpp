@@ -47,7 +47,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
     if (!world_.inBatch() && activeInHierarchy_) {
         comp.created = true;
         comp.onCreate();
-        if (comp.enabled() && activeInHierarchy_) comp.onEnable();
+        if (comp.enabled() && activeInHierarchy_) comp.enableNow();
     }
 }
 
@@ -61,7 +61,7 @@ void Object::setActive(bool active) {
 void Object::deactivateHooks() {
     for (auto& c : components_) {
         c->stopAllRoutines();
-        if (c->created && c->enabled()) c->onDisable();
+        if (c->created && c->enabled()) c->disableNow();
     }
 }
 

@@ -100,7 +100,7 @@ void World::awaken(Object& o) {
             c.created = true;
             c.onCreate();
         }
-        if (c.enabled() && o.activeInHierarchy()) c.onEnable();
+        if (c.enabled() && o.activeInHierarchy()) c.enableNow();
     }
     startsPending_ = true;
 }

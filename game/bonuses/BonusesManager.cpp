@@ -16,15 +16,9 @@ std::string LevelParameter(int level) {
 }
 }  // namespace
 
-void BonusesManager::onEnable() {
-    lifeSubscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { LifeUP(t); });
-    tankSubscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { UpTank(t); });
-}
-
-void BonusesManager::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(lifeSubscription_);
-    shared().OnBonusPickedUp.unsubscribe(tankSubscription_);
-    lifeSubscription_ = tankSubscription_ = 0;
+BonusesManager::BonusesManager() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { LifeUP(t); });
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { UpTank(t); });
 }
 
 void BonusesManager::LifeUP(Types type) {

@@ -14,20 +14,17 @@ class WeaponController;
 
 class BonusesManager : public engine::Component {
 public:
+    BonusesManager();
     static constexpr int kTopTankLevel = 4;
 
     engine::Ref<PlayerController> playerSprite;
     engine::Ref<WeaponController> playerWeapon;
-
-    void onEnable() override;
-    void onDisable() override;
 
     void LifeUP(Types type);
     void UpTank(Types type);
     void RefreshPlayerTank();
 
 private:
-    engine::SubscriptionId lifeSubscription_ = 0, tankSubscription_ = 0;
 };
 
 }  // namespace game

@@ -2,13 +2,8 @@
 
 namespace game {
 
-void EnemyPistoletBonus::onEnable() {
-    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { Pistolet(t); });
-}
-
-void EnemyPistoletBonus::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(subscription_);
-    subscription_ = 0;
+EnemyPistoletBonus::EnemyPistoletBonus() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { Pistolet(t); });
 }
 
 void EnemyPistoletBonus::Pistolet(Types) {

@@ -9,15 +9,12 @@ namespace game {
 
 class EnemyPistoletBonus : public engine::Component {
 public:
+    EnemyPistoletBonus();
     bool pistoleteOn = false;
-
-    void onEnable() override;
-    void onDisable() override;
 
     void Pistolet(Types type);
 
 private:
-    engine::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace game

@@ -6,13 +6,8 @@
 
 namespace game {
 
-void KorablikBonus::onEnable() {
-    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { Korablik(t); });
-}
-
-void KorablikBonus::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(subscription_);
-    subscription_ = 0;
+KorablikBonus::KorablikBonus() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { Korablik(t); });
 }
 
 void KorablikBonus::Korablik(Types) {

@@ -14,14 +14,13 @@ namespace game {
 
 class KorablikBonus : public engine::Component {
 public:
+    KorablikBonus();
     static constexpr int kWaterCode = 7;
 
     bool korablikOn = false;                // on the player's tank
     bool korablikEnemyOn = false;           // on an enemy tank
     engine::SpriteRenderer* KBS = nullptr;  // the boat picture
 
-    void onEnable() override;
-    void onDisable() override;
     void onContactBegin(engine::Object& other) override;
     void onContactEnd(engine::Object& other) override;
 
@@ -29,7 +28,6 @@ public:
 
 private:
     void SetWaterCell(const engine::Object& water, int code);
-    engine::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace game

@@ -5,17 +5,12 @@
 
 namespace game {
 
+PistoletBonus::PistoletBonus() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { Pistolet(t); });
+}
+
 void PistoletBonus::onStart() {
     playerPistolUp = object().get<WeaponController>();
-}
-
-void PistoletBonus::onEnable() {
-    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { Pistolet(t); });
-}
-
-void PistoletBonus::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(subscription_);
-    subscription_ = 0;
 }
 
 void PistoletBonus::Pistolet(Types) {

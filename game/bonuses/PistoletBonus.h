@@ -12,17 +12,15 @@ class WeaponController;
 
 class PistoletBonus : public engine::Component {
 public:
+    PistoletBonus();
     bool pistoleteOn = false;
     WeaponController* playerPistolUp = nullptr;  // the weapon on the same tank
 
     void onStart() override;
-    void onEnable() override;
-    void onDisable() override;
 
     void Pistolet(Types type);
 
 private:
-    engine::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace game

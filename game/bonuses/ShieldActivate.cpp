@@ -6,13 +6,8 @@
 
 namespace game {
 
-void ShieldActivate::onEnable() {
-    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types t) { Shield(t); });
-}
-
-void ShieldActivate::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(subscription_);
-    subscription_ = 0;
+ShieldActivate::ShieldActivate() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types t) { Shield(t); });
 }
 
 void ShieldActivate::SetShield(bool on) {

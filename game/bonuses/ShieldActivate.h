@@ -11,17 +11,14 @@ namespace game {
 
 class ShieldActivate : public engine::Component {
 public:
+    ShieldActivate();
     static constexpr float kShieldSeconds = 10.f;
-
-    void onEnable() override;
-    void onDisable() override;
 
     void Shield(Types type);
     engine::Routine ShieldWait();
 
 private:
     void SetShield(bool on);
-    engine::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace game

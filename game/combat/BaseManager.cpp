@@ -11,13 +11,8 @@ constexpr float kSteelSeconds = 17.f;
 constexpr float kBlinkSeconds = 0.5f;
 }  // namespace
 
-void BaseManager::onEnable() {
-    subscription_ = shared().OnBonusPickedUp.subscribe([this](Types type) { ToogleState(type); });
-}
-
-void BaseManager::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(subscription_);
-    subscription_ = 0;
+BaseManager::BaseManager() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types type) { ToogleState(type); });
 }
 
 void BaseManager::ToogleState(Types type) {

@@ -11,8 +11,7 @@ namespace game {
 
 class BaseManager : public engine::Component {
 public:
-    void onEnable() override;
-    void onDisable() override;
+    BaseManager();
 
     void ToogleState(Types type);
     engine::Routine Fortify();
@@ -20,7 +19,6 @@ public:
 
 private:
     void restoreWalls();
-    engine::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace game

@@ -358,7 +358,7 @@ Pause& AddPause(engine::World& world, const LevelUi& ui) {
     pause.pauseButtonClicked = ui.pausePressed->ref();
     pause.BigPauseButtonClicked = ui.pausePressedBig->ref();
     pause.pauseButton = engine::refOf(ui.pause);
-    ui.pause->onClick.subscribe([&pause] { pause.ButtonClicked(); });
+    ui.pause->onClick.bind([&pause] { pause.ButtonClicked(); });
     auto& menu = o.add<MenuNavigate>();
     menu.scriptPause = engine::refOf(&pause);
     menu.Loading = ui.loading->ref();
@@ -374,8 +374,8 @@ void AddReferee(engine::World& world, const LevelUi& ui, const LevelScene& scene
     referee.adsMenu = ui.adsMenu->ref();
     referee.menuBtn = engine::refOf(ui.menu);
     referee.pauseBtn = engine::refOf(ui.pause);
-    ui.adsYes->onClick.subscribe([&referee] { referee.adsYes(); });
-    ui.adsNo->onClick.subscribe([&referee] { referee.adsNo(); });
+    ui.adsYes->onClick.bind([&referee] { referee.adsYes(); });
+    ui.adsNo->onClick.bind([&referee] { referee.adsNo(); });
 }
 
 void AddStartScreen(engine::World& world, const LevelUi& ui, const LevelScene& scene) {

@@ -146,10 +146,10 @@ void addControls(LevelScene& scene) {
     input.BigButtonFireClicked = first.bigPressed;
     input.ButtonFireClicked2 = second.pressed;
     input.BigButtonFireClicked2 = second.bigPressed;
-    first.button->onPress.subscribe([&input] { input.PressButton("Fire1"); });
-    first.button->onRelease.subscribe([&input] { input.UnClickFire1(); });
-    second.button->onPress.subscribe([&input] { input.PressButton("Fire2"); });
-    second.button->onRelease.subscribe([&input] { input.UnClick(); });
+    first.button->onPress.bind([&input] { input.PressButton("Fire1"); });
+    first.button->onRelease.bind([&input] { input.UnClickFire1(); });
+    second.button->onPress.bind([&input] { input.PressButton("Fire2"); });
+    second.button->onRelease.bind([&input] { input.UnClick(); });
     auto& keys = controls.add<KeyboardFire>();
     keys.input = &input;
     keys.fireButton1 = first.button;

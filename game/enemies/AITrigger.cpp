@@ -32,6 +32,10 @@ AIMovement* AITrigger::movement() const {
     return object().get<AIMovement>();
 }
 
+AITrigger::AITrigger() {
+    listenWhileEnabled(shared().OnBonusPickedUp, [this](Types type) { DieAI(type); });
+}
+
 void AITrigger::onCreate() {
     childAnimator = object().findInChildren<engine::Animator>(true);
 }
@@ -43,15 +47,6 @@ void AITrigger::onStart() {
     thisX = static_cast<int>(transform().position().x / kCell);
     thisY = static_cast<int>(transform().position().y / kCell);
     if (tankLevel == 4) start(TurnOnBlink());
-}
-
-void AITrigger::onEnable() {
-    bonusSubscription_ = shared().OnBonusPickedUp.subscribe([this](Types type) { DieAI(type); });
-}
-
-void AITrigger::onDisable() {
-    shared().OnBonusPickedUp.unsubscribe(bonusSubscription_);
-    bonusSubscription_ = 0;
 }
 
 Routine AITrigger::TurnOnBlink() {

@@ -20,6 +20,7 @@ class AIMovement;
 
 class AITrigger : public engine::Component {
 public:
+    AITrigger();
     int tankLevel = 1;                        // the kind, 1..4
     int health = 1;                           // hits still needed
     int thisX = 0, thisY = 0;                 // the anchor of the footprint written into the grid
@@ -44,8 +45,6 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void onEnable() override;
-    void onDisable() override;
     void onPhysicsStep() override;
     void onContactBegin(engine::Object& other) override;
 
@@ -54,7 +53,6 @@ private:
     void FollowPosition();
     void ShowScore(engine::Vec3 at);
     void Explode(engine::Vec3 at);
-    engine::SubscriptionId bonusSubscription_ = 0;
 };
 
 }  // namespace game

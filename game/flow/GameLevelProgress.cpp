@@ -18,6 +18,11 @@ void SetActive(const engine::Ref<engine::Object>& o, bool active) {
 }
 }  // namespace
 
+GameLevelProgress::GameLevelProgress() {
+    listenWhileEnabled(shared().onAdRewarded, [this] { RewardedShown(); });
+    listenWhileEnabled(shared().onAdClosed, [this] { RewardVideoClosed(); });
+}
+
 void GameLevelProgress::onStart() {
     SharedState& s = shared();
     s.adsCount = 3;
@@ -27,17 +32,6 @@ void GameLevelProgress::onStart() {
         world().audio().setMasterVolume(0);
     else if (prefs::IsOn(world().prefs(), prefs::kSound))
         world().audio().setMasterVolume(1);
-}
-
-void GameLevelProgress::onEnable() {
-    rewardedSubscription_ = shared().onAdRewarded.subscribe([this] { RewardedShown(); });
-    closedSubscription_ = shared().onAdClosed.subscribe([this] { RewardVideoClosed(); });
-}
-
-void GameLevelProgress::onDisable() {
-    shared().onAdRewarded.unsubscribe(rewardedSubscription_);
-    shared().onAdClosed.unsubscribe(closedSubscription_);
-    rewardedSubscription_ = closedSubscription_ = 0;
 }
 
 void GameLevelProgress::onPhysicsStep() {

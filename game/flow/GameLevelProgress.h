@@ -14,6 +14,7 @@ namespace game {
 
 class GameLevelProgress : public engine::Component {
 public:
+    GameLevelProgress();
     engine::Ref<engine::Object> ScreenScore;     // the score tally, inactive during play
     engine::Ref<engine::Object> PlayController;  // the on-screen controls
     engine::Ref<engine::Object> GameOverSprite;  // the rising game-over banner
@@ -24,8 +25,6 @@ public:
     bool rewarded = false;
 
     void onStart() override;
-    void onEnable() override;
-    void onDisable() override;
     void onPhysicsStep() override;
 
     void startGameOver();
@@ -48,8 +47,6 @@ private:
     void HandOverToTally();
 
     bool waitTillClearStarted_ = false;
-    engine::SubscriptionId rewardedSubscription_ = 0;
-    engine::SubscriptionId closedSubscription_ = 0;
 };
 
 }  // namespace game

@@ -61,6 +61,11 @@ int followCoordinate(int index, float coordinate, int maxToGrow, int minToShrink
 
 }  // namespace
 
+PlayerController::PlayerController() {
+    listenWhileEnabled(shared().OnPlayerInput,
+                       [this](const std::string& button) { PlayerInputReaction(button); });
+}
+
 void PlayerController::onCreate() {
     shared().weightMapPlayer = Grid(26, 26);
     weapon = object().get<WeaponController>();
@@ -87,16 +92,6 @@ void PlayerController::onStart() {
         if (engine::Object* sound = world().find("Sound - PlayerMove"))
             playerMoveSound = refOf(sound->get<engine::AudioSource>());
     }
-}
-
-void PlayerController::onEnable() {
-    inputSubscription_ = shared().OnPlayerInput.subscribe(
-        [this](const std::string& button) { PlayerInputReaction(button); });
-}
-
-void PlayerController::onDisable() {
-    shared().OnPlayerInput.unsubscribe(inputSubscription_);
-    inputSubscription_ = 0;
 }
 
 void PlayerController::onFrame() {

@@ -22,6 +22,7 @@ class SpriteSheet;
 
 class PlayerController : public engine::Component {
 public:
+    PlayerController();
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
@@ -41,8 +42,6 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void onEnable() override;
-    void onDisable() override;
     void onFrame() override;
 
     void AxisControl();
@@ -74,7 +73,6 @@ private:
     void step(engine::Vec3 delta);
     void afterSnap();
     bool anyVisualOn() const;
-    engine::SubscriptionId inputSubscription_ = 0;
 };
 
 }  // namespace game

@@ -147,3 +147,33 @@ TEST(Objects, ComponentsAddedAtRunTimeStartAtOnce) {
     p.setEnabled(true);
     EXPECT_EQ(journal, (std::vector<std::string>{":create", ":enable", ":disable", ":enable"}));
 }
+
+namespace {
+struct Listener : Component {
+    explicit Listener(Event<int>& e) {
+        listenWhileEnabled(e, [this](int v) { heard.push_back(v); });
+    }
+    std::vector<int> heard;
+};
+}  // namespace
+
+TEST(Objects, AComponentListensOnlyWhileItIsEnabledAndActive) {
+    World world;
+    Event<int> e;
+    Object& o = world.create("Ear");
+    auto& ear = o.add<Listener>(e);
+    e.raise(1);
+    ear.setEnabled(false);
+    e.raise(2);
+    ear.setEnabled(true);
+    e.raise(3);
+    o.setActive(false);
+    e.raise(4);
+    o.setActive(true);
+    e.raise(5);
+    EXPECT_EQ(ear.heard, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(e.size(), 1u);  // one subscription however often it was enabled
+    world.destroy(o);
+    world.runFrame(1.0 / 60);
+    EXPECT_TRUE(e.empty());
+}

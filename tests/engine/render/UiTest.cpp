@@ -69,8 +69,8 @@ TEST_F(UiWorld, AButtonClicksWhenPressedAndReleasedOverIt) {
     Object& b = element("button", {0.5f, 0.5f}, {200, 100}, {});
     auto& button = b.add<UiButton>();
     int clicks = 0, presses = 0;
-    button.onClick.subscribe([&] { ++clicks; });
-    button.onPress.subscribe([&] { ++presses; });
+    button.onClick.bind([&] { ++clicks; });
+    button.onPress.bind([&] { ++presses; });
     frame({{Kind::Down, 0, {640, 360}}});
     EXPECT_TRUE(button.pressed());
     frame({{Kind::Up, 0, {650, 370}}});
@@ -101,7 +101,7 @@ TEST_F(UiWorld, KeysMoveTheSelectionAndPressTheSelectedButton) {
     auto& left = element("left", {0.5f, 0.5f}, {100, 50}, {-200, 0}).add<UiButton>();
     auto& right = element("right", {0.5f, 0.5f}, {100, 50}, {200, 0}).add<UiButton>();
     int clicked = 0;
-    right.onClick.subscribe([&] { ++clicked; });
+    right.onClick.bind([&] { ++clicked; });
     frame({}, bit(Button::NavRight));  // nothing selected: keys do nothing
     EXPECT_EQ(world.ui().selected(), nullptr);
     world.ui().select(&left);

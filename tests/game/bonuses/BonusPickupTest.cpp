@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BonusPickupTest, APickupPaysFiveHundredShowsThePointsAndLeavesTheField) {
     std::vector<Types> heard;
-    shared().OnBonusPickedUp.subscribe([&](Types t) { heard.push_back(t); });
+    auto listening = shared().OnBonusPickedUp.subscribe([&](Types t) { heard.push_back(t); });
     game::BonusesTrigger& bonus = Place(Types::Base_Defense);
     bonus.onContactBegin(*level.world.find("BonusesManager"));  // not the player: ignored
     EXPECT_EQ(shared().score, 0);
@@ -77,7 +77,7 @@ TEST_F(BonusPickupTest, AnUntouchedBonusLeavesAfterThirtySecondsAndGoesThirtyLat
 
 TEST_F(BonusPickupTest, TimeStopIsNotBroadcastAndASecondOneRestartsTheFifteenSeconds) {
     int heard = 0;
-    shared().OnBonusPickedUp.subscribe([&](Types) { ++heard; });
+    auto listening = shared().OnBonusPickedUp.subscribe([&](Types) { ++heard; });
     PickUp(Place(Types::Bonus_TimeStop));
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(shared().timeStop);

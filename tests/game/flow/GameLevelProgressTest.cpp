@@ -37,7 +37,7 @@ protected:
         menu = &object("Menu", true)->add<engine::UiButton>();
         pauseButton = &object("Pause", true)->add<engine::UiButton>();
         pause = &pauseButton->object().add<game::Pause>();
-        pauseButton->onClick.subscribe([this] { pause->ButtonClicked(); });
+        pauseButton->onClick.bind([this] { pause->ButtonClicked(); });
         playerMove = &object("Sound - PlayerMove", true)->add<engine::AudioSource>();
         enemyMove = &object("SMove", true)->add<engine::AudioSource>();
         shared().SMove = engine::refOf(enemyMove);

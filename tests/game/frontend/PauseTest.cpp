@@ -30,7 +30,7 @@ protected:
         pause->pauseButtonClicked = child("pressed");
         pause->BigPauseButtonClicked = child("pressed big");
         pause->pauseButton = engine::refOf(button);
-        button->onClick.subscribe([this] { pause->ButtonClicked(); });
+        button->onClick.bind([this] { pause->ButtonClicked(); });
         Step();
     }
     void PressPauseKey() {

@@ -167,7 +167,8 @@ TEST(FireButtons, APressTellsTheListenersAndFiresTheWeaponDirectly) {
     Controls c;
     c.startPlay();
     std::vector<std::string> heard;
-    shared().OnPlayerInput.subscribe([&](const std::string& name) { heard.push_back(name); });
+    auto listening =
+        shared().OnPlayerInput.subscribe([&](const std::string& name) { heard.push_back(name); });
     shared().permissionActions = false;  // the tank's relay holds fire; the direct call does not
     c.input().PressButton("Fire2");
     EXPECT_EQ(heard, std::vector<std::string>{"Fire2"});
