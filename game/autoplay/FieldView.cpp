@@ -1,0 +1,210 @@
+#include "game/autoplay/FieldView.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "game/bonuses/BonusesTrigger.h"
+#include "game/combat/BulletController.h"
+#include "game/combat/WallTrigger.h"
+#include "game/enemies/AIMovement.h"
+#include "game/enemies/AITrigger.h"
+#include "game/player/PlayerController.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSide = 26;
+
+bool IsTankCode(int code) {
+    return code == 3 || code == 4 || code == 11;
+}
+bool IsWallCode(int code) {
+    return code == 1 || code == 2 || code == 5;
+}
+
+Direction DirectionOfAngle(int angle) {
+    switch (angle) {
+        case 0:
+            return Up;
+        case 90:
+            return Right;
+        case 270:
+            return Left;
+        default:
+            return Down;
+    }
+}
+
+// A bullet flies along its own -y axis.
+Direction HeadingOf(const engine::Object& bullet) {
+    const engine::Vec3 h = bullet.transform().rotation().rotate({0, -1, 0});
+    if (std::abs(h.x) > std::abs(h.y)) return h.x > 0 ? Right : Left;
+    return h.y > 0 ? Up : Down;
+}
+
+// The picture of the player's tank is turned by (0, 180, a): a = 0 up, 90 right, 180 down,
+// 270 left.
+Direction FacingOfPlayer(const PlayerController& controller) {
+    if (!controller.playerSprite) return None;
+    const engine::Quat q = controller.playerSprite->transform().localRotation();
+    for (int i = 0; i < 4; ++i)
+        if (engine::approxEqual(q, engine::Quat::euler(0, 180, 90.f * static_cast<float>(i))))
+            return static_cast<Direction>(i);
+    return None;
+}
+
+}  // namespace
+
+void WallObjects::Refresh() {
+    const ObjectList& all = shared().allObject;
+    if (all.size() == listed_ && (all.empty() || first_.get() == all.front().get())) return;
+    listed_ = all.size();
+    first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
+    byCell_.assign(size_t(kSide * kSide), {});
+    for (const auto& ref : all) {
+        const engine::Object* o = ref.get();
+        if (!o) continue;
+        const engine::Vec3 p = o->transform().position();
+        const int x = static_cast<int>(std::floor(p.x / kCellUnits + 0.01f));
+        const int y = static_cast<int>(std::floor(p.y / kCellUnits + 0.01f));
+        if (x >= 0 && y >= 0 && x < kSide && y < kSide) byCell_[size_t(y * kSide + x)] = ref;
+    }
+}
+
+const engine::Object* WallObjects::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide || byCell_.empty()) return nullptr;
+    return byCell_[size_t(y * kSide + x)].get();
+}
+
+Cell TankSight::anchor() const {
+    return {static_cast<int>(std::lround(at.x / kCellUnits)),
+            static_cast<int>(std::lround(at.y / kCellUnits))};
+}
+
+FieldView::FieldView(const Grid& map) {
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int c = map.inside(y, x) ? map.at(y, x) : 0;
+            terrain_.set(x, y, IsTankCode(c) ? 0 : c);
+            parts_.set(x, y, IsWallCode(c) ? kAllParts : 0);
+            steel_.set(x, y, c == 2 ? 1 : 0);
+            loaded_.set(x, y, c);
+        }
+}
+
+void FieldView::setParts(int x, int y, int parts) {
+    parts_.set(x, y, parts);
+    if (parts == 0 && IsWallCode(code(x, y))) terrain_.set(x, y, 0);
+}
+
+bool FieldView::drivable(Cell a) const {
+    if (a.x < 0 || a.x > 24 || a.y < 1 || a.y > 25) return false;
+    for (Cell c :
+         {Cell{a.x, a.y}, Cell{a.x + 1, a.y}, Cell{a.x, a.y - 1}, Cell{a.x + 1, a.y - 1}}) {
+        const int k = code(c.x, c.y);
+        if (k != 0 && k != 6 && k != 8) return false;
+    }
+    return true;
+}
+
+FieldView FieldView::See(engine::World& world, WallObjects& walls, const FieldView* previous,
+                         float frameTime) {
+    FieldView view(shared().map);
+    const Grid& loaded = shared().mapFPlayer;
+    if (loaded.rows() == kSide && loaded.columns() == kSide)
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                view.loaded_.set(x, y, loaded.at(y, x));
+    view.SeeWalls(walls);
+    view.SeeTanks(world, previous, frameTime);
+    view.SeeBullets(world);
+    view.SeeBonus(world);
+    view.SeeMe(world);
+    return view;
+}
+
+void FieldView::SeeWalls(WallObjects& walls) {
+    walls.Refresh();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            if (!IsWallCode(code(x, y))) continue;
+            const engine::Object* cell = walls.at(x, y);
+            if (!cell) continue;  // a grid without objects: the cell counts as whole
+            int standing = 0, k = 0;
+            bool resists = code(x, y) == 2;
+            for (const auto& child : cell->children()) {
+                if (child->tag() != "wall") continue;
+                if (child->activeSelf() && cell->activeSelf()) standing |= 1 << k;
+                if (k == 0 && code(x, y) == 5)
+                    if (const auto* part = child->get<WallTrigger>())
+                        resists = part->isInvulnarable;
+                if (++k == 4) break;
+            }
+            parts_.set(x, y, standing);
+            steel_.set(x, y, resists ? 1 : 0);
+        }
+}
+
+void FieldView::SeeTanks(engine::World& world, const FieldView* previous, float frameTime) {
+    for (engine::Object* enemy : world.findAllWithTag("Enemy")) {
+        const auto* body = enemy->get<AITrigger>();
+        if (!body || body->dead) continue;
+        const auto* movement = enemy->get<AIMovement>();
+        TankSight t;
+        t.at = enemy->transform().position().xy();
+        t.facing = movement ? DirectionOfAngle(movement->Facing()) : Down;
+        t.kind = body->tankLevel;
+        t.health = body->health;
+        t.shielded = movement && movement->invul;
+        t.id = enemy;
+        if (previous && frameTime > 0)
+            for (const Tracked& seen : previous->tracked_)
+                if (seen.id == enemy) t.velocity = (t.at - seen.at) / frameTime;
+        enemies.push_back(t);
+        tracked_.push_back({enemy, t.at});
+    }
+}
+
+void FieldView::SeeBullets(engine::World& world) {
+    for (engine::Object* bullet : world.findAllWithTag("Bullet")) {
+        const auto* flight = bullet->get<BulletController>();
+        if (!flight) continue;
+        BulletSight b;
+        b.at = bullet->transform().position().xy();
+        b.heading = HeadingOf(*bullet);
+        b.speed = flight->bulletSpeed * 8;
+        b.enemy = flight->AIOwner;
+        bullets.push_back(b);
+    }
+}
+
+void FieldView::SeeBonus(engine::World& world) {
+    for (engine::Object* found : world.findAllWithTag("Bonus")) {
+        // A picked-up or outlived bonus waits far off the field.
+        const engine::Vec2 p = found->transform().position().xy();
+        if (p.x < 0 || p.y < 0 || p.x > kFieldUnits || p.y > kFieldUnits) continue;
+        const auto* trigger = found->get<BonusesTrigger>();
+        bonus = BonusSight{p, trigger ? trigger->type : Types::Base_Defense};
+    }
+}
+
+void FieldView::SeeMe(engine::World& world) {
+    engine::Object* player = world.findWithTag("Player");
+    if (!player) return;
+    const auto* controller = player->get<PlayerController>();
+    present = true;
+    me.at = player->transform().position().xy();
+    me.facing = controller ? FacingOfPlayer(*controller) : None;
+    me.shielded = controller && controller->invul;
+    myCell = {shared().playerX, shared().playerY};
+    tankLevel = shared().playerTankLevel;
+    canSteer = shared().permissionActions;
+    myBulletsInFlight = 0;
+    for (const BulletSight& b : bullets)
+        if (!b.enemy) ++myBulletsInFlight;
+}
+
+}  // namespace game
