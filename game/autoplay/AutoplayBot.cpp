@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>             // DIAG
+#include "engine/base/Log.h"  // DIAG
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/GoalChooser.h"
@@ -181,15 +183,18 @@ AutoplayBot::Act AutoplayBot::Drive(const FieldView& view) {
     RoutePlanner::Options options;
     options.releaseComing =
         shared().AIalreadySpawned < 20 && static_cast<int>(view.enemies.size()) < 4;
-    const RoutePlanner plan(view, view.myCell, options);
+    plan_.Plan(view, view.myCell, options);
+    const RoutePlanner& plan = plan_;
     const GoalChooser::Goal goal = GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr);
     goal_ = goal;
-    // Turning means a push on the stick, which moves the tank a little: near enough is there.
-    const engine::Vec2 point{kCellUnits * float(goal.anchor.x), kCellUnits * float(goal.anchor.y)};
-    const bool there = view.myCell == goal.anchor || (std::abs(view.me.at.x - point.x) < 20 &&
-                                                      std::abs(view.me.at.y - point.y) < 20);
-    if (there) {
-        if (view.me.facing != goal.facing) return {goal.facing, false};
+    if (view.myCell == goal.anchor) {
+        // A turn is a push on the stick, which moves the tank a little: if that would carry
+        // it into the next cell, it first backs off towards the middle of its own.
+        if (view.me.facing != goal.facing) {
+            TankMotion turned(view);
+            turned.Step(view, goal.facing);
+            return {turned.cell() == view.myCell ? goal.facing : Opposite(goal.facing), false};
+        }
         const bool dig = goal.digThere && WeaponReady(view) &&
                          !EndangersBase(view, goal.facing, view.myBulletsInFlight > 0);
         return {None, dig};
@@ -221,7 +226,25 @@ AutoplayBot::Act AutoplayBot::Decide(const FieldView& view) {
         act = *shoot;
     else
         act = Drive(view);
-    return Safeguard(view, act);
+    // DIAG-BEGIN
+    const Act safe = Safeguard(view, act);
+    if (engine::log::level() <= engine::log::Level::Debug) {
+        std::string e;
+        for (auto& t : view.enemies)
+            e += " E(" + std::to_string(int(t.at.x)) + "," + std::to_string(int(t.at.y)) + " f" +
+                 std::to_string(t.facing) + ")";
+        for (auto& b : view.bullets)
+            e += std::string(b.enemy ? " B(" : " MB(") + std::to_string(int(b.at.x)) + "," +
+                 std::to_string(int(b.at.y)) + " h" + std::to_string(b.heading) + ")";
+        engine::log::debug(
+            "DIAG t=", world_.time().time(), " ready ", WeaponReady(view), " me(", view.me.at.x,
+            ",", view.me.at.y, " f", view.me.facing, ") steer ", safe.steer, " fire ", safe.fire,
+            (safe.steer != act.steer || safe.fire != act.fire) ? " SAFE" : "", " goal ",
+            goal_ ? goal_->anchor.x : -1, ",", goal_ ? goal_->anchor.y : -1, " k",
+            goal_ ? goal_->kind : -1, " s", goal_ ? goal_->score : 0, e);
+    }
+    return safe;
+    // DIAG-END
 }
 
 // The stick is pushed all the way; a shot is a fresh press of a fire button, the two taking
@@ -249,7 +272,7 @@ void AutoplayBot::Apply(const FieldView& view, const Act& act, engine::InputFram
 
 void AutoplayBot::fill(engine::InputFrame& input) {
     const float frameTime = static_cast<float>(world_.time().deltaTime());
-    FieldView view = FieldView::See(world_, walls_, previous_ ? &*previous_ : nullptr, frameTime);
+    FieldView view = FieldView::See(world_, level_, previous_ ? &*previous_ : nullptr, frameTime);
     if (view.present && view.canSteer && !shared().map.empty()) {
         const Act act = Decide(view);
         Apply(view, act, input);

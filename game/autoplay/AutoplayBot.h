@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/autoplay/FieldView.h"
 #include "game/autoplay/GoalChooser.h"
+#include "game/autoplay/RoutePlanner.h"
 
 namespace engine {
 class World;
@@ -60,7 +61,8 @@ private:
     void Apply(const FieldView& view, const Act& act, engine::InputFrame& input);
 
     engine::World& world_;
-    WallObjects walls_;
+    LevelLookup level_;
+    RoutePlanner plan_;
     std::optional<FieldView> previous_;
     std::optional<GoalChooser::Goal> goal_;
     bool pressedFirst_ = false;      // the last press was Fire1: the next is Fire2

@@ -58,25 +58,59 @@ Direction FacingOfPlayer(const PlayerController& controller) {
 
 }  // namespace
 
-void WallObjects::Refresh() {
+bool FieldView::UnderTrees(const engine::Rect& box) const {
+    const int x0 = static_cast<int>(std::floor(box.x / kCellUnits));
+    const int x1 = static_cast<int>(std::floor((box.xMax() - 0.01f) / kCellUnits));
+    const int y0 = static_cast<int>(std::floor(box.y / kCellUnits));
+    const int y1 = static_cast<int>(std::floor((box.yMax() - 0.01f) / kCellUnits));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (code(x, y) != 6) return false;
+    return true;
+}
+
+void LevelLookup::Refresh() {
     const ObjectList& all = shared().allObject;
-    if (all.size() == listed_ && (all.empty() || first_.get() == all.front().get())) return;
+    if (looked_ && all.size() == listed_ && (all.empty() || first_.get() == all.front().get()))
+        return;
+    looked_ = true;
     listed_ = all.size();
     first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
     byCell_.assign(size_t(kSide * kSide), {});
+    const Grid& loaded = shared().mapFPlayer;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            loaded_.set(x, y, loaded.inside(y, x) ? loaded.at(y, x) : 0);
     for (const auto& ref : all) {
         const engine::Object* o = ref.get();
         if (!o) continue;
         const engine::Vec3 p = o->transform().position();
         const int x = static_cast<int>(std::floor(p.x / kCellUnits + 0.01f));
         const int y = static_cast<int>(std::floor(p.y / kCellUnits + 0.01f));
-        if (x >= 0 && y >= 0 && x < kSide && y < kSide) byCell_[size_t(y * kSide + x)] = ref;
+        if (x < 0 || y < 0 || x >= kSide || y >= kSide) continue;
+        WallCell& wall = byCell_[size_t(y * kSide + x)];
+        size_t k = 0;
+        for (const auto& child : o->children()) {
+            if (child->tag() != "wall" || k == 4) continue;
+            if (k == 0) wall.first = engine::refOf(child->get<WallTrigger>());
+            wall.parts[k++] = child->ref();
+        }
+        if (k == 4) wall.cell = ref;
     }
 }
 
-const engine::Object* WallObjects::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide || byCell_.empty()) return nullptr;
-    return byCell_[size_t(y * kSide + x)].get();
+std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide || byCell_.empty()) return std::nullopt;
+    const WallCell& wall = byCell_[size_t(y * kSide + x)];
+    const engine::Object* cell = wall.cell.get();
+    if (!cell) return std::nullopt;
+    if (const WallTrigger* first = wall.first.get()) resist = first->isInvulnarable;
+    if (!cell->activeSelf()) return 0;
+    int standing = 0;
+    for (size_t k = 0; k < 4; ++k)
+        if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
+            standing |= 1 << k;
+    return standing;
 }
 
 Cell TankSight::anchor() const {
@@ -110,15 +144,12 @@ bool FieldView::drivable(Cell a) const {
     return true;
 }
 
-FieldView FieldView::See(engine::World& world, WallObjects& walls, const FieldView* previous,
+FieldView FieldView::See(engine::World& world, LevelLookup& level, const FieldView* previous,
                          float frameTime) {
     FieldView view(shared().map);
-    const Grid& loaded = shared().mapFPlayer;
-    if (loaded.rows() == kSide && loaded.columns() == kSide)
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                view.loaded_.set(x, y, loaded.at(y, x));
-    view.SeeWalls(walls);
+    level.Refresh();
+    view.loaded_ = level.loaded();
+    view.SeeWalls(level);
     view.SeeTanks(world, previous, frameTime);
     view.SeeBullets(world);
     view.SeeBonus(world);
@@ -126,25 +157,17 @@ FieldView FieldView::See(engine::World& world, WallObjects& walls, const FieldVi
     return view;
 }
 
-void FieldView::SeeWalls(WallObjects& walls) {
-    walls.Refresh();
+void FieldView::SeeWalls(const LevelLookup& level) {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            if (!IsWallCode(code(x, y))) continue;
-            const engine::Object* cell = walls.at(x, y);
-            if (!cell) continue;  // a grid without objects: the cell counts as whole
-            int standing = 0, k = 0;
-            bool resists = code(x, y) == 2;
-            for (const auto& child : cell->children()) {
-                if (child->tag() != "wall") continue;
-                if (child->activeSelf() && cell->activeSelf()) standing |= 1 << k;
-                if (k == 0 && code(x, y) == 5)
-                    if (const auto* part = child->get<WallTrigger>())
-                        resists = part->isInvulnarable;
-                if (++k == 4) break;
+            const int c = code(x, y);
+            if (!IsWallCode(c)) continue;
+            bool resists = c == 2;
+            // A grid without objects: the cell counts as whole.
+            if (const std::optional<int> standing = level.Standing(x, y, resists)) {
+                parts_.set(x, y, *standing);
+                steel_.set(x, y, resists ? 1 : 0);
             }
-            parts_.set(x, y, standing);
-            steel_.set(x, y, resists ? 1 : 0);
         }
 }
 
@@ -155,6 +178,7 @@ void FieldView::SeeTanks(engine::World& world, const FieldView* previous, float 
         const auto* movement = enemy->get<AIMovement>();
         TankSight t;
         t.at = enemy->transform().position().xy();
+        if (UnderTrees(t.box())) continue;
         t.facing = movement ? DirectionOfAngle(movement->Facing()) : Down;
         t.kind = body->tankLevel;
         t.health = body->health;
@@ -174,6 +198,7 @@ void FieldView::SeeBullets(engine::World& world) {
         if (!flight) continue;
         BulletSight b;
         b.at = bullet->transform().position().xy();
+        if (flight->AIOwner && UnderTrees({b.at.x - 4, b.at.y - 4, 8, 8})) continue;
         b.heading = HeadingOf(*bullet);
         b.speed = flight->bulletSpeed * 8;
         b.enemy = flight->AIOwner;

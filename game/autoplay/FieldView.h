@@ -2,7 +2,8 @@
 // What the built-in player sees of the field in one frame, as a person at the screen sees
 // it: the walls (a brick cell part by part), the tanks where they stand and the way they
 // face, the bullets in flight and the bonus lying on the field. The tanks are read from
-// their objects, not from the level grid, which loses them for seconds after every kill.
+// their objects, not from the level grid, which loses them for seconds after every kill;
+// what is wholly under trees it does not see.
 //
 // Geometry in world units (32 a cell, y up). A tank's point is its anchor's corner: the
 // tank covers x .. x + 64 and y - 32 .. y + 32, its centre is (x + 32, y).
@@ -23,6 +24,8 @@ class World;
 }  // namespace engine
 
 namespace game {
+
+class WallTrigger;
 
 enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
 
@@ -85,17 +88,27 @@ private:
     int outside_;
 };
 
-// The level's wall cell objects by cell, looked up once per level in the shared list of
-// the objects built from the grid.
-class WallObjects {
+// What stays put in a level, looked up once per level: the wall cell objects by cell (from
+// the shared list of the objects built from the grid) and the level as loaded.
+class LevelLookup {
 public:
     void Refresh();
-    const engine::Object* at(int x, int y) const;
+    const CellMap& loaded() const { return loaded_; }
+    // The parts of the cell's wall that stand (bit k for part k), and whether they resist
+    // bullets; nothing if the cell has no wall object.
+    std::optional<int> Standing(int x, int y, bool& resist) const;
 
 private:
+    struct WallCell {
+        engine::Ref<engine::Object> cell;
+        std::array<engine::Ref<engine::Object>, 4> parts;
+        engine::Ref<WallTrigger> first;  // a base wall's parts turn to steel and back
+    };
+    bool looked_ = false;
     size_t listed_ = 0;
     engine::Ref<engine::Object> first_;
-    std::vector<engine::Ref<engine::Object>> byCell_;
+    std::vector<WallCell> byCell_;
+    CellMap loaded_;
 };
 
 class FieldView {
@@ -108,7 +121,7 @@ public:
     // and for a field without objects.
     explicit FieldView(const Grid& map);
     // The field as the world shows it now; `previous` gives the tanks' speeds.
-    static FieldView See(engine::World& world, WallObjects& walls, const FieldView* previous,
+    static FieldView See(engine::World& world, LevelLookup& level, const FieldView* previous,
                          float frameTime);
 
     // The cell's code without tanks; outside the field, steel.
@@ -123,6 +136,8 @@ public:
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
     // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
     bool drivable(Cell anchor) const;
+    // Trees are drawn over tanks and bullets: what is wholly under them is out of sight.
+    bool UnderTrees(const engine::Rect& box) const;
 
     std::vector<TankSight> enemies;
     std::vector<BulletSight> bullets;
@@ -141,7 +156,7 @@ private:
         const engine::Object* id = nullptr;
         engine::Vec2 at;
     };
-    void SeeWalls(WallObjects& walls);
+    void SeeWalls(const LevelLookup& level);
     void SeeTanks(engine::World& world, const FieldView* previous, float frameTime);
     void SeeBullets(engine::World& world);
     void SeeBonus(engine::World& world);

@@ -27,12 +27,12 @@ engine::Rect Grown(engine::Rect r, float by) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner(const FieldView& view, Cell from, const Options& options)
-    : from_(from),
-      danger_(size_t(kColumns * kRows), 0),
-      open_(size_t(kColumns * kRows), false),
-      cost_(size_t(kColumns * kRows), kUnreached),
-      cameFrom_(size_t(kColumns * kRows), -1) {
+void RoutePlanner::Plan(const FieldView& view, Cell from, const Options& options) {
+    from_ = from;
+    danger_.assign(size_t(kColumns * kRows), 0);
+    open_.assign(size_t(kColumns * kRows), 0);
+    cost_.assign(size_t(kColumns * kRows), kUnreached);
+    cameFrom_.assign(size_t(kColumns * kRows), -1);
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x)
             open_[Index({x, y})] = view.drivable({x, y});
@@ -139,7 +139,10 @@ void RoutePlanner::MarkDangers(const FieldView& view, const Options& options) {
 // Dijkstra's search with a bucket for every cost: the costs are small whole numbers.
 void RoutePlanner::Spread(const FieldView&) {
     if (!IsAnchor(from_)) return;
-    std::vector<std::vector<int>> buckets(1);
+    std::vector<std::vector<int>>& buckets = buckets_;  // kept from plan to plan
+    for (auto& bucket : buckets)
+        bucket.clear();
+    if (buckets.empty()) buckets.resize(1);
     cost_[Index(from_)] = 0;
     buckets[0].push_back(int(Index(from_)));
     for (size_t c = 0; c < buckets.size(); ++c) {

@@ -25,8 +25,12 @@ public:
         int highGround = 15;         // rows above this cost more the higher they are
     };
 
+    RoutePlanner() = default;
+    RoutePlanner(const FieldView& view, Cell from, const Options& options) {
+        Plan(view, from, options);
+    }
     // Dangers of the field as it stands, and the ways from `from`.
-    RoutePlanner(const FieldView& view, Cell from, const Options& options);
+    void Plan(const FieldView& view, Cell from, const Options& options);
 
     int danger(Cell anchor) const;
     int cost(Cell anchor) const;  // kUnreached when there is no way
@@ -50,6 +54,7 @@ private:
     std::vector<uint8_t> open_;  // drivable and not taken by a tank
     std::vector<int> cost_;
     std::vector<int> cameFrom_;
+    std::vector<std::vector<int>> buckets_;  // Dijkstra's open places, by cost
 };
 
 }  // namespace game

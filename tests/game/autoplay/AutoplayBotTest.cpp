@@ -104,6 +104,25 @@ TEST(AutoplayBot, SeesTheEnemiesTheLevelGridHasLost) {
     EXPECT_EQ(input.horizontal, 0.f);
 }
 
+TEST(AutoplayBot, DoesNotSeeATankWhollyUnderTrees) {
+    struct Case {
+        const char* name;
+        int treeRows;  // trees over rows 14 and up, this many of them
+        bool seen;
+    };
+    const Case cases[] = {
+        {"in the open", 0, true}, {"half under trees", 1, true}, {"wholly under trees", 2, false}};
+    for (const Case& c : cases) {
+        BotWorld level;
+        for (int row = 14; row < 14 + c.treeRows; ++row)
+            for (int column = 3; column <= 6; ++column)
+                game::shared().map.set(row, column, 6);
+        level.Player(4, 5, 0);
+        level.Enemy(4, 15);  // covers rows 14 and 15
+        EXPECT_EQ(level.Frame().buttons != 0, c.seen) << c.name;
+    }
+}
+
 TEST(AutoplayBot, TurnsBeforeItFiresAndUsesTheSecondGunWhileTheFirstBulletFlies) {
     for (int tankLevel : {1, 3}) {
         SCOPED_TRACE(tankLevel);
@@ -142,6 +161,27 @@ TEST(AutoplayBot, ShootsDownABulletComingAtItsGunAndStepsOutOfTheWayOfOthers) {
         const engine::InputFrame input = level.Frame();
         EXPECT_EQ(input.buttons != 0, c.fire) << c.name;
         EXPECT_EQ(input.horizontal != 0, c.sideways) << c.name;
+    }
+}
+
+TEST(AutoplayBot, TurnsAtItsPostWithoutBeingCarriedOffIt) {
+    struct Case {
+        const char* name;
+        float y;  // the tank's height, counted in row 1 all the time
+        float stick;
+    };
+    // A push up moves it 2.13 units: more than 17 into row 2 and it would be counted there.
+    const Case cases[] = {{"low in its cell: turns up", 46, 1},
+                          {"high: backs off first", 47.5f, -1}};
+    for (const Case& c : cases) {
+        BotWorld level;
+        game::Grid map = OpenField();
+        for (int x = 10; x <= 15; ++x)
+            map.set(3, x, 2);  // steel over the base: the attack cell is the only post
+        game::shared().map = map;
+        engine::Object& me = level.Player(8, 1, 180);  // on the attack cell, facing down
+        me.transform().setPosition({256, c.y, 30});
+        EXPECT_EQ(level.Frame().vertical, c.stick) << c.name;
     }
 }
 
