@@ -101,7 +101,7 @@ TEST(LevelChecker, AWindingRouteCounts) {
 TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
     const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
     const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
-    auto rows = openField();
+    auto rows = level_fixtures::designedField();
     { std::ofstream(good) << level_fixtures::join(rows); }
     wallAcross(rows, 10, '@', 0, 0);
     { std::ofstream(walled) << level_fixtures::join(rows); }
