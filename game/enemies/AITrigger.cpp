@@ -10,10 +10,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
 #include "engine/storage/Preferences.h"
-#include "game/bonuses/BonusesSpawn.h"
 #include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"
 #include "game/enemies/AIMovement.h"
+#include "game/enemies/BonusDrop.h"
 #include "game/enemies/EnemyFootprint.h"
 
 namespace game {
@@ -87,7 +87,7 @@ void AITrigger::onContactBegin(engine::Object& other) {
     health -= 1;
     if (AIMovement* mover = movement()) mover->ChangeColor();
     if (bonus) {
-        if (auto* spawner = object().get<BonusesSpawn>()) spawner->BonusMethod();
+        if (auto* spawner = object().get<BonusDrop>()) spawner->BonusMethod();
         bonus = false;
         start(boolOff());
     }

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
+#include "game/combat/Shieldable.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +21,7 @@ class WeaponController;
 class Joystick;
 class SpriteSheet;
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public Shieldable {
 public:
     PlayerController();
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
@@ -68,6 +69,8 @@ public:
     void turnOffVisualisation();
 
 private:
+    bool IsShielded() const override { return invul; }
+
     void bookkeeping();
     void faceTowards(float zDegrees);
     void step(engine::Vec3 delta);

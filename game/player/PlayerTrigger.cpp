@@ -8,10 +8,10 @@
 #include "engine/render/Animator.h"
 #include "engine/storage/Preferences.h"
 #include "game/combat/BulletController.h"
-#include "game/flow/GameLevelProgress.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReleaseManager.h"
 #include "game/player/WeaponController.h"
+#include "game/world/LevelReferee.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -59,7 +59,7 @@ void PlayerTrigger::Die() {
         s.blowList.push_back(explosion.ref());
     }
     if (s.playerLifes < 1) {
-        if (GameLevelProgress* progress = s.gameProgress.get())
+        if (LevelReferee* progress = s.gameProgress.get())
             progress->startGameOver();
         else
             engine::log::warn(

@@ -21,8 +21,8 @@ struct Template;
 
 namespace game {
 
+class LevelReferee;
 class PlayerTrigger;
-class GameLevelProgress;
 class Wall;
 
 using ObjectList = std::vector<engine::Ref<engine::Object>>;
@@ -91,7 +91,7 @@ struct SharedState {
     engine::Ref<engine::AudioSource> bulletHitted;      // BorderTrigger
     engine::Ref<engine::AudioSource> InvulbrickHitted;  // WallTrigger: steel hit
     engine::Ref<engine::AudioSource> brickHitted;       // WallTrigger: brick hit
-    engine::Ref<GameLevelProgress> gameProgress;        // PlayerTrigger: the level's referee
+    engine::Ref<LevelReferee> gameProgress;             // PlayerTrigger: the level's referee
     int currLevelSelected = 1;                          // MenuNavigate
     int currCartridge = 1;                              // CartridgeMove
     bool Shown = false;                                 // RateMessageControl
