@@ -11,34 +11,19 @@
 #include "game/display/SpriteSheet.h"
 #include "game/player/Joystick.h"
 #include "game/player/WeaponController.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kCell = 32.f;
+using cells::kCellSize;
 constexpr float kCellsPerSecond = 4.f;
-constexpr float kTankZ = 30.f;
-
-// Cells the player's tank may not enter.
-bool blocksPlayer(int code) {
-    switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 9:
-        case 11:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool aligned(float coordinate) {
-    return std::fmod(coordinate, kCell) == 0.f;
+    return std::fmod(coordinate, kCellSize) == 0.f;
 }
 
 void writeFootprint(int x, int y, int code) {
@@ -52,9 +37,9 @@ void writeFootprint(int x, int y, int code) {
 // The index moves to the next cell once the tank is more than 17 units into it, and back
 // once it is less than 15 units into the cell below the index.
 int followCoordinate(int index, float coordinate, int maxToGrow, int minToShrink) {
-    if (index <= maxToGrow && coordinate - kCell * static_cast<float>(index) > 17.f) ++index;
-    if (static_cast<int>(std::trunc(coordinate / kCell)) < index && index >= minToShrink &&
-        std::fmod(coordinate, kCell) < 15.f)
+    if (index <= maxToGrow && coordinate - kCellSize * static_cast<float>(index) > 17.f) ++index;
+    if (static_cast<int>(std::trunc(coordinate / kCellSize)) < index && index >= minToShrink &&
+        std::fmod(coordinate, kCellSize) < 15.f)
         --index;
     return index;
 }
@@ -80,8 +65,8 @@ void PlayerController::onStart() {
     int level = shared().playerTankLevel;
     playerSprite = object().child(level >= 1 && level <= 4 ? static_cast<size_t>(level - 1) : 0);
     engine::Vec3 p = transform().position();
-    shared().playerX = static_cast<int>(std::trunc(p.x / kCell));
-    shared().playerY = static_cast<int>(std::trunc(p.y / kCell));
+    shared().playerX = static_cast<int>(std::trunc(p.x / kCellSize));
+    shared().playerY = static_cast<int>(std::trunc(p.y / kCellSize));
     if (auto* animator = object().get<engine::Animator>()) {
         animator->setBool("isLevel1", false);
         animator->setBool("isLevel" + std::to_string(level), true);
@@ -102,7 +87,7 @@ void PlayerController::onFrame() {
 
 void PlayerController::bookkeeping() {
     SharedState& s = shared();
-    writeFootprint(s.playerX, s.playerY, 0);
+    writeFootprint(s.playerX, s.playerY, cells::kEmpty);
     engine::Vec3 p = transform().position();
     s.playerX = followCoordinate(s.playerX, p.x, 23, 1);
     s.playerY = followCoordinate(s.playerY, p.y, 24, 2);
@@ -111,11 +96,12 @@ void PlayerController::bookkeeping() {
     for (int i = 0; i < mapHeight; ++i) {
         for (int j = 0; j < mapWidth; ++j) {
             int code = s.map.at(i, j);
-            s.weightMapPlayer.set(i, j, blocksPlayer(code) ? -2 : -1);
-            if (code == 4 && i != s.playerY && j != s.playerX) s.map.set(i, j, 0);
+            s.weightMapPlayer.set(i, j, cells::BlocksPlayer(code) ? -2 : -1);
+            if (code == cells::kPlayer && i != s.playerY && j != s.playerX)
+                s.map.set(i, j, cells::kEmpty);
         }
     }
-    writeFootprint(s.playerX, s.playerY, 4);
+    writeFootprint(s.playerX, s.playerY, cells::kPlayer);
 }
 
 void PlayerController::AxisControl() {
@@ -150,7 +136,7 @@ void PlayerController::AxisControl() {
         picked = "left";
     }
     SharedState& s = shared();
-    if (picked && s.mapFPlayer.at(s.playerY, s.playerX) == 8) {
+    if (picked && s.mapFPlayer.at(s.playerY, s.playerX) == cells::kIce) {
         direction = picked;
         randomEscalator = world().random().range(1, 7);
         s.permissionActions = false;
@@ -175,7 +161,7 @@ void PlayerController::MoveUP() {
     int x = s.playerX, y = s.playerY;
     bool blocked =
         y > 24 || s.weightMapPlayer.at(y + 1, x + 1) == -2 || s.weightMapPlayer.at(y + 1, x) == -2;
-    if (!blocked || transform().position().y < kCell * static_cast<float>(y)) MoveUPForCode();
+    if (!blocked || transform().position().y < kCellSize * static_cast<float>(y)) MoveUPForCode();
 }
 
 void PlayerController::MoveDown() {
@@ -184,7 +170,7 @@ void PlayerController::MoveDown() {
     int x = s.playerX, y = s.playerY;
     bool blocked =
         y < 2 || s.weightMapPlayer.at(y - 2, x) == -2 || s.weightMapPlayer.at(y - 2, x + 1) == -2;
-    if (!blocked || transform().position().y > kCell * static_cast<float>(y)) MoveDownForCode();
+    if (!blocked || transform().position().y > kCellSize * static_cast<float>(y)) MoveDownForCode();
 }
 
 void PlayerController::MoveRight() {
@@ -193,7 +179,8 @@ void PlayerController::MoveRight() {
     int x = s.playerX, y = s.playerY;
     bool blocked =
         x > 23 || s.weightMapPlayer.at(y, x + 2) == -2 || s.weightMapPlayer.at(y - 1, x + 2) == -2;
-    if (!blocked || transform().position().x < kCell * static_cast<float>(x)) MoveRightForCode();
+    if (!blocked || transform().position().x < kCellSize * static_cast<float>(x))
+        MoveRightForCode();
 }
 
 void PlayerController::MoveLeft() {
@@ -202,11 +189,11 @@ void PlayerController::MoveLeft() {
     int x = s.playerX, y = s.playerY;
     bool blocked =
         x < 1 || s.weightMapPlayer.at(y, x - 1) == -2 || s.weightMapPlayer.at(y - 1, x - 1) == -2;
-    if (!blocked || transform().position().x > kCell * static_cast<float>(x)) MoveLeftForCode();
+    if (!blocked || transform().position().x > kCellSize * static_cast<float>(x)) MoveLeftForCode();
 }
 
 void PlayerController::step(engine::Vec3 delta) {
-    float distance = world().time().deltaTime() * kCell * kCellsPerSecond;
+    float distance = world().time().deltaTime() * kCellSize * kCellsPerSecond;
     transform().translate(delta * distance, engine::Space::World);
     playSoundMove();
     turnOnVisualisation();
@@ -242,21 +229,21 @@ void PlayerController::afterSnap() {
 void PlayerController::MoveLeftUnpress() {
     engine::Vec3 p = transform().position();
     if (aligned(p.x) || shared().playerX == 0) return;
-    transform().setPosition({kCell * static_cast<float>(shared().playerX), p.y, p.z});
+    transform().setPosition({kCellSize * static_cast<float>(shared().playerX), p.y, p.z});
     afterSnap();
 }
 
 void PlayerController::MoveRightUnpress() {
     engine::Vec3 p = transform().position();
     if (aligned(p.x)) return;
-    transform().setPosition({kCell * static_cast<float>(shared().playerX), p.y, p.z});
+    transform().setPosition({kCellSize * static_cast<float>(shared().playerX), p.y, p.z});
     afterSnap();
 }
 
 void PlayerController::MoveUPUnpress() {
     engine::Vec3 p = transform().position();
     if (aligned(p.y)) return;
-    transform().setPosition({p.x, kCell * static_cast<float>(shared().playerY), p.z});
+    transform().setPosition({p.x, kCellSize * static_cast<float>(shared().playerY), p.z});
     afterSnap();
 }
 
@@ -274,8 +261,8 @@ engine::Routine PlayerController::CheckMovement() {
     int x = s.playerX, y = s.playerY;
     auto isFree = [&wm](int row, int column) { return wm.at(row, column) == -1; };
     auto cell = [](int column, int row) {
-        return engine::Vec3{kCell * static_cast<float>(column), kCell * static_cast<float>(row),
-                            kTankZ};
+        return engine::Vec3{kCellSize * static_cast<float>(column),
+                            kCellSize * static_cast<float>(row), depth::kTank};
     };
     bool canSlide = false;
     engine::Vec3 target;
@@ -305,7 +292,7 @@ engine::Routine PlayerController::CheckMovement() {
 
 engine::Routine PlayerController::MoveEscalator(engine::Vec3 coordDirection) {
     while (!engine::approxEqual(transform().position(), coordDirection)) {
-        float maxStep = world().time().deltaTime() * kCellsPerSecond * kCell;
+        float maxStep = world().time().deltaTime() * kCellsPerSecond * kCellSize;
         transform().setPosition(
             engine::moveTowards(transform().position(), coordDirection, maxStep));
         co_await engine::NextFrame{};
