@@ -20,6 +20,7 @@ namespace game {
 class WeaponController;
 class Joystick;
 class SpriteSheet;
+struct PlayerWay;  // one row of the direction table
 
 class PlayerController : public engine::Component, public Shieldable {
 public:
@@ -68,13 +69,14 @@ public:
     void turnOnVisualisation();
     void turnOffVisualisation();
 
-private:
     bool IsShielded() const override { return invul; }
 
+private:
     void bookkeeping();
     void faceTowards(float zDegrees);
-    void step(engine::Vec3 delta);
-    void afterSnap();
+    void move(const PlayerWay& way);
+    void stepAlong(const PlayerWay& way);
+    void snapToCell(const PlayerWay& way);
     bool anyVisualOn() const;
 };
 
