@@ -5,6 +5,7 @@
 // table. It needs nothing but the standard library, so that the tools can include it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace game::cells {
@@ -50,6 +51,18 @@ inline constexpr std::array<Kind, 11> kKinds{{
     {kBase, 'E', true, {255, 216, 0}},
     {kEnemyBody, 'B', false, {}},
 }};
+
+// Each code, each symbol and each picture colour means one kind only.
+constexpr bool KindsAreDistinct() {
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        for (std::size_t j = i + 1; j < kKinds.size(); ++j) {
+            const Kind &a = kKinds[i], &b = kKinds[j];
+            if (a.code == b.code || a.symbol == b.symbol) return false;
+            if (a.painted && b.painted && a.colour == b.colour) return false;
+        }
+    return true;
+}
+static_assert(KindsAreDistinct(), "two kinds of cell share a code, a symbol or a colour");
 
 // Null for a code or symbol of no kind.
 constexpr const Kind* KindOfCode(int code) {
