@@ -22,6 +22,7 @@ namespace {
 
 using cells::kCellSize;
 constexpr float kCellsPerSecond = 4.f;
+
 bool aligned(float coordinate) {
     return std::fmod(coordinate, kCellSize) == 0.f;
 }
@@ -79,64 +80,20 @@ namespace {
 using PC = PlayerController;
 
 // In the order in which the stick is tested.
+// clang-format off
 const PlayerWay kWays[] = {
-    {"up",
-     0,
-     0,
-     1,
-     0,
-     1,
-     1,
-     1,
-     {.maxY = 24},
-     {.maxX = 23, .maxY = 24},
-     false,
-     &PC::MoveLeftUnpress,
-     &PC::MoveRightUnpress,
-     &Joystick::UpClick},
-    {"down",
-     180,
-     0,
-     -1,
-     0,
-     -2,
-     1,
-     -2,
-     {.minY = 2},
-     {.maxX = 23, .minY = 3},
-     false,
-     &PC::MoveLeftUnpress,
-     &PC::MoveRightUnpress,
-     &Joystick::DownClick},
-    {"right",
-     90,
-     1,
-     0,
-     2,
-     0,
-     2,
-     -1,
-     {.maxX = 23},
-     {.maxX = 22, .minY = 2},
-     false,
-     &PC::MoveUPUnpress,
-     &PC::MoveUPUnpress,
-     &Joystick::RightClick},
-    {"left",
-     270,
-     -1,
-     0,
-     -1,
-     0,
-     -1,
-     -1,
-     {.minX = 1},
-     {.minX = 1, .minY = 2},
-     true,
-     &PC::MoveUPUnpress,
-     &PC::MoveDownUnpress,
-     &Joystick::LeftClick},
+    // name   facing  dx  dy   cells ahead      move limits    slide limits
+    //  snap spares column 0, snap when the stick picks the way, snap before a step, arrow
+    {"up",         0,  0,  1,   0,  1,  1,  1,  {.maxY = 24},  {.maxX = 23, .maxY = 24},
+     false, &PC::MoveLeftUnpress, &PC::MoveRightUnpress, &Joystick::UpClick},
+    {"down",     180,  0, -1,   0, -2,  1, -2,  {.minY = 2},   {.maxX = 23, .minY = 3},
+     false, &PC::MoveLeftUnpress, &PC::MoveRightUnpress, &Joystick::DownClick},
+    {"right",     90,  1,  0,   2,  0,  2, -1,  {.maxX = 23},  {.maxX = 22, .minY = 2},
+     false, &PC::MoveUPUnpress,   &PC::MoveUPUnpress,    &Joystick::RightClick},
+    {"left",     270, -1,  0,  -1,  0, -1, -1,  {.minX = 1},   {.minX = 1, .minY = 2},
+     true,  &PC::MoveUPUnpress,   &PC::MoveDownUnpress,  &Joystick::LeftClick},
 };
+// clang-format on
 const PlayerWay& kUp = kWays[0];
 const PlayerWay& kDown = kWays[1];
 const PlayerWay& kRight = kWays[2];
