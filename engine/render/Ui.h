@@ -24,6 +24,8 @@ public:
 
     void add(Canvas& c);
     void remove(Canvas& c);
+    // The active canvases in drawing order.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
 
     // The frame's keys and pad in menus, then its pointer events.
     void dispatchPointers();
