@@ -59,8 +59,10 @@ TEST(WeightMapTest, MatchesTheSweepsOnHandMadeLevels) {
         {{"#######", ".......", "#######", ".......", "......."}, 0, 1, 5, 4},
         // trees and ice are open, water is not
         {{"TT...", "__~~.", "..~~.", ".....", "....."}, 0, 4, 3, 1},
-        // other tanks' footprints on the way
+        // bricks around the tank's own anchor
         {{"......", ".S##..", ".####.", "..##..", "......"}, 1, 3, 4, 1},
+        // the tank's own footprint, and another tank's on the way
+        {{"......", ".SB...", ".BB...", "...SB.", "...BB.", "......"}, 1, 4, 4, 0},
         // start and target the same cell
         {{"....", "....", "...."}, 1, 2, 1, 2},
     };
