@@ -233,7 +233,7 @@ void AIMovement::RandomMovement() {
         int enterX1, enterY1, enterX2, enterY2;
         int toX, toY;
     };
-    constexpr int kSide = 26;  // wandering knows only the 26 x 26 field
+    constexpr int kSide = cells::kLevelSize;  // wandering knows only the 26 x 26 field
     const Step steps[] = {
         {"top", 0, y + 1 < kSide && x + 1 < kSide, x, y + 1, x + 1, y + 1, x, y + 1},
         {"right", 90, x + 2 < kSide && y - 1 >= 0, x + 2, y, x + 2, y - 1, x + 1, y},

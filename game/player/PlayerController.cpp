@@ -121,7 +121,7 @@ PlayerController::PlayerController() {
 }
 
 void PlayerController::onCreate() {
-    shared().weightMapPlayer = Grid(26, 26);
+    shared().weightMapPlayer = Grid(cells::kLevelSize, cells::kLevelSize);
     weapon = object().get<WeaponController>();
     shared().permissionActions = true;
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "game/combat/Shieldable.h"
+#include "game/world/Cells.h"
 
 namespace engine {
 class AudioSource;
@@ -28,9 +29,9 @@ public:
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
-    bool invul = false;  // shielded: enemy bullets do no harm
-    int mapHeight = 26;  // the part of the grid scanned every frame
-    int mapWidth = 26;
+    bool invul = false;                 // shielded: enemy bullets do no harm
+    int mapHeight = cells::kLevelSize;  // the part of the grid scanned every frame
+    int mapWidth = cells::kLevelSize;
     engine::Ref<engine::AudioSource> playerMoveSound;  // the engine noise while moving
     bool playing = false;                              // that noise is playing
     bool escalator = false;                            // an ice slide is under way
