@@ -13,7 +13,7 @@ namespace game::cells {
 inline constexpr int kLevelSize = 26;     // cells on each side of a level
 inline constexpr float kCellSize = 32.f;  // world units per cell
 
-// The codes. A picture holds the first kind; play writes the tanks' footprints.
+// The codes. Level pictures hold every one but kPlayer and kEnemyBody, which play writes.
 inline constexpr int kEmpty = 0;
 inline constexpr int kBrick = 1;
 inline constexpr int kSteel = 2;
