@@ -2,6 +2,7 @@
 // timing, the progress it stores, and where it leads.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
 #include "game/content/Assets.h"
@@ -80,6 +81,23 @@ TEST_F(ScreenScoreTest, AClearedLevelIsStoredAtOnceAndTheNextOneOpensAfterTheWai
     EXPECT_EQ(world.sceneIndex(), 2);
     Step();
     EXPECT_EQ(world.find("GameStart")->get<game::GameStart>()->currLevel->text, "Level 13");
+}
+
+TEST_F(ScreenScoreTest, TheTankStandsStillAndSilentBehindTheTally) {
+    Open(1, 2);
+    EndLevel(true);
+    engine::Object* tank = world.findWithTag("Player");
+    ASSERT_TRUE(tank);
+    engine::Vec3 before = tank->transform().position();
+    sounds.played.clear();
+    engine::InputFrame held;
+    held.horizontal = 1;  // a key still held after the level
+    for (int frame = 0; frame < 50; ++frame) {
+        world.input().setFrame(held);
+        Step();
+    }
+    EXPECT_TRUE(approxEqual(tank->transform().position(), before));
+    EXPECT_EQ(Heard(game::sfx::kEngineMove), 0);
 }
 
 TEST_F(ScreenScoreTest, ALevelCountsOnceTowardsTheLevelsPassed) {
