@@ -140,8 +140,8 @@ void AddKindRow(Object& tally, ScreenScore& score, int kind) {
 }
 
 void AddTotal(Object& tally, ScreenScore& score) {
-    constexpr float y = kRowTop - 4 * kRowPitch + 10;
-    Picture(tally, "Rule", art::kTallyRule, {(kPtsLeft + kArrowX) / 2, y + 45}).size =
+    constexpr float y = kRowTop - 4 * kRowPitch - 6;
+    Picture(tally, "Rule", art::kTallyRule, {(kPtsLeft + kArrowX) / 2, y + 48}).size =
         Vec2{kArrowX - kPtsLeft, 4};
     Caption(tally, "Total", {kPtsLeft + 90, y}, TextAlign::Right);
     Object& total = tally.world().create("AllAIDead", &tally);
