@@ -52,7 +52,8 @@ inline constexpr const char* kPausePicture = "pause_picture";
 inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3",
                                               "cartridge_4", "cartridge_5"};
 inline constexpr const char* kCurtain = "curtain";
-inline constexpr const char* kLoading = "loading";  // 4 frames
+inline constexpr const char* kLoading = "loading";             // 4 frames
+inline constexpr const char* kLoadingStill = "loading_still";  // its first frame alone
 inline constexpr const char* kPanel = "panel";
 inline constexpr const char* kButton = "button";
 inline constexpr const char* kButtonPressed = "button_pressed";

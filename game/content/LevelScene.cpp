@@ -315,7 +315,8 @@ void AddContinueOffer(Object& canvas, LevelUi& ui) {
 // The loading indicator, shown before the screen changes.
 void AddLoading(Object& canvas, LevelUi& ui) {
     Object& loading = UiNode(canvas, "Loading", {1, 0}, {64, 64}, {-60, 60});
-    loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoading)).raycastTarget = false;
+    loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoadingStill)).raycastTarget =
+        false;
     loading.setActive(false);
     ui.loading = &loading;
 }

@@ -83,7 +83,8 @@ std::map<std::string, Size> expectedSprites() {
                   {"letter_gold", {16, 16}},
                   {"tally_arrow", {12, 12}},
                   {"tally_rule", {8, 2}},
-                  {"tally_backdrop", {2, 2}}});
+                  {"tally_backdrop", {2, 2}},
+                  {"loading_still", {16, 16}}});
     return sizes;
 }
 
