@@ -199,6 +199,29 @@ TEST(BulletContact, TwoBulletsMeetingHeadOnBothVanishWithoutAnExplosion) {
     EXPECT_EQ(shared().BulletsFromPlayer, 0);
 }
 
+// Closing at 19.2 to 25.6 units a step, two 8 x 8 bullets can pass the 16 units in which
+// they overlap between two steps; they must meet at every starting gap all the same.
+TEST(BulletContact, BulletsClosingHeadOnMeetAtEveryGapAndBothSpeeds) {
+    for (float mySpeed : {60.f, 80.f})
+        for (float theirSpeed : {60.f, 80.f})
+            for (int gap = 180; gap < 200; ++gap) {
+                SCOPED_TRACE("speeds " + std::to_string(mySpeed) + " and " +
+                             std::to_string(theirSpeed) + ", gap " + std::to_string(gap));
+                Shots s;
+                float y = 100 + static_cast<float>(gap);
+                engine::Object& mine = s.shoot(Owner::Player, {100, 100, 28}, 180);  // flies up
+                engine::Object& theirs = s.shoot(Owner::Enemy, {100, y, 28}, 0);     // down
+                mine.get<game::BulletController>()->bulletSpeed = mySpeed;
+                theirs.get<game::BulletController>()->bulletSpeed = theirSpeed;
+                shared().BulletsFromPlayer = 1;
+                s.seconds(0.3);
+                EXPECT_FALSE(mine.activeSelf());
+                EXPECT_FALSE(theirs.activeSelf());
+                EXPECT_TRUE(shared().blowList.empty());
+                EXPECT_EQ(shared().BulletsFromPlayer, 0);
+            }
+}
+
 TEST(BulletContact, AnEnemyBulletOnTheShieldedPlayerGoesOnTheSecondStep) {
     Shots s;
     s.thing(Other::ShieldedPlayer, {100, 100, 30});
