@@ -25,7 +25,7 @@ std::string usage() {
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
            "  --seed N              seed of the game's random generator (default 1)\n"
-           "  --seconds S           end the run after S seconds of game time\n"
+           "  --seconds S           end the run after S seconds of game time (paused time counts)\n"
            "  --report FILE|-       write the run's report as JSON (- for standard output)\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"

@@ -12,7 +12,7 @@ struct Options {
     std::optional<int> world;  // 1..5
     std::optional<int> level;  // 1..35
     uint64_t seed = 1;
-    std::optional<double> seconds;  // of game time, then the run ends as "running"
+    std::optional<double> seconds;  // of game time (paused time counts), then "running"
     bool autoplay = false;
     std::optional<std::string> report;  // a file, or "-" for standard output
     int windowWidth = 1280, windowHeight = 720;

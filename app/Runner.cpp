@@ -106,7 +106,11 @@ RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World&
             r.outcome = game::LevelOutcome(world);
             if (r.outcome != game::Outcome::Running) break;
         }
-        if (o.seconds && world.time().time() >= *o.seconds) break;
+        // Paused time counts too: a game that stands paused still ends. Unpaused, real and
+        // game time run alike, so the run ends on the same frame as by game time alone.
+        if (o.seconds &&
+            (world.time().time() >= *o.seconds || world.time().realtime() >= *o.seconds))
+            break;
         if (o.frames && r.frames >= static_cast<uint64_t>(*o.frames)) break;
         if (replay && replay->endFrame() && r.frames >= *replay->endFrame()) break;
     }
