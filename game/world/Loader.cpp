@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "game/world/Map.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -24,7 +25,10 @@ std::string Loader::PictureName(int levelId, const std::optional<std::string>& c
 
 Grid Loader::GetLevelMap(int levelId) const {
     std::string name = PictureName(levelId, shared().currWorld);
-    std::optional<engine::Image> picture = world().resources().loadImage(name);
+    // A picture larger than a level is refused from its header, before it is decoded.
+    const engine::ImageLimits limits{Map::kLevelSize, Map::kLevelSize,
+                                     Map::kLevelSize * Map::kLevelSize};
+    std::optional<engine::Image> picture = world().resources().loadImage(name, limits);
     if (!picture) {
         engine::log::error("level picture \"", name, "\" cannot be read: nothing is built from it");
         return {};

@@ -21,7 +21,8 @@ public:
     std::vector<BlockEntry> blocks;
 
     // Picture `levelId` plus the offset of the current world, as a grid. A missing or
-    // unreadable picture gives an empty grid and a log line naming the picture.
+    // unreadable picture, or one larger than a level, gives an empty grid and a log line
+    // naming the picture.
     Grid GetLevelMap(int levelId) const;
     Grid ConvertTextureMapToArrayMap(const engine::Image& mapTexture) const;
     // Pixels are read as 8-bit channels already; the pixel's own alpha is ignored.
