@@ -93,9 +93,7 @@ void BulletTrigger::onContactStay(engine::Object& other) {
 
 void BulletTrigger::explode(const engine::Template* explosion) {
     if (!explosion) return;
-    engine::Object& made =
-        world().instantiate(*explosion, transform().position(), transform().rotation());
-    shared().blowList.push_back(made.ref());
+    AddExplosion(world().instantiate(*explosion, transform().position(), transform().rotation()));
 }
 
 engine::Routine BulletTrigger::Lock() {

@@ -160,7 +160,7 @@ void AITrigger::Explode(engine::Vec3 at) {
     // Its first-run step comes later, so the sound it plays there is still switched on here.
     if (auto* blowDestroyer = explosion.get<BlowDestroyer>())
         blowDestroyer->permissionSoundAIDie = true;
-    shared().blowList.push_back(explosion.ref());
+    AddExplosion(explosion);
 }
 
 Routine AITrigger::AISpriteDisable() {

@@ -55,8 +55,7 @@ void PlayerTrigger::Die() {
         engine::Vec3 p = transform().position();
         engine::Object& explosion =
             world().instantiate(*blow, {p.x + 32, p.y, p.z}, transform().rotation());
-        // Listed with the other explosions so that the level's teardown removes it.
-        s.blowList.push_back(explosion.ref());
+        AddExplosion(explosion);  // listed, so that a teardown within 2 s removes it
     }
     if (s.playerLifes < 1) {
         if (GameLevelProgress* progress = s.gameProgress.get())

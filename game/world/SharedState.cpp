@@ -33,6 +33,12 @@ void destroyAll(const ObjectList& list) {
 }
 }  // namespace
 
+void AddExplosion(engine::Object& explosion) {
+    ObjectList& list = shared().blowList;
+    std::erase_if(list, [](const engine::Ref<engine::Object>& ref) { return !ref; });
+    list.push_back(explosion.ref());
+}
+
 void DestroyLevelObjects() {
     SharedState& s = shared();
     destroyAll(s.allObject);

@@ -115,4 +115,9 @@ void ResetLevelCounters();   // aiCount 20, the spawn and kill counters 0
 void DestroyLevelObjects();  // the level teardown: destroys and empties the object lists,
                              // and no player's bullet is in flight after it
 
+// Adds an explosion to `blowList`. Explosions end themselves, so the entries of those gone
+// are dropped first: on a level that never ends the list stays as long as the explosions
+// on the field.
+void AddExplosion(engine::Object& explosion);
+
 }  // namespace game
