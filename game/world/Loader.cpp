@@ -23,12 +23,14 @@ std::string Loader::PictureName(int levelId, const std::optional<std::string>& c
     return "Levels/" + std::to_string(levelId + WorldOffset(currWorld));
 }
 
+engine::ImageLimits Loader::PictureLimits() {
+    return {Map::kLevelSize, Map::kLevelSize, Map::kLevelSize * Map::kLevelSize};
+}
+
 Grid Loader::GetLevelMap(int levelId) const {
     std::string name = PictureName(levelId, shared().currWorld);
     // A picture larger than a level is refused from its header, before it is decoded.
-    const engine::ImageLimits limits{Map::kLevelSize, Map::kLevelSize,
-                                     Map::kLevelSize * Map::kLevelSize};
-    std::optional<engine::Image> picture = world().resources().loadImage(name, limits);
+    std::optional<engine::Image> picture = world().resources().loadImage(name, PictureLimits());
     if (!picture) {
         engine::log::error("level picture \"", name, "\" cannot be read: nothing is built from it");
         return {};

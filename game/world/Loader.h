@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/storage/Image.h"
 #include "game/world/Block.h"
 #include "game/world/Grid.h"
-
-namespace engine {
-class Image;
-}
 
 namespace game {
 
@@ -30,6 +27,8 @@ public:
     const engine::Template* GetSpawnableObjectByMapId(int mapId) const;
     const BlockEntry* BlockByMapId(int mapId) const;
 
+    // The largest picture read as a level: a level's size, checked before decoding.
+    static engine::ImageLimits PictureLimits();
     // "Levels/<n>" for level `levelId` of the world `currWorld`.
     static std::string PictureName(int levelId, const std::optional<std::string>& currWorld);
 };
