@@ -110,4 +110,15 @@ TEST(Runner, APreferencesPathThatIsNoFileStillRuns) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
 }
 
+TEST(Runner, AMissingContentFolderIsOneLineNamingIt) {
+    testing_support::TempDir dir;
+    for (const std::string& folder : {(dir / "nowhere").string(), dir.path().string()}) {
+        ProgramRun r = Brickfire("--headless --world 1 --level 1 --frames 5 --assets " + folder);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        EXPECT_NE(r.out.find("no game content in \"" + folder + "\""), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--assets DIR"), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace
