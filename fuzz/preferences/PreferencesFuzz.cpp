@@ -10,10 +10,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::Text(data, size);
-    engine::Preferences prefs("/nonexistent-brickfire-fuzz/preferences",
-                              [&](const std::string&) {
-                                  return engine::FileContents{engine::FileStatus::Read, text, {}};
-                              });
+    engine::Preferences prefs("/nonexistent-brickfire-fuzz/preferences", [&](const std::string&) {
+        return engine::FileContents{engine::FileStatus::Read, text, {}};
+    });
     // The readers of every kind of value, on a key that may or may not be there.
     (void)prefs.getInt("HiScore");
     (void)prefs.getString("Sound");
