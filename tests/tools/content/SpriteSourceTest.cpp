@@ -97,6 +97,9 @@ TEST(SpriteSource, RefusesBadSourcesNamingTheLine) {
           Case{"draw a 4 4\n  disc 1 2 x r\nend\n", "bad number", 6, 0},
           Case{"draw a 4 4\n  stamp 0 0 nothing\nend\n", "unknown sprite", 6, 0},
           Case{"draw a 5000 4\nend\n", "at most 2048 x 2048", 4, 0},
+          // Found by fuzzing: a number this large overflowed the conversion to a pixel.
+          Case{"draw a 4 4\n  grille 0 0 1 1 1 5e9 r\nend\n", "outside -4096 to 4096", 6, 0},
+          Case{"draw a 4 4\n  blocktext 0 0 100 r A\nend\n", "from 1 to 64", 6, 0},
           Case{"picture a\n", "expected colour", 4, 0}}) {
         SpriteSource source;
         SourceError error;
