@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Resources.h"
-#include "game/world/Map.h"
+#include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -24,7 +24,7 @@ std::string Loader::PictureName(int levelId, const std::optional<std::string>& c
 }
 
 engine::ImageLimits Loader::PictureLimits() {
-    return {Map::kLevelSize, Map::kLevelSize, Map::kLevelSize * Map::kLevelSize};
+    return {cells::kLevelSize, cells::kLevelSize, cells::kLevelSize * cells::kLevelSize};
 }
 
 Grid Loader::GetLevelMap(int levelId) const {

@@ -198,7 +198,7 @@ TEST_F(TerrainTest, ExplosionsLeaveNothingBehindOnALevelThatGoesOn) {
     const size_t before = world.objectCount();
     for (int second = 0; second < 60; ++second) {
         for (int i = 0; i < 5; ++i)
-            game::AddExplosion(world.instantiate(blowTemplate));
+            game::PlaceExplosion(world, blowTemplate, {}, engine::Quat::identity());
         RunSeconds(1);
     }
     RunSeconds(2.1);
