@@ -178,7 +178,7 @@ int run(const Options& given) {
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    world.loadSceneNow(game::OpenScene(o.world, o.level));
+    world.loadSceneNow(game::OpenScene(world, o.world, o.level));
 
     auto started = std::chrono::steady_clock::now();
     RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr,

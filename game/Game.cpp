@@ -8,6 +8,7 @@
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/frontend/SceneIndex.h"
+#include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -21,14 +22,18 @@ void Install(engine::World& world) {
     for (const char* atlas : {"sprites", "screens"})
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
+    Localisation::Install(world.resources());
     world.scenes().add(scenes::kConsent, {"consent", nullptr});
     world.scenes().add(scenes::kSplash, {"splash", nullptr});
     world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 
-int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
+int OpenScene(engine::World& world, std::optional<int> worldNumber,
+              std::optional<int> levelNumber) {
     if (!worldNumber || !levelNumber) return scenes::kConsent;
+    // The splash screen, which chooses the language on the way to the menu, is skipped.
+    Localisation::ChooseDeviceLanguage(world.device());
     shared().currWorld = std::to_string(*worldNumber);
     shared().currLevel = *levelNumber;
     shared().LevelSelected = true;
