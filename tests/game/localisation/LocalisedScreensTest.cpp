@@ -1,0 +1,175 @@
+// Every text of every screen, in each of the ten languages and on each screen shape the
+// game meets, laid out with the real fonts and the built string tables: it fits its box,
+// and each of its characters has a glyph in the font it is drawn with.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlTextRenderer.h"
+#include "engine/base/Utf8.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/ui/UiRect.h"
+#include "engine/render/ui/UiText.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "game/Game.h"
+#include "game/frontend/SceneIndex.h"
+#include "game/localisation/Localisation.h"
+#include "game/world/SharedState.h"
+#include "tests/engine/backend/sdl/SoftwareTarget.h"
+
+namespace {
+
+using engine::Object;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{1024, 768}, {1080, 720}, {1280, 720}, {1440, 720}, {1560, 720}};
+
+// A screen as the game opens it: which scene, with the stored switches on or off, in which
+// world (the in-game menu names the world).
+struct Screen {
+    const char* name;
+    int scene;
+    bool switchesOn;
+    int worldNumber;
+    bool levelChosen = true;
+};
+
+std::vector<Screen> Screens() {
+    std::vector<Screen> screens = {{"consent", game::scenes::kConsent, true, 1},
+                                   {"splash", game::scenes::kSplash, true, 1},
+                                   {"main menu", game::scenes::kMainMenu, true, 1},
+                                   {"main menu, switches off", game::scenes::kMainMenu, false, 1},
+                                   {"level chooser", game::scenes::kLevel, true, 1, false}};
+    for (int w = 1; w <= 5; ++w)
+        screens.push_back({"level screen", game::scenes::kLevel, w % 2 == 1, w});
+    return screens;
+}
+
+// Every UI text of the scene, each shown with its panels, as a player may see it.
+std::vector<engine::UiText*> ShowEveryText(engine::World& world) {
+    std::vector<engine::UiText*> texts;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (o.get<engine::UiText>()) {
+            for (Object* up = &o; up; up = up->parent())
+                if (!up->activeSelf()) up->setActive(true);
+            texts.push_back(o.get<engine::UiText>());
+        }
+        for (const auto& child : o.children())
+            visit(*child);
+    };
+    for (const auto& root : world.roots())
+        visit(*root);
+    return texts;
+}
+
+std::string PathOf(const Object& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+class LocalisedScreens : public ::testing::TestWithParam<const char*> {
+protected:
+    LocalisedScreens()
+        : resources(BRICKFIRE_ASSET_DIR),
+          world({&prefs, &resources, &device}),
+          target(8, 8),
+          fonts(target.renderer(), engine::FontFinder::standard()) {
+        device.setLanguageCode(GetParam());
+    }
+    ~LocalisedScreens() override {
+        game::ResetSharedState();
+        game::Localisation::Reset();
+    }
+
+    void Open(const Screen& screen) {
+        for (const char* flag : {"Sound", "Vibro", "Buttons"})
+            prefs.setString(flag, screen.switchesOn ? "01" : "00");
+        world.graphics().setScreenSize(1280, 720);
+        game::Install(world);
+        int scene = game::OpenScene(world, screen.worldNumber, 1);
+        game::shared().LevelSelected = screen.levelChosen;
+        world.loadSceneNow(screen.scene == game::scenes::kLevel ? scene : screen.scene);
+    }
+
+    // What is wrong with `text` as it is drawn on a screen of `shape`; empty if nothing.
+    std::string Fault(const engine::UiText& text, Shape shape) {
+        world.graphics().setScreenSize(shape.width, shape.height);
+        auto* rect = text.object().get<engine::UiRect>();
+        float scale = 1;
+        engine::Rect canvas;
+        if (!rect || !rect->canvasFrame(scale, canvas)) return "is not on a canvas";
+        engine::Rect box = rect->screenRect();
+        float pixelHeight = text.fontSize * scale;
+        engine::Vec2 size;
+        if (text.font == "pixel") {
+            if (std::string missing = MissingPixelGlyphs(text.text); !missing.empty())
+                return "has no pixel letters for \"" + missing + "\"";
+            size = engine::pixelTextSize(world.graphics(), text.text, pixelHeight).value();
+        } else {
+            const auto* block =
+                fonts.render(text.text, text.font, static_cast<int>(std::lround(pixelHeight)), 0);
+            if (!block) return "cannot be rendered";
+            size = {static_cast<float>(block->width), static_cast<float>(block->height)};
+        }
+        if (size.x <= box.w + 0.5f && size.y <= box.h + 0.5f) return "";
+        return "is " + std::to_string(static_cast<int>(size.x)) + " x " +
+               std::to_string(static_cast<int>(size.y)) + " px in a box of " +
+               std::to_string(static_cast<int>(box.w)) + " x " +
+               std::to_string(static_cast<int>(box.h));
+    }
+
+    std::string MissingPixelGlyphs(const std::string& text) {
+        std::string missing;
+        for (size_t i = 0; i < text.size();) {
+            size_t from = i;
+            char32_t c = engine::utf8::Next(text, i);
+            if (c != U' ' && !world.graphics().sprites().contains(engine::pixelGlyphName(c)))
+                missing += text.substr(from, i - from);
+        }
+        return missing;
+    }
+
+    engine::Preferences prefs;
+    engine::Resources resources;
+    engine::Device device;
+    engine::World world;
+    enginetest::SoftwareTarget target;
+    engine::SdlTextRenderer fonts;
+};
+
+TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
+    ASSERT_TRUE(fonts.hasFont()) << "the game's fonts are not installed (scripts/setup)";
+    int checked = 0;
+    for (const Screen& screen : Screens()) {
+        Open(screen);
+        for (engine::UiText* text : ShowEveryText(world)) {
+            if (text->text.empty()) continue;
+            EXPECT_NE(text->text, game::Localisation::kUnknownString)
+                << screen.name << ": " << PathOf(text->object()) << " has a key no table holds";
+            for (Shape shape : kShapes) {
+                std::string fault = Fault(*text, shape);
+                EXPECT_EQ(fault, "")
+                    << screen.name << " at " << shape.width << "x" << shape.height << ": "
+                    << PathOf(text->object()) << " \"" << text->text << "\" " << fault;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenLanguages, LocalisedScreens,
+                         ::testing::Values("en", "ru", "uk", "it", "pt", "cs", "de", "es", "fr",
+                                           "zh"),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
