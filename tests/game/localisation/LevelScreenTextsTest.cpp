@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -44,20 +45,20 @@ protected:
         game::Install(world);
         world.loadSceneNow(game::OpenScene(world, 1, 1));
     }
-    std::string Shown(const char* path) {
+    // The text of the element at `path` below the canvas, shown with its panel.
+    std::string Shown(const std::string& path) {
         engine::Object* o = world.find("Canvas");
-        std::string rest = path;
-        while (o && !rest.empty()) {
-            std::string part = rest.substr(0, rest.find('/'));
-            rest = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
-            engine::Object* next = nullptr;
-            for (const auto& child : o->children())
-                if (child->name() == part) next = child.get();
-            o = next;
+        for (size_t from = 0; o && from <= path.size();) {
+            size_t end = std::min(path.find('/', from), path.size());
+            engine::Object* child = nullptr;
+            for (const auto& c : o->children())
+                if (c->name() == path.substr(from, end - from)) child = c.get();
+            o = child;
+            from = end + 1;
         }
-        if (!o) return std::string("(no ") + path + ")";
-        o->setActive(true);
-        if (engine::Object* panel = o->parent()) panel->setActive(true);
+        if (!o) return "(nothing at " + path + ")";
+        for (engine::Object* up = o; up; up = up->parent())
+            up->setActive(true);
         return o->get<engine::UiText>()->text;
     }
 
@@ -72,8 +73,10 @@ TEST_F(LevelScreenTexts, EachDeviceLanguageShowsItsTable) {
         const char* device;
         const char* table;
     };
-    for (Case c : {Case{"be", "Russian"}, Case{"ja", "English"}, Case{"de", "German"},
-                   Case{"zh", "Chinese"}, Case{"uk", "Ukrainian"}}) {
+    for (Case c : {Case{"en", "English"}, Case{"ru", "Russian"}, Case{"uk", "Ukrainian"},
+                   Case{"it", "Italian"}, Case{"pt", "Portuguese"}, Case{"cs", "Czech"},
+                   Case{"de", "German"}, Case{"es", "Spanish"}, Case{"fr", "French"},
+                   Case{"zh", "Chinese"}, Case{"be", "Russian"}, Case{"ja", "English"}}) {
         SCOPED_TRACE(c.device);
         Open(c.device);
         EXPECT_EQ(Shown("menuChangeLevel/Title"), Entry(c.table, "SelectLevel"));
