@@ -273,30 +273,19 @@ void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui) {
         false;  // the map and the start screen free them
 }
 
-// The word over the field while paused: red pixel letters in a white outline (the word
-// drawn shifted one letter pixel each way, then over them in red). Chinese, which the
-// pixel letters cannot write, takes the plain font.
+// The word over the field while paused: red pixel letters in a white outline. Chinese,
+// which the pixel letters cannot write, takes the plain font.
 void AddPauseLabel(Object& canvas, LevelUi& ui) {
-    constexpr float kLetterPixel = 7.5f;  // canvas units; a letter is 8 of them high
-    Object& label = UiNode(canvas, "PauseSprite", kCentre, {480, 80});
-    const std::vector<AdditionalSettingForUIText> fonts = {{Languages::Chinese, "sans", 56}};
-    auto layer = [&](const std::string& name, Vec2 shift, engine::Color colour) {
-        Object& o = UiNode(label, name.c_str(), kCentre, {480, 80}, shift);
-        auto& text = o.add<engine::UiText>();
-        text.text = Key("Pause");
-        text.font = "pixel";
-        text.fontSize = 8 * kLetterPixel;
-        text.color = colour;
-        o.add<LocalisedUIText>(fonts);
-    };
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (dx || dy)
-                layer("Outline " + std::to_string((dy + 1) * 3 + dx + 1),
-                      {dx * kLetterPixel / 2, dy * kLetterPixel / 2}, engine::Color::white());
-    layer("Word", {}, engine::Color::rgb8(232, 48, 40));
-    label.setActive(false);
-    ui.pausePicture = &label;
+    constexpr float kLetterPixel = 7.5f;  // canvas units; a letter's cell is 8 of them high
+    engine::UiText& word = LocalisedText(canvas, "PauseSprite", Key("Pause"), kCentre, {480, 80},
+                                         {}, 8 * kLetterPixel, engine::Color::rgb8(232, 48, 40));
+    word.font = "pixel";
+    word.outline = engine::Color::white();
+    word.outlineWidth = kLetterPixel / 2;
+    word.object().get<LocalisedUIText>()->AdditionalSettingForUIText = {
+        {Languages::Chinese, "sans", 56}};
+    word.object().setActive(false);
+    ui.pausePicture = &word.object();
 }
 
 // The banner over the field: two curtains that close from the top and the bottom, and the

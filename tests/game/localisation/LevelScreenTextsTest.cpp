@@ -80,7 +80,7 @@ TEST_F(LevelScreenTexts, EachDeviceLanguageShowsItsTable) {
         SCOPED_TRACE(c.device);
         Open(c.device);
         EXPECT_EQ(Shown("menuChangeLevel/Title"), Entry(c.table, "SelectLevel"));
-        EXPECT_EQ(Shown("PauseSprite/Word"), Entry(c.table, "Pause"));
+        EXPECT_EQ(Shown("PauseSprite"), Entry(c.table, "Pause"));
         EXPECT_EQ(Shown("adsMenu/Question"), Entry(c.table, "WatchADS"));
         EXPECT_EQ(Shown("adsMenu/adsYesBtn/Caption"), Entry(c.table, "Yes"));
         EXPECT_EQ(Shown("adsMenu/adsNoBtn/Caption"), Entry(c.table, "No"));

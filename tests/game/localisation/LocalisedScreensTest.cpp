@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlTextRenderer.h"
+#include "engine/backend/sdl/FontFinder.h"
 #include "engine/base/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -23,16 +23,13 @@
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
-#include "tests/engine/backend/sdl/SoftwareTarget.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
 using engine::Object;
 
-struct Shape {
-    int width, height;
-};
-constexpr Shape kShapes[] = {{1024, 768}, {1080, 720}, {1280, 720}, {1440, 720}, {1560, 720}};
+using testing_support::ScreenShape;
 
 // A screen as the game opens it: which scene, with the stored switches on or off, in which
 // world (the in-game menu names the world).
@@ -78,11 +75,7 @@ std::string PathOf(const Object& o) {
 
 class LocalisedScreens : public ::testing::TestWithParam<const char*> {
 protected:
-    LocalisedScreens()
-        : resources(BRICKFIRE_ASSET_DIR),
-          world({&prefs, &resources, &device}),
-          target(8, 8),
-          fonts(target.renderer(), engine::FontFinder::standard()) {
+    LocalisedScreens() : resources(BRICKFIRE_ASSET_DIR), world({&prefs, &resources, &device}) {
         device.setLanguageCode(GetParam());
     }
     ~LocalisedScreens() override {
@@ -101,28 +94,21 @@ protected:
     }
 
     // What is wrong with `text` as it is drawn on a screen of `shape`; empty if nothing.
-    std::string Fault(const engine::UiText& text, Shape shape) {
+    std::string Fault(const engine::UiText& text, const ScreenShape& shape) {
         world.graphics().setScreenSize(shape.width, shape.height);
         auto* rect = text.object().get<engine::UiRect>();
         float scale = 1;
         engine::Rect canvas;
         if (!rect || !rect->canvasFrame(scale, canvas)) return "is not on a canvas";
-        engine::Rect box = rect->screenRect();
-        float pixelHeight = text.fontSize * scale;
-        engine::Vec2 size;
-        if (text.font == "pixel") {
+        if (text.font == "pixel")
             if (std::string missing = MissingPixelGlyphs(text.text); !missing.empty())
                 return "has no pixel letters for \"" + missing + "\"";
-            size = engine::pixelTextSize(world.graphics(), text.text, pixelHeight).value();
-        } else {
-            const auto* block =
-                fonts.render(text.text, text.font, static_cast<int>(std::lround(pixelHeight)), 0);
-            if (!block) return "cannot be rendered";
-            size = {static_cast<float>(block->width), static_cast<float>(block->height)};
-        }
-        if (size.x <= box.w + 0.5f && size.y <= box.h + 0.5f) return "";
-        return "is " + std::to_string(static_cast<int>(size.x)) + " x " +
-               std::to_string(static_cast<int>(size.y)) + " px in a box of " +
+        engine::Rect box = rect->screenRect();
+        engine::Rect drawn =
+            testing_support::TextExtent(text.text, text.font, text.fontSize * scale, 0, {});
+        if (drawn.w <= box.w + 0.5f && drawn.h <= box.h + 0.5f) return "";
+        return "is " + std::to_string(static_cast<int>(drawn.w)) + " x " +
+               std::to_string(static_cast<int>(drawn.h)) + " px in a box of " +
                std::to_string(static_cast<int>(box.w)) + " x " +
                std::to_string(static_cast<int>(box.h));
     }
@@ -142,12 +128,11 @@ protected:
     engine::Resources resources;
     engine::Device device;
     engine::World world;
-    enginetest::SoftwareTarget target;
-    engine::SdlTextRenderer fonts;
 };
 
 TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
-    ASSERT_TRUE(fonts.hasFont()) << "the game's fonts are not installed (scripts/setup)";
+    ASSERT_TRUE(engine::FontFinder::standard().find("DejaVuSans.ttf"))
+        << "the game's fonts are not installed (scripts/setup)";
     int checked = 0;
     for (const Screen& screen : Screens()) {
         Open(screen);
@@ -155,7 +140,7 @@ TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
             if (text->text.empty()) continue;
             EXPECT_NE(text->text, game::Localisation::kUnknownString)
                 << screen.name << ": " << PathOf(text->object()) << " has a key no table holds";
-            for (Shape shape : kShapes) {
+            for (const ScreenShape& shape : testing_support::kScreenShapes) {
                 std::string fault = Fault(*text, shape);
                 EXPECT_EQ(fault, "")
                     << screen.name << " at " << shape.width << "x" << shape.height << ": "
@@ -165,6 +150,29 @@ TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// Each panel of the level screen that shows localised texts, shown alone as it is in
+// play: none of its texts sticks out of it, overlaps another or is covered.
+TEST_P(LocalisedScreens, TheLevelScreensPanelsLayOutCleanly) {
+    for (bool chooser : {false, true}) {
+        Open({"level screen", game::scenes::kLevel, true, 1, !chooser});
+        Object* canvas = world.find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        for (const char* panel : chooser ? std::vector<const char*>{"menuChangeLevel"}
+                                         : std::vector<const char*>{"PauseSprite", "adsMenu"}) {
+            Object* shown = nullptr;
+            for (const auto& child : canvas->children())
+                if (child->name() == panel) shown = child.get();
+            ASSERT_NE(shown, nullptr) << panel;
+            shown->setActive(true);
+            for (const ScreenShape& shape : testing_support::kScreenShapes)
+                for (const std::string& fault : testing_support::LayoutFaults(world, shape))
+                    EXPECT_EQ(fault.find(std::string("\"") + panel), std::string::npos)
+                        << shape.name << ": " << fault;
+            shown->setActive(false);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLanguages, LocalisedScreens,
