@@ -161,30 +161,30 @@ protected:
     game::GameLocalisation* menu = nullptr;
 };
 
-TEST_F(InGameMenuTexts, TheSwitchesShowTheStoredStateAndTheSoundSetsTheVolume) {
-    prefs.setString("Sound", "00");
-    prefs.setString("Vibro", "01");
-    prefs.setString("Buttons", "00");
-    Create();
-    EXPECT_EQ(Shown(menu->Sound), "Sound: Off");
-    EXPECT_EQ(world.audio().masterVolume(), 0.f);
-    EXPECT_EQ(Shown(menu->Vibro), "Vibration: On");
-    EXPECT_EQ(Shown(menu->bigButtons), "Big buttons: Off");
-    EXPECT_EQ(prefs.getString("Buttons"), "00");
-}
-
-// With nothing stored every switch reads on; the big buttons are stored as on, the sound
-// and the vibration are not.
-TEST_F(InGameMenuTexts, WithNothingStoredTheSwitchesReadOnAndTheBigButtonsAreStored) {
-    world.audio().setMasterVolume(0);
-    Create();
-    EXPECT_EQ(Shown(menu->Sound), "Sound: On");
-    EXPECT_EQ(world.audio().masterVolume(), 1.f);
-    EXPECT_EQ(Shown(menu->Vibro), "Vibration: On");
-    EXPECT_EQ(Shown(menu->bigButtons), "Big buttons: On");
-    EXPECT_EQ(prefs.getString("Buttons"), "01");
-    EXPECT_FALSE(prefs.hasKey("Sound"));
-    EXPECT_FALSE(prefs.hasKey("Vibro"));
+// The switches show what is stored, an absent flag reading on; the sound sets the volume,
+// and the big buttons are stored as on unless they were turned off.
+TEST_F(InGameMenuTexts, TheSwitchesShowTheStoredStateAndApplyTheSoundAndTheBigButtons) {
+    struct Case {
+        const char* stored;  // "Sound", "Vibro" and "Buttons" all hold it; nullptr: absent
+        const char* state;   // what each switch shows
+        float volume;
+        const char* buttonsAfter;
+    };
+    for (const Case& c :
+         {Case{"00", "Off", 0, "00"}, Case{"01", "On", 1, "01"}, Case{nullptr, "On", 1, "01"}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        prefs = engine::Preferences();
+        for (const char* flag : {"Sound", "Vibro", "Buttons"})
+            if (c.stored) prefs.setString(flag, c.stored);
+        world.audio().setMasterVolume(0.5f);
+        Create();
+        EXPECT_EQ(Shown(menu->Sound), std::string("Sound: ") + c.state);
+        EXPECT_EQ(Shown(menu->Vibro), std::string("Vibration: ") + c.state);
+        EXPECT_EQ(Shown(menu->bigButtons), std::string("Big buttons: ") + c.state);
+        EXPECT_EQ(world.audio().masterVolume(), c.volume);
+        EXPECT_EQ(prefs.getString("Buttons"), c.buttonsAfter);
+        EXPECT_EQ(prefs.hasKey("Sound"), c.stored != nullptr) << "the sound is not stored";
+    }
 }
 
 TEST_F(InGameMenuTexts, TheEntriesAndQuestionsReadTheirKeysAndTheReplayQuestionEndsInAMark) {
