@@ -31,9 +31,12 @@ void Install(engine::World& world) {
 
 int OpenScene(engine::World& world, std::optional<int> worldNumber,
               std::optional<int> levelNumber) {
-    if (!worldNumber || !levelNumber) return scenes::kConsent;
-    // The splash screen, which chooses the language on the way to the menu, is skipped.
+    // The language is chosen before the first screen: the consent notice comes before the
+    // splash screen (which chooses it again, the same), and a text looked up before the
+    // choice would leave the whole run in English. The level screen opened directly skips
+    // the splash screen altogether.
     Localisation::ChooseDeviceLanguage(world.device());
+    if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
     shared().currLevel = *levelNumber;
     shared().LevelSelected = true;

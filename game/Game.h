@@ -19,8 +19,8 @@ namespace game {
 void Install(engine::World& world);
 
 // The scene to open first: the consent screen, or the level screen at once when a world
-// and a level are given (with the game's values set for that level, and the language of
-// the texts chosen from the device's).
+// and a level are given (with the game's values set for that level). Either way the
+// language of the texts is chosen from the device's first.
 int OpenScene(engine::World& world, std::optional<int> worldNumber, std::optional<int> levelNumber);
 
 enum class Outcome { Running, Cleared, Lost };

@@ -1,8 +1,8 @@
 #pragma once
 // The game's texts by key, in the language chosen at start-up, with English as the fallback.
 //
-// The language is chosen once per process from the device's (the splash screen's step;
-// `ChooseDeviceLanguage`). The table of that language, the resource
+// The language is chosen from the device's (`ChooseDeviceLanguage`) before the first screen
+// opens, and again, the same, by the splash screen. The table of that language, the resource
 // "Localisation/<member of Languages>.xml", is read at the first lookup and kept for the rest
 // of the process, even if the language changes later. A language without a table reads the
 // English one; a key the table lacks reads "Unknown string".

@@ -1,5 +1,5 @@
-// The level screen in the device's language, with the game's own tables: every text that
-// goes through a key shows that language's entry.
+// The game in the device's language, with the game's own tables: every text of the level
+// screen that goes through a key shows that language's entry, from the first screen on.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "game/Game.h"
+#include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
 #include "game/localisation/StringTable.h"
 #include "game/world/SharedState.h"
@@ -85,6 +86,15 @@ TEST_F(LevelScreenTexts, EachDeviceLanguageShowsItsTable) {
         EXPECT_EQ(Shown("adsMenu/adsYesBtn/Caption"), Entry(c.table, "Yes"));
         EXPECT_EQ(Shown("adsMenu/adsNoBtn/Caption"), Entry(c.table, "No"));
     }
+}
+
+// The consent notice comes before the splash screen: were the language chosen only there,
+// a text looked up on the consent screen would leave the whole run in English.
+TEST_F(LevelScreenTexts, TheFirstScreenAlreadyReadsTheDevicesLanguage) {
+    device.setLanguageCode("ru");
+    game::Install(world);
+    EXPECT_EQ(game::OpenScene(world, std::nullopt, std::nullopt), game::scenes::kConsent);
+    EXPECT_EQ(game::Localisation::GetString("Yes"), Entry("Russian", "Yes"));
 }
 
 // The in-game menu's texts are set when the screen opens, and with them the stored sound.
