@@ -42,6 +42,12 @@ inline constexpr TextKey kTextKeys[] = {
     {"WatchADS", "the offer of one more life for watching a video"},
     // Carried by scene texts.
     {"Pause", "level screen: the word over the field while the game is paused"},
+    // The score tally after a level, in capitals: short, as the columns are narrow.
+    {"HiScore", "score tally: caption of the best score, at the top"},
+    {"Level", "score tally: followed by a space and the level's number"},
+    {"Points", "score tally: caption of the player's score"},
+    {"Pts", "score tally: after the points of each enemy kind, \"100 PTS\"; 4 letters at most"},
+    {"Total", "score tally: caption of the count of all enemies destroyed"},
 };
 
 constexpr bool IsTextKey(std::string_view key) {

@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
@@ -173,6 +174,58 @@ TEST_P(LocalisedScreens, TheLevelScreensPanelsLayOutCleanly) {
             shown->setActive(false);
         }
     }
+}
+
+// The widest value each of the tally's numbers can show: 20 tanks of a kind at most, 400
+// points for the strongest, and a score of seven digits.
+std::string WidestValue(const Object& text) {
+    std::string path = PathOf(text);
+    if (path.find("/Count ") != std::string::npos || path.find("/AllAIDead/") != std::string::npos)
+        return "20";
+    if (path.find("/Points ") != std::string::npos) return "8000";
+    return "9999999";
+}
+
+// The score tally stands in world space on the field: each of its texts, the numbers at
+// their widest, must stay on the console's screen and clear of the others.
+TEST_P(LocalisedScreens, TheTallysTextsStayOnTheScreenAndApart) {
+    Open({"level screen", game::scenes::kLevel, true, 1});
+    Object* tally = nullptr;
+    for (const auto& root : world.roots())
+        if (root->name() == "ScreenScore") tally = root.get();
+    ASSERT_NE(tally, nullptr);
+    constexpr float kScreenLeft = -32, kScreenRight = 864;  // the field and its border
+    struct Placed {
+        std::string path;
+        engine::Rect rect;
+    };
+    std::vector<Placed> placed;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (auto* text = o.get<engine::WorldText>()) {
+            std::string shown = text->text.empty() ? WidestValue(o) : text->text;
+            if (text->font == "pixel") {
+                EXPECT_EQ(MissingPixelGlyphs(shown), "") << PathOf(o) << " \"" << shown << '"';
+            }
+            engine::Vec3 at = o.transform().position();
+            int align = text->align == engine::TextAlign::Left    ? -1
+                        : text->align == engine::TextAlign::Right ? 1
+                                                                  : 0;
+            engine::Rect r =
+                testing_support::TextExtent(shown, text->font, text->height, align, {at.x, at.y});
+            EXPECT_TRUE(r.x >= kScreenLeft && r.xMax() <= kScreenRight)
+                << PathOf(o) << " \"" << shown << "\" runs off the screen: x " << r.x << ".."
+                << r.xMax();
+            for (const Placed& other : placed)
+                EXPECT_FALSE(r.x < other.rect.xMax() && other.rect.x < r.xMax() &&
+                             r.y < other.rect.yMax() && other.rect.y < r.yMax())
+                    << PathOf(o) << " \"" << shown << "\" overlaps " << other.path;
+            placed.push_back({PathOf(o), r});
+        }
+        for (const auto& child : o.children())
+            visit(*child);
+    };
+    visit(*tally);
+    EXPECT_GT(placed.size(), 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLanguages, LocalisedScreens,
