@@ -32,6 +32,17 @@ std::string pixelGlyphName(char32_t c) {
     return "font_" + std::to_string(static_cast<uint32_t>(utf8::ToUpper(c)));
 }
 
+std::string pixelGlyphsMissing(Graphics& graphics, const std::string& text) {
+    std::string missing;
+    for (size_t i = 0; i < text.size();) {
+        size_t from = i;
+        char32_t c = utf8::Next(text, i);
+        if (c != U' ' && !graphics.sprites().contains(pixelGlyphName(c)))
+            missing.append(text, from, i - from);
+    }
+    return missing;
+}
+
 std::optional<Vec2> pixelTextSize(Graphics& graphics, const std::string& text, float pixelHeight) {
     std::optional<Vec2> cell = CellSize(graphics, pixelHeight);
     if (!cell) return std::nullopt;

@@ -20,6 +20,10 @@ bool drawPixelText(Graphics& graphics, const DrawText& text, DrawList& list);
 // The name of the glyph sprite that draws character `c` ("font_65" for "a" and "A").
 std::string pixelGlyphName(char32_t c);
 
+// The characters of `text` (spaces aside) that the atlases have no glyph for, as UTF-8;
+// empty when the pixel font draws the whole text.
+std::string pixelGlyphsMissing(Graphics& graphics, const std::string& text);
+
 // The size `text` takes at `pixelHeight`; nothing when the atlases have no pixel font.
 std::optional<Vec2> pixelTextSize(Graphics& graphics, const std::string& text, float pixelHeight);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/content/Assets.h"
@@ -48,12 +49,10 @@ constexpr engine::Color32 kLetterColour{156, 74, 0, 255};    // the brick colour
 constexpr float kPointsRight = 290, kPtsLeft = 310, kCountRight = 500, kArrowX = 545, kTankX = 610;
 constexpr float kRowTop = 446, kRowPitch = 90;
 
-// Localised texts are drawn in the pixel letters when every character has one (plain
-// ASCII), and in the sans font otherwise.
-const char* FontFor(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 32 || c > 126) return "sans";
-    return "pixel";
+// Localised texts are drawn in the pixel letters when every character has one (Latin
+// without accents, Cyrillic), and in the sans font otherwise.
+const char* FontFor(engine::World& world, const std::string& text) {
+    return engine::pixelGlyphsMissing(world.graphics(), text).empty() ? "pixel" : "sans";
 }
 
 engine::WorldText& Label(Object& parent, const char* name, Vec2 at, const std::string& text,
@@ -62,7 +61,7 @@ engine::WorldText& Label(Object& parent, const char* name, Vec2 at, const std::s
     o.transform().setPosition({at.x, at.y, 0});
     auto& t = o.add<engine::WorldText>();
     t.text = text;
-    t.font = FontFor(text);
+    t.font = FontFor(parent.world(), text);
     t.height = height;
     t.align = align;
     t.color = colour;

@@ -137,4 +137,6 @@ TEST_F(GraphicsWorld, PixelTextsReadUtf8AndDrawSmallCyrillicLettersAsCapitals) {
     EXPECT_FLOAT_EQ(list.quads[0].corners[0].x, 100.f - 24.f);  // two letters centred
     EXPECT_FLOAT_EQ(list.quads[1].corners[0].x, 100.f);
     EXPECT_EQ(pixelTextSize(world.graphics(), "п1", 32)->x, 48.f);
+    EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "П 10"), "");
+    EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "Пé1ё"), "éё");
 }

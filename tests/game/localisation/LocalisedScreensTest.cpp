@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/FontFinder.h"
-#include "engine/base/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
@@ -115,14 +114,7 @@ protected:
     }
 
     std::string MissingPixelGlyphs(const std::string& text) {
-        std::string missing;
-        for (size_t i = 0; i < text.size();) {
-            size_t from = i;
-            char32_t c = engine::utf8::Next(text, i);
-            if (c != U' ' && !world.graphics().sprites().contains(engine::pixelGlyphName(c)))
-                missing += text.substr(from, i - from);
-        }
-        return missing;
+        return engine::pixelGlyphsMissing(world.graphics(), text);
     }
 
     engine::Preferences prefs;
