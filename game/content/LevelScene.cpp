@@ -246,9 +246,6 @@ struct LevelUi {
     Object* adsMenu = nullptr;
     engine::UiButton* adsYes = nullptr;
     engine::UiButton* adsNo = nullptr;
-    engine::UiText* adsQuestion = nullptr;
-    engine::UiText* adsYesCaption = nullptr;
-    engine::UiText* adsNoCaption = nullptr;
     Object* screenScore = nullptr;
     Object* loading = nullptr;
 };
@@ -338,17 +335,16 @@ void AddMenuPanels(Object& canvas, LevelUi& ui) {
 void AddContinueOffer(Object& canvas, LevelUi& ui) {
     Object& offer = UiNode(canvas, "adsMenu", kCentre, {560, 280});
     offer.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPanel));
-    ui.adsQuestion = &Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {480, 96}, {0, -78}, 28);
+    engine::UiText& question =
+        Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {480, 96}, {0, -78}, 28);
     auto [yes, yesCaption] = TextButton(offer, "adsYesBtn", Key("Yes"), {-110, -60});
     auto [no, noCaption] = TextButton(offer, "adsNoBtn", Key("No"), {110, -60});
     ui.adsYes = yes;
     ui.adsNo = no;
-    ui.adsYesCaption = yesCaption;
-    ui.adsNoCaption = noCaption;
     auto& texts = offer.add<ADSLocalisation>();
-    texts.adsMenu = engine::refOf(ui.adsQuestion);
-    texts.adsYesBtn = engine::refOf(ui.adsYesCaption);
-    texts.adsNoBtn = engine::refOf(ui.adsNoCaption);
+    texts.adsMenu = engine::refOf(&question);
+    texts.adsYesBtn = engine::refOf(yesCaption);
+    texts.adsNoBtn = engine::refOf(noCaption);
     offer.setActive(false);
     ui.adsMenu = &offer;
 }

@@ -1,6 +1,7 @@
 // Every text of every screen, in each of the ten languages and on each screen shape the
-// game meets, laid out with the real fonts and the built string tables: it fits its box,
-// and each of its characters has a glyph in the font it is drawn with.
+// game meets, laid out with the real fonts and the built string tables: it fits its box
+// (or, in world space, stays on the screen and clear of the others), and each of its
+// characters has a glyph in the font it is drawn with.
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,8 @@ protected:
         engine::Rect canvas;
         if (!rect || !rect->canvasFrame(scale, canvas)) return "is not on a canvas";
         if (text.font == "pixel")
-            if (std::string missing = MissingPixelGlyphs(text.text); !missing.empty())
+            if (std::string missing = engine::pixelGlyphsMissing(world.graphics(), text.text);
+                !missing.empty())
                 return "has no pixel letters for \"" + missing + "\"";
         engine::Rect box = rect->screenRect();
         engine::Rect drawn =
@@ -111,10 +113,6 @@ protected:
                std::to_string(static_cast<int>(drawn.h)) + " px in a box of " +
                std::to_string(static_cast<int>(box.w)) + " x " +
                std::to_string(static_cast<int>(box.h));
-    }
-
-    std::string MissingPixelGlyphs(const std::string& text) {
-        return engine::pixelGlyphsMissing(world.graphics(), text);
     }
 
     engine::Preferences prefs;
@@ -196,7 +194,8 @@ TEST_P(LocalisedScreens, TheTallysTextsStayOnTheScreenAndApart) {
         if (auto* text = o.get<engine::WorldText>()) {
             std::string shown = text->text.empty() ? WidestValue(o) : text->text;
             if (text->font == "pixel") {
-                EXPECT_EQ(MissingPixelGlyphs(shown), "") << PathOf(o) << " \"" << shown << '"';
+                EXPECT_EQ(engine::pixelGlyphsMissing(world.graphics(), shown), "")
+                    << PathOf(o) << " \"" << shown << '"';
             }
             engine::Vec3 at = o.transform().position();
             int align = text->align == engine::TextAlign::Left    ? -1
