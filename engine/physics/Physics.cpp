@@ -22,6 +22,18 @@ constexpr int firstOf(uint64_t p) {
 constexpr int secondOf(uint64_t p) {
     return static_cast<int>(p & 0xffffffffu);
 }
+
+// Calls f(cx, cy) for every cell of the static grid that `r` reaches.
+template <class F>
+void forEachCell(const Rect& r, F&& f) {
+    int x0 = static_cast<int>(std::floor(r.x / Physics::kCellSize));
+    int x1 = static_cast<int>(std::floor(r.xMax() / Physics::kCellSize));
+    int y0 = static_cast<int>(std::floor(r.y / Physics::kCellSize));
+    int y1 = static_cast<int>(std::floor(r.yMax() / Physics::kCellSize));
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy)
+            f(cx, cy);
+}
 }  // namespace
 
 Physics::Physics(World& world) : world_(world) {
@@ -84,28 +96,16 @@ void Physics::fileStatic(int id) {
     Shape& s = shapes_[static_cast<size_t>(id)];
     s.bounds = s.from = s.way = s.box->worldBounds();
     s.box->filedVersion = s.box->transform().version();
-    int x0 = static_cast<int>(std::floor(s.bounds.x / kCellSize));
-    int x1 = static_cast<int>(std::floor(s.bounds.xMax() / kCellSize));
-    int y0 = static_cast<int>(std::floor(s.bounds.y / kCellSize));
-    int y1 = static_cast<int>(std::floor(s.bounds.yMax() / kCellSize));
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy)
-            grid_[cellKey(cx, cy)].push_back(id);
+    forEachCell(s.bounds, [&](int cx, int cy) { grid_[cellKey(cx, cy)].push_back(id); });
 }
 
 void Physics::unfileStatic(int id) {
-    const Rect& b = shapes_[static_cast<size_t>(id)].bounds;
-    int x0 = static_cast<int>(std::floor(b.x / kCellSize));
-    int x1 = static_cast<int>(std::floor(b.xMax() / kCellSize));
-    int y0 = static_cast<int>(std::floor(b.y / kCellSize));
-    int y1 = static_cast<int>(std::floor(b.yMax() / kCellSize));
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy) {
-            auto it = grid_.find(cellKey(cx, cy));
-            if (it == grid_.end()) continue;
-            std::erase(it->second, id);
-            if (it->second.empty()) grid_.erase(it);
-        }
+    forEachCell(shapes_[static_cast<size_t>(id)].bounds, [&](int cx, int cy) {
+        auto it = grid_.find(cellKey(cx, cy));
+        if (it == grid_.end()) return;
+        std::erase(it->second, id);
+        if (it->second.empty()) grid_.erase(it);
+    });
 }
 
 void Physics::remove(TriggerBox& box) {
@@ -174,23 +174,17 @@ void Physics::pairsWithStatic(int movingId, std::vector<uint64_t>& out) {
     const Shape& moving = shapes_[static_cast<size_t>(movingId)];
     bool knownLayer = moving.layer >= 0 && moving.layer < kLayers;
     if (!knownLayer || !(touchMask_[static_cast<size_t>(moving.layer)] & staticLayers_)) return;
-    const Rect& way = moving.way;
     ++stamp_;
-    int x0 = static_cast<int>(std::floor(way.x / kCellSize));
-    int x1 = static_cast<int>(std::floor(way.xMax() / kCellSize));
-    int y0 = static_cast<int>(std::floor(way.y / kCellSize));
-    int y1 = static_cast<int>(std::floor(way.yMax() / kCellSize));
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy) {
-            auto it = grid_.find(cellKey(cx, cy));
-            if (it == grid_.end()) continue;
-            for (int b : it->second) {
-                Shape& other = shapes_[static_cast<size_t>(b)];
-                if (other.queryStamp == stamp_) continue;  // filed in several cells
-                other.queryStamp = stamp_;
-                if (meet(movingId, b)) out.push_back(pairOf(movingId, b));
-            }
+    forEachCell(moving.way, [&](int cx, int cy) {
+        auto it = grid_.find(cellKey(cx, cy));
+        if (it == grid_.end()) return;
+        for (int b : it->second) {
+            Shape& other = shapes_[static_cast<size_t>(b)];
+            if (other.queryStamp == stamp_) continue;  // filed in several cells
+            other.queryStamp = stamp_;
+            if (meet(movingId, b)) out.push_back(pairOf(movingId, b));
         }
+    });
 }
 
 // Every pair of moving shapes is tried: there are few of them.

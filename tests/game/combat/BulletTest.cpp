@@ -99,6 +99,15 @@ struct Shots : PlayField {
         return o;
     }
 
+    // Both bullets gone at once, with no explosion, and the player's count back down.
+    static void expectBothVanishedQuietly(const engine::Object& mine,
+                                          const engine::Object& theirs) {
+        EXPECT_FALSE(mine.activeSelf());
+        EXPECT_FALSE(theirs.activeSelf());
+        EXPECT_TRUE(shared().blowList.empty());
+        EXPECT_EQ(shared().BulletsFromPlayer, 0);
+    }
+
     std::string lastBlow() const {
         if (shared().blowList.empty()) return "none";
         std::string name = shared().blowList.back()->name();
@@ -193,10 +202,7 @@ TEST(BulletContact, TwoBulletsMeetingHeadOnBothVanishWithoutAnExplosion) {
     engine::Object& theirs = s.shoot(Owner::Enemy, {100, 160, 28}, 0);   // flies down
     shared().BulletsFromPlayer = 1;
     s.seconds(0.1);
-    EXPECT_FALSE(mine.activeSelf());
-    EXPECT_FALSE(theirs.activeSelf());
-    EXPECT_TRUE(shared().blowList.empty());
-    EXPECT_EQ(shared().BulletsFromPlayer, 0);
+    Shots::expectBothVanishedQuietly(mine, theirs);
 }
 
 // Closing at 19.2 to 25.6 units a step, two 8 x 8 bullets can pass the 16 units in which
@@ -215,10 +221,7 @@ TEST(BulletContact, BulletsClosingHeadOnMeetAtEveryGapAndBothSpeeds) {
                 theirs.get<game::BulletController>()->bulletSpeed = theirSpeed;
                 shared().BulletsFromPlayer = 1;
                 s.seconds(0.3);
-                EXPECT_FALSE(mine.activeSelf());
-                EXPECT_FALSE(theirs.activeSelf());
-                EXPECT_TRUE(shared().blowList.empty());
-                EXPECT_EQ(shared().BulletsFromPlayer, 0);
+                Shots::expectBothVanishedQuietly(mine, theirs);
             }
 }
 
