@@ -13,6 +13,12 @@ std::string num(double v) {
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            out += buf;
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
@@ -37,6 +43,12 @@ std::string Report::toJson() const {
     j += ", \"playerTankLevel\": " + std::to_string(playerTankLevel);
     for (const auto& [key, json] : extra)
         j += ", " + quoted(key) + ": " + json;
+    j += ", \"scene\": " + std::to_string(scene);
+    j += ", \"prefs\": {";
+    for (size_t i = 0; i < prefs.size(); ++i)
+        j += (i ? ", " : "") + quoted(prefs[i].key) + ": " +
+             (prefs[i].number ? std::to_string(*prefs[i].number) : quoted(prefs[i].text));
+    j += "}";
     j += ", \"map\": [";
     for (size_t r = 0; r < map.size(); ++r) {
         j += r ? ",\n  [" : "\n  [";

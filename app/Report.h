@@ -2,6 +2,7 @@
 // The JSON report of a run: one object, written when the run ends.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct Report {
     int playerTankLevel = 0;
     std::vector<std::vector<int>> map;                       // rows from 0 (the bottom)
     std::vector<std::pair<std::string, std::string>> extra;  // further fields, as JSON text
+    int scene = -1;                                          // the screen the run ended on
+    struct Stored {
+        std::string key;
+        std::optional<int> number;  // an integer, else the text
+        std::string text;
+    };
+    std::vector<Stored> prefs;  // the stored preferences at the end
 
     std::string toJson() const;
 };

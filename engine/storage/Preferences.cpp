@@ -137,6 +137,17 @@ std::string Preferences::serialise() const {
     return out;
 }
 
+std::vector<Preferences::Entry> Preferences::entries() const {
+    std::vector<Entry> out;
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value))
+            out.push_back({key, *i, {}});
+        else
+            out.push_back({key, std::nullopt, std::get<std::string>(value)});
+    }
+    return out;
+}
+
 int Preferences::getInt(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;

@@ -6,8 +6,10 @@
 // A file that cannot be read is kept aside as a copy, and the store starts empty.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,15 @@ public:
 
     const std::string& filePath() const { return path_; }
     size_t size() const { return values_.size(); }
+
+    // Every stored value, by key in order: an integer or a text.
+    struct Entry {
+        std::string key;
+        std::optional<int> number;  // set for an integer
+        std::string text;           // the value of a text
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries() const;
 
     // The default place: $XDG_DATA_HOME/brickfire/preferences (or ~/.local/share/...).
     static std::string defaultPath();

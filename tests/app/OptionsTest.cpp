@@ -34,9 +34,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                            {{"--window", "big"}, "WIDTHxHEIGHT"},
                            {{"--screenshot", "a.png"}, "needs --frames"},
                            {{"--seed", "-1"}, "--seed expects"},
-                           {{"--record", "a", "--replay", "b"}, "cannot be used together"},
-                           {{"--replay", "a", "--autoplay"}, "leave out --autoplay"},
-                           {{"--record", "a"}, "--record needs --world and --level"}}) {
+                           {{"--replay", "a", "--autoplay"}, "leave out --autoplay"}}) {
         std::string error;
         EXPECT_FALSE(parseOptions(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -64,7 +64,9 @@ TEST(Runner, ARecordedGameReplaysToTheSameReport) {
         Brickfire("--headless --world 2 --level 4 --seed 9 --seconds 3 --autoplay --record " +
                   replay + prefs + " --report " + (dir / "a.json").string());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
-    EXPECT_EQ(Read(replay).rfind("brickfire-replay 1 world=2 level=4 seed=9\n", 0), 0u);
+    EXPECT_EQ(Read(replay).rfind(
+                  "brickfire-replay 2 seed=9 screen=1280x720 lang=en world=2 level=4\n", 0),
+              0u);
     ProgramRun played = Brickfire("--headless --replay " + replay + prefs + " --report " +
                                   (dir / "b.json").string());
     ASSERT_EQ(played.exitCode, 0) << played.out;
