@@ -56,7 +56,18 @@ inline constexpr const char* kLoading = "loading";  // 4 frames
 inline constexpr const char* kPanel = "panel";
 inline constexpr const char* kButton = "button";
 inline constexpr const char* kButtonPressed = "button_pressed";
+// The front end's pieces.
+inline constexpr const char* kMenuLogo = "menu_logo";
+inline constexpr const char* kMenuBar = "menu_bar";
+inline constexpr const char* kMenuScreen = "menu_screen";
+inline constexpr const char* kMenuArrowLeft = "menu_arrow_left";
+inline constexpr const char* kMenuArrowRight = "menu_arrow_right";
+inline constexpr const char* kMenuExitButton = "menu_exit_button";
+inline constexpr const char* kIconSound = "icon_sound";
+inline constexpr const char* kIconVibro = "icon_vibro";
+inline constexpr const char* kIconStar = "icon_star";
 // Atlas "screens".
+inline constexpr const char* kMenuField = "menu_field";
 inline constexpr const char* kSplashEn = "splash_en";
 inline constexpr const char* kSplashRu = "splash_ru";
 inline constexpr const char* kConsentPanel = "consent_panel";
