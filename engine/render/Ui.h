@@ -16,7 +16,9 @@ class World;
 class Object;
 class Canvas;
 class UiButton;
+class UiImage;
 struct PointerEvent;
+struct Sprite;
 
 class Ui {
 public:
@@ -46,6 +48,8 @@ private:
     void deliver(Object& target, const PointerEvent& e);
     void drawTree(const Object& o, float scale, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
+    void drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
+                    Color color, DrawList& list) const;
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 

@@ -59,7 +59,8 @@ inline constexpr const char* kButtonPressed = "button_pressed";
 // The front end's pieces.
 inline constexpr const char* kMenuLogo = "menu_logo";
 inline constexpr const char* kMenuBar = "menu_bar";
-inline constexpr const char* kMenuScreen = "menu_screen";
+inline constexpr const char* kMenuScreen = "menu_screen";  // sliced, 10 pixels
+inline constexpr const char* kMenuPanel = "menu_panel";    // sliced, 10 pixels
 inline constexpr const char* kMenuArrowLeft = "menu_arrow_left";
 inline constexpr const char* kMenuArrowRight = "menu_arrow_right";
 inline constexpr const char* kMenuExitButton = "menu_exit_button";

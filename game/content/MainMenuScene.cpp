@@ -117,7 +117,7 @@ void Carousel(Menu& m, Object& menu) {
     m.texts.ChooseCartridge = &ui::Text(menu, "ChooseCartridge", "SelectCartridge", ui::kCentre,
                                         {900, 40}, {0, 196}, 28, kPaper);
     Object& screen = ui::Node(menu, "Screen", ui::kCentre, {932, 273}, {0, 20});
-    ui::Picture(screen, art::kMenuScreen).raycastTarget = false;
+    ui::Panel(screen, art::kMenuScreen).raycastTarget = false;
     Object& holder = ui::Node(menu, "Cartridges", ui::kCentre, {1140, 400}, {0, -77});
     holder.transform().setLocalScale({kCarouselScale, kCarouselScale, 1});
     m.carousel = &holder.add<CartridgeMove>();

@@ -47,6 +47,13 @@ engine::UiImage& Picture(Object& o, const char* sprite, engine::Color colour) {
     return o.add<engine::UiImage>(sprite ? o.world().graphics().sprite(sprite) : nullptr, colour);
 }
 
+engine::UiImage& Panel(Object& o, const char* sprite) {
+    engine::UiImage& image = Picture(o, sprite);
+    image.slice = 10;  // texture pixels: the rounded corner and the bevel
+    image.sliceScale = 1.5f;
+    return image;
+}
+
 engine::UiText& Text(Object& parent, const std::string& name, const std::string& text, Vec2 anchor,
                      Vec2 size, Vec2 position, float fontSize, engine::Color colour, int align,
                      const char* font) {
@@ -89,7 +96,7 @@ Object& Question(Object& canvas, const std::string& name, Vec2 size) {
     Object& dim = Fill(canvas, name);
     Picture(dim, nullptr, {0.02f, 0.02f, 0.05f, 0.72f});
     Object& panel = Node(dim, name + " Panel", kCentre, size);
-    Picture(panel, art::kPanel);
+    Panel(panel, art::kMenuPanel);
     panel.add<engine::UiNavGroup>();
     return panel;
 }

@@ -44,6 +44,8 @@ engine::UiText& KeyText(engine::Object& parent, const std::string& name, const s
 engine::UiButton& Button(engine::Object& parent, const std::string& name, const char* sprite,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
                          engine::AudioSource* click);
+// A sliced picture (a panel, a screen): its corners stay square at any size.
+engine::UiImage& Panel(engine::Object& o, const char* sprite);
 // A plain button with a localised caption.
 engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
                                 const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
