@@ -57,7 +57,8 @@ inline constexpr const char* kPanel = "panel";
 inline constexpr const char* kButton = "button";
 inline constexpr const char* kButtonPressed = "button_pressed";
 // The front end's pieces.
-inline constexpr const char* kMenuLogo = "menu_logo";
+inline constexpr const char* kMenuLogo = "menu_logo";    // the name and the power light
+inline constexpr const char* kMenuTitle = "menu_title";  // the name alone
 inline constexpr const char* kMenuBar = "menu_bar";
 inline constexpr const char* kMenuScreen = "menu_screen";  // sliced, 10 pixels
 inline constexpr const char* kMenuPanel = "menu_panel";    // sliced, 10 pixels

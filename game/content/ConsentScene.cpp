@@ -58,8 +58,8 @@ void BuildConsentScene(engine::World& world) {
     Object& canvas = ui::Canvas(world);
     ui::Picture(ui::Fill(canvas, "Shade"), nullptr, {0.03f, 0.02f, 0.06f, 0.62f}).raycastTarget =
         false;
-    Object& logo = ui::Node(canvas, "Logo", {0.5f, 1}, {336, 102}, {0, -74});
-    ui::Picture(logo, art::kMenuLogo).raycastTarget = false;
+    Object& logo = ui::Node(canvas, "Logo", {0.5f, 1}, {330, 66}, {0, -66});
+    ui::Picture(logo, art::kMenuTitle).raycastTarget = false;
     Object& pp = Notice(canvas, click);
     world.create("Consent").add<isPrivacyPolicyAccepted>().PP = pp.ref();
 }

@@ -114,8 +114,10 @@ void Arrow(Menu& m, Object& menu, bool right) {
 
 // The five cartridges, named after their worlds, on a dark screen between two arrows.
 void Carousel(Menu& m, Object& menu) {
-    m.texts.ChooseCartridge = &ui::Text(menu, "ChooseCartridge", "SelectCartridge", ui::kCentre,
-                                        {900, 40}, {0, 196}, 28, kPaper);
+    Object& plate = ui::Node(menu, "Caption Plate", ui::kCentre, {520, 50}, {0, 196});
+    ui::Panel(plate, art::kMenuScreen).raycastTarget = false;
+    m.texts.ChooseCartridge = &ui::Text(plate, "ChooseCartridge", "SelectCartridge", ui::kCentre,
+                                        {500, 40}, {}, 26, kPaper);
     Object& screen = ui::Node(menu, "Screen", ui::kCentre, {932, 273}, {0, 20});
     ui::Panel(screen, art::kMenuScreen).raycastTarget = false;
     Object& holder = ui::Node(menu, "Cartridges", ui::kCentre, {1140, 400}, {0, -77});
