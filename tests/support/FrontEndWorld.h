@@ -28,8 +28,8 @@ namespace testing_support {
 class FrontEndRun {
 public:
     FrontEndRun(engine::Preferences& prefs, engine::Device& device, int width = 1280,
-                int height = 720)
-        : resources_(BRICKFIRE_ASSET_DIR), world_({&prefs, &resources_, &device, nullptr}) {
+                int height = 720, engine::AudioOutput* sound = nullptr)
+        : resources_(BRICKFIRE_ASSET_DIR), world_({&prefs, &resources_, &device, sound}) {
         world_.graphics().setScreenSize(width, height);
         game::Install(world_);
     }

@@ -11,7 +11,9 @@
 #include "game/frontend/InitializeMenu.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
+#include "game/content/Assets.h"
 #include "tests/support/FrontEndWorld.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -144,7 +146,8 @@ TEST_F(MainMenu, StoredProgressIsReadOncePerRunOfTheApp) {
 }
 
 TEST_F(MainMenu, TheSwitchesTurnSoundAndVibrationOffAndOnAgain) {
-    FrontEndRun run(prefs, device);
+    testing_support::HeardSounds sounds;
+    FrontEndRun run(prefs, device, 1280, 720, &sounds);
     run.open(scenes::kMainMenu);
     run.tap("Sound");
     EXPECT_EQ(run.text("SoundText"), "Off");
@@ -158,6 +161,7 @@ TEST_F(MainMenu, TheSwitchesTurnSoundAndVibrationOffAndOnAgain) {
     EXPECT_EQ(prefs.getString(keys::kVibro), "00");
     run.tap("Vibro");
     EXPECT_EQ(prefs.getString(keys::kVibro), "01");
+    EXPECT_TRUE(sounds.heard(game::sfx::kMenuSelect)) << "every button clicks";
 }
 
 TEST_F(MainMenu, ANarrowScreenPullsTheCameraBackAndAWideOneKeepsIt) {
