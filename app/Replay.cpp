@@ -112,6 +112,16 @@ bool ReadPointer(const std::string& token, engine::PointerEvent& e, std::string&
     return std::isfinite(e.position.x) && std::isfinite(e.position.y);
 }
 
+// "f0" / "f1": the focus lost / gained; "p1" / "p0": the app paused / resumed.
+bool ReadNotice(const std::string& token, engine::AppNotice& n) {
+    if (token.size() != 2 || (token[0] != 'f' && token[0] != 'p') ||
+        (token[1] != '0' && token[1] != '1'))
+        return false;
+    n.kind = token[0] == 'f' ? engine::AppNotice::Kind::Focus : engine::AppNotice::Kind::Pause;
+    n.value = token[1] == '1';
+    return true;
+}
+
 bool ReadAxis(const std::string& text, float& out) {
     return ReadNumber(text, out) && std::isfinite(out) && out >= -1.f && out <= 1.f;
 }
@@ -247,6 +257,9 @@ std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
     for (const engine::PointerEvent& e : input.pointers)
         line += std::string(" ") + KindLetter(e.kind) + std::to_string(e.pointer) + ":" +
                 Number(e.position.x) + "," + Number(e.position.y);
+    for (const engine::AppNotice& n : input.notices)
+        line += std::string(" ") + (n.kind == engine::AppNotice::Kind::Focus ? "f" : "p") +
+                (n.value ? "1" : "0");
     return line;
 }
 
@@ -282,9 +295,10 @@ void ReplayRecorder::record(uint64_t frame, const engine::InputFrame& input) {
     held.buttons &= recorded;
     bool changed = held.horizontal != last_.horizontal || held.vertical != last_.vertical ||
                    held.buttons != last_.buttons;
-    if (!changed && input.pointers.empty()) return;
+    if (!changed && input.pointers.empty() && input.notices.empty()) return;
     out_ << FormatReplayLine(frame, held) << "\n";
     held.pointers.clear();
+    held.notices.clear();
     last_ = held;
 }
 
@@ -357,6 +371,11 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
             return fail("vertical axis \"" + w[2] + "\" is not a number from -1 to 1");
         if (!ReadButtons(w[3], l.input.buttons, why)) return fail(why);
         for (size_t k = 4; k < w.size(); ++k) {
+            engine::AppNotice n;
+            if (ReadNotice(w[k], n)) {
+                l.input.notices.push_back(n);
+                continue;
+            }
             engine::PointerEvent e;
             if (!ReadPointer(w[k], e, why)) return fail(why);
             l.input.pointers.push_back(e);
@@ -372,11 +391,13 @@ engine::InputFrame ReplayPlayer::frame(uint64_t frame) {
     while (next_ < lines_.size() && lines_[next_].frame < frame) {  // frames the caller skipped
         held_ = lines_[next_++].input;
         held_.pointers.clear();
+        held_.notices.clear();
     }
     if (next_ < lines_.size() && lines_[next_].frame == frame) {
         out = lines_[next_].input;
         held_ = out;
         held_.pointers.clear();
+        held_.notices.clear();
         ++next_;
         return out;
     }

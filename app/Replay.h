@@ -17,9 +17,10 @@
 // number (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the
 // buttons held (engine::kRecordedButtons, comma-separated, or "-"), then that frame's
 // pointer events, one token each: d (down), u (up) or m (move), the pointer's number, a
-// colon and the position in pixels of the game's picture (origin at the bottom left).
-// Axes and buttons hold until the next line; pointer events belong to their own frame
-// only. The last line, "end N", is the number of frames the recorded run lasted.
+// colon and the position in pixels of the game's picture (origin at the bottom left), and
+// the system's notices: f0 / f1 (the focus lost / gained), p1 / p0 (the app paused /
+// resumed). Axes and buttons hold until the next line; pointer events and notices belong to
+// their own frame only. The last line, "end N", is the number of frames the recorded run lasted.
 //
 // Version 1 files (header "brickfire-replay 1 world=W level=L seed=N", no preferences,
 // the buttons Fire1, Fire2, Back and Pause) still play.

@@ -142,11 +142,16 @@ RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World&
             break;
         }
         uint64_t frame = r.frames + 1;
+        // The system's notices (focus, pause) travel with the frame's input: recorded, or
+        // replaced by the recorded ones, so that a replay pauses where the game paused.
+        input.notices = world.takeAppNotices();
         if (replay)
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
         if (recorder) recorder->record(frame, input);
+        for (const engine::AppNotice& notice : input.notices)
+            world.notify(notice);
         world.input().setFrame(std::move(input));
         double delta = platform.frameDelta();
         world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);

@@ -23,6 +23,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     tap = steer;
     tap.pointers = {{engine::PointerEvent::Kind::Down, 0, {640.25f, 12}},
                     {engine::PointerEvent::Kind::Up, 3, {1, 2}}};
+    tap.notices = {{engine::AppNotice::Kind::Focus, false}, {engine::AppNotice::Kind::Pause, true}};
     std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
     {
         app::ReplayRecorder recorder;
@@ -33,8 +34,10 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
         header.width = 1024;
         header.height = 768;
         header.language = "uk";
-        header.prefs = {{"Accepted", 1, {}}, {"Sound", std::nullopt, "01"},
-                        {"odd key%", std::nullopt, "two words"}, {"empty", std::nullopt, ""}};
+        header.prefs = {{"Accepted", 1, {}},
+                        {"Sound", std::nullopt, "01"},
+                        {"odd key%", std::nullopt, "two words"},
+                        {"empty", std::nullopt, ""}};
         ASSERT_TRUE(recorder.open(path, header, error)) << error;
         for (size_t f = 0; f < played.size(); ++f)
             recorder.record(f + 1, played[f]);
@@ -65,8 +68,7 @@ TEST(Replay, MenuKeysAreRecordedAndAFrontEndRunHasNoLevel) {
     EXPECT_EQ(app::FormatReplayLine(7, in), "7 0 0 Enter,Left,Menu,Cancel");
     std::string error;
     auto replay = Parse(
-        "brickfire-replay 2 seed=3 screen=1560x720 lang=ru\n7 0 0 Enter,Left,Menu,Cancel\n",
-        error);
+        "brickfire-replay 2 seed=3 screen=1560x720 lang=ru\n7 0 0 Enter,Left,Menu,Cancel\n", error);
     ASSERT_TRUE(replay) << error;
     EXPECT_FALSE(replay->header().world);
     EXPECT_EQ(replay->frame(7).buttons, in.buttons);
@@ -104,13 +106,13 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
              {"brickfire-replay 3 seed=1\n", "r.txt:1:", "version 3"},
              {"brickfire-replay 2 seed=1 lang=en\n", "r.txt:1:", "needs seed=N, screen=WxH"},
              {"brickfire-replay 2 seed=1 screen=1x1 lang=en\n", "r.txt:1:", "is not one of"},
-             {"brickfire-replay 2 seed=1 screen=800x600 lang=en world=2\n", "r.txt:1:",
-              "go together"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en world=2\n",
+              "r.txt:1:", "go together"},
              {h + "pref i Accepted 1\n", "r.txt:2:", "only in version 2"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en\n3 0 0 -\npref i A 1\n",
               "r.txt:3:", "before the first frame"},
-             {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n", "r.txt:2:",
-              "pref i KEY NUMBER"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n",
+              "r.txt:2:", "pref i KEY NUMBER"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
              {"replay world=1\n", "r.txt:1:", "first line"},
              {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},

@@ -131,6 +131,18 @@ TEST(Runner, QuittingFromTheMainMenuEndsTheProgramWithCodeZero) {
     EXPECT_TRUE(Has(r.out, "leaving the game")) << r.out;
 }
 
+TEST(Runner, AFocusLostWhileRecordingPausesTheReplayedLevelThere) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "focus.replay")
+        << "brickfire-replay 2 seed=2 screen=1280x720 lang=en world=1 level=1\n"
+           "300 0 0 - f0\nend 600\n";
+    ProgramRun r =
+        Brickfire("--headless --replay " + (dir / "focus.replay").string() + " --report -");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\"game_seconds\": 5.000,"))
+        << "game time stood still from frame 300: " << r.out;
+}
+
 TEST(Runner, SigtermEndsTheGameCleanlyWithEveryPreferenceStored) {
     testing_support::TempDir dir;
     std::string prefs = (dir / "prefs").string(), report = (dir / "report.json").string();
