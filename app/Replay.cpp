@@ -150,17 +150,34 @@ bool ReadLevel(ReplayHeader& h, std::string& error) {
         error = "world must be 1 to 5 and level 1 to 35";
         return false;
     }
+    if (h.score < 0) {
+        error = "the score must not be negative";
+        return false;
+    }
+    return true;
+}
+
+// A score=S value; `error` stays as it is when the text is no number.
+bool ReadScore(const std::string& text, ReplayHeader& h, std::string& error) {
+    if (!ReadNumber(text, h.score)) return false;
+    if (h.score < 0) {
+        error = "the score must not be negative";
+        return false;
+    }
     return true;
 }
 
 bool ReadHeaderV1(const std::vector<std::string>& w, ReplayHeader& h, std::string& error) {
-    error = std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N\"";
-    std::string world, level, seed;
+    error =
+        std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N [score=S]\"";
+    std::string world, level, seed, score;
     int wv = 0, lv = 0;
-    if (w.size() != 5 || !Field(w[2], "world", world) || !Field(w[3], "level", level) ||
-        !Field(w[4], "seed", seed) || !ReadNumber(world, wv) || !ReadNumber(level, lv) ||
-        !ReadNumber(seed, h.seed))
+    if ((w.size() != 5 && w.size() != 6) || !Field(w[2], "world", world) ||
+        !Field(w[3], "level", level) || !Field(w[4], "seed", seed) || !ReadNumber(world, wv) ||
+        !ReadNumber(level, lv) || !ReadNumber(seed, h.seed) ||
+        (w.size() == 6 && !Field(w[5], "score", score)))
         return false;
+    if (w.size() == 6 && !ReadScore(score, h, error)) return false;
     h.world = wv;
     h.level = lv;
     return ReadLevel(h, error);
@@ -182,9 +199,12 @@ bool ReadHeaderV2(const std::vector<std::string>& w, ReplayHeader& h, std::strin
             h.world = n;
         } else if (Field(w[i], "level", v) && ReadNumber(v, n)) {
             h.level = n;
+        } else if (Field(w[i], "score", v)) {
+            error = "\"" + w[i] + "\" is not a score";
+            if (!ReadScore(v, h, error)) return false;
         } else {
-            error =
-                "\"" + w[i] + "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L";
+            error = "\"" + w[i] +
+                    "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L, score=S";
             return false;
         }
     }
@@ -274,6 +294,7 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
     out_ << kMagic << " 2 seed=" << h.seed << " screen=" << h.width.value_or(1280) << "x"
          << h.height.value_or(720) << " lang=" << h.language.value_or("en");
     if (h.world) out_ << " world=" << *h.world << " level=" << h.level.value_or(1);
+    if (h.score) out_ << " score=" << h.score;
     out_ << "\n";
     for (const engine::Preferences::Entry& e :
          h.prefs.value_or(std::vector<engine::Preferences::Entry>{})) {

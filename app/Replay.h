@@ -11,7 +11,8 @@
 //
 // The header gives the seed, the size of the game's picture, the device's language and,
 // for a run that opened a level at once, its world and level (without them the run starts
-// at the first screen). Then the preferences the run started from, one "pref" line each:
+// at the first screen) and, when not 0, "score=S", the game's score as the level opened
+// (--score). Then the preferences the run started from, one "pref" line each:
 // i (an integer) or s (a text), the key and the value, with %XX for '%', spaces and
 // control characters. Then one line per frame in which the input changed: the frame
 // number (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the
@@ -22,8 +23,8 @@
 // resumed). Axes and buttons hold until the next line; pointer events and notices belong to
 // their own frame only. The last line, "end N", is the number of frames the recorded run lasted.
 //
-// Version 1 files (header "brickfire-replay 1 world=W level=L seed=N", no preferences,
-// the buttons Fire1, Fire2, Back and Pause) still play.
+// Version 1 files (header "brickfire-replay 1 world=W level=L seed=N [score=S]", no
+// preferences, the buttons Fire1, Fire2, Back and Pause) still play.
 
 #include <cstdint>
 #include <fstream>
@@ -39,6 +40,7 @@ namespace app {
 struct ReplayHeader {
     std::optional<int> world, level;  // the level opened at once; none: the first screen
     uint64_t seed = 1;
+    int score = 0;  // the game's score as the level opened; written only when not 0
     // Recorded since version 2: the picture's size, the language and the stored values.
     std::optional<int> width, height;
     std::optional<std::string> language;

@@ -31,6 +31,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
         header.world = 2;
         header.level = 9;
         header.seed = 77;
+        header.score = 25000;
         header.width = 1024;
         header.height = 768;
         header.language = "uk";
@@ -56,6 +57,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
                                                      {"odd key%", std::nullopt, "two words"},
                                                      {"empty", std::nullopt, ""}};
     EXPECT_EQ(replay->header().prefs, prefs);
+    EXPECT_EQ(replay->header().score, 25000);
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
@@ -85,6 +87,7 @@ TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {
     std::string error;
     auto replay = Parse(std::string(kHeader) + "5 0 1 -\n9 0.5 0 Fire1 d0:1,2\n", error);
     ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->header().score, 0) << "a header without a score starts from none";
     EXPECT_EQ(replay->frame(1), engine::InputFrame{});
     EXPECT_EQ(replay->frame(6).vertical, 1);
     engine::InputFrame nine = replay->frame(9);
@@ -111,10 +114,14 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
              {h + "pref i Accepted 1\n", "r.txt:2:", "only in version 2"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en\n3 0 0 -\npref i A 1\n",
               "r.txt:3:", "before the first frame"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en score=-1\n",
+              "r.txt:1:", "negative"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n",
               "r.txt:2:", "pref i KEY NUMBER"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
              {"replay world=1\n", "r.txt:1:", "first line"},
+             {"brickfire-replay 1 world=1 level=1 seed=1 score=x\n", "r.txt:1:", "first line"},
+             {"brickfire-replay 1 world=1 level=1 seed=1 score=-3\n", "r.txt:1:", "negative"},
              {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},
              {h + "0 0 0 -\n", "r.txt:2:", "not a frame number"},
              {h + "4 2 0 -\n", "r.txt:2:", "horizontal axis"},
