@@ -1,8 +1,9 @@
 #include "app/Replay.h"
 
+#include "engine/storage/PercentEscape.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 namespace app {
@@ -22,11 +23,6 @@ template <class T>
 bool ReadNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ReadHex(std::string_view text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
-    return ec == std::errc() && end == text.data() + text.size() && text.size() == 2;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -226,47 +222,17 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     return false;
 }
 
-// Keys and texts of "pref" lines: '%', whitespace and control bytes as %XX.
-std::string Escape(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c == '%' || c <= ' ' || c == 0x7f) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-bool Unescape(const std::string& s, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out += s[i];
-            continue;
-        }
-        int v = 0;
-        if (i + 2 >= s.size() || !ReadHex(s.substr(i + 1, 2), v)) return false;
-        out += static_cast<char>(v);
-        i += 2;
-    }
-    return true;
-}
-
 bool ReadPref(const std::vector<std::string>& w, engine::Preferences::Entry& e,
               std::string& error) {
     error = "a preference is \"pref i KEY NUMBER\" or \"pref s KEY [TEXT]\"";
-    if (w.size() < 3 || w.size() > 4 || !Unescape(w[2], e.key)) return false;
+    if (w.size() < 3 || w.size() > 4 || !engine::percentUnescape(w[2], e.key)) return false;
     if (w[1] == "i") {
         int n = 0;
         if (w.size() != 4 || !ReadNumber(w[3], n)) return false;
         e.number = n;
         return true;
     }
-    return w[1] == "s" && (w.size() == 3 || Unescape(w[3], e.text));
+    return w[1] == "s" && (w.size() == 3 || engine::percentUnescape(w[3], e.text));
 }
 
 }  // namespace
@@ -299,10 +265,10 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
     for (const engine::Preferences::Entry& e :
          h.prefs.value_or(std::vector<engine::Preferences::Entry>{})) {
         if (e.number)
-            out_ << "pref i " << Escape(e.key) << " " << *e.number << "\n";
+            out_ << "pref i " << engine::percentEscape(e.key) << " " << *e.number << "\n";
         else
-            out_ << "pref s " << Escape(e.key) << (e.text.empty() ? "" : " " + Escape(e.text))
-                 << "\n";
+            out_ << "pref s " << engine::percentEscape(e.key)
+                 << (e.text.empty() ? "" : " " + engine::percentEscape(e.text)) << "\n";
     }
     return true;
 }
