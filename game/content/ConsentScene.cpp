@@ -53,11 +53,9 @@ Object& Notice(Object& canvas, engine::AudioSource& click) {
 
 void BuildConsentScene(engine::World& world) {
     world.create("ImmersiveMode").add<ImmersiveModeEnabler>();
-    ui::Battlefield(world);
+    ui::Battlefield(world, 0.38f);
     engine::AudioSource& click = ui::ClickSound(world);
     Object& canvas = ui::Canvas(world);
-    ui::Picture(ui::Fill(canvas, "Shade"), nullptr, {0.03f, 0.02f, 0.06f, 0.62f}).raycastTarget =
-        false;
     Object& logo = ui::Node(canvas, "Logo", {0.5f, 1}, {330, 66}, {0, -66});
     ui::Picture(logo, art::kMenuTitle).raycastTarget = false;
     Object& pp = Notice(canvas, click);

@@ -222,11 +222,9 @@ void RatePrompt(Menu& m, const GameLinks& links) {
 }  // namespace
 
 void BuildMainMenuScene(engine::World& world) {
-    engine::Camera& camera = ui::Battlefield(world);
+    engine::Camera& camera = ui::Battlefield(world, 0.5f);
     engine::AudioSource& click = ui::ClickSound(world);
     Object& canvas = ui::Canvas(world);
-    ui::Picture(ui::Fill(canvas, "Shade"), nullptr, {0.03f, 0.02f, 0.06f, 0.5f}).raycastTarget =
-        false;
     auto& init = world.create("InitializeMenu").add<InitializeMenu>();
     init.mainCamera = engine::refOf(&camera);
     Menu m{world, click, canvas, {}};

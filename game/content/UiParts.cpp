@@ -110,13 +110,15 @@ engine::AudioSource& ClickSound(engine::World& world) {
     return click;
 }
 
-engine::Camera& Battlefield(engine::World& world) {
+engine::Camera& Battlefield(engine::World& world, float light) {
+    // Dimmed by its own colour rather than a veil over the screen: no pass of blending.
+    const engine::Color dim{light, light * 0.96f, light * 1.05f, 1};
     constexpr engine::Vec3 kCentreOfField{470, 2320, 0};
     constexpr float kArtScale = 4;  // the picture's pixels are 4 world units wide
     Object& field = world.create("Battlefield");
     field.transform().setPosition({kCentreOfField.x, kCentreOfField.y, 50});
     field.transform().setLocalScale({kArtScale, kArtScale, 1});
-    field.add<engine::SpriteRenderer>(world.graphics().sprite(art::kMenuField));
+    field.add<engine::SpriteRenderer>(world.graphics().sprite(art::kMenuField)).color = dim;
     // Three enemies come down the field; each stands on the free cells of the plan whose
     // top left is given (the field is 35 x 20 cells of 32 of its units).
     struct Enemy {
@@ -128,7 +130,7 @@ engine::Camera& Battlefield(engine::World& world) {
         float y = (10 - static_cast<float>(e.row) - 1) * 32;
         tank.transform().setLocalPosition({x, y, -1});
         tank.transform().setLocalRotation(engine::Quat::euler(0, 0, 180));
-        AddSheetSprite(tank, art::kTankEnemy[e.kind], art::kTankFrames);
+        AddSheetSprite(tank, art::kTankEnemy[e.kind], art::kTankFrames).color = dim;
     }
     Object& eye = world.create("Main Camera");
     eye.transform().setPosition({kCentreOfField.x, kCentreOfField.y, -100});

@@ -57,7 +57,8 @@ engine::Object& Question(engine::Object& canvas, const std::string& name, engine
 // The menus' click.
 engine::AudioSource& ClickSound(engine::World& world);
 
-// The battlefield the consent screen and the main menu stand on, with its camera.
-engine::Camera& Battlefield(engine::World& world);
+// The battlefield the consent screen and the main menu stand on, with its camera, dimmed to
+// `light` (1: as in play) so that the menus read over it.
+engine::Camera& Battlefield(engine::World& world, float light);
 
 }  // namespace game::ui
