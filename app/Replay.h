@@ -26,6 +26,7 @@
 // Version 1 files (header "brickfire-replay 1 world=W level=L seed=N [score=S]", no
 // preferences, the buttons Fire1, Fire2, Back and Pause) still play.
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -68,7 +69,11 @@ private:
 // Plays back a recorded run.
 class ReplayPlayer {
 public:
-    // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what".
+    // Ten hours of play with the input changing on every frame fit with room to spare.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+    // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what". Only a
+    // regular file of at most kMaxFileBytes is read.
     static std::optional<ReplayPlayer> load(const std::string& path, std::string& error);
     static std::optional<ReplayPlayer> parse(const std::string& text, const std::string& name,
                                              std::string& error);

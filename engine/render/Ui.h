@@ -17,6 +17,7 @@ class Object;
 class Canvas;
 class UiButton;
 class UiImage;
+class UiText;
 struct PointerEvent;
 struct Sprite;
 
@@ -47,6 +48,7 @@ public:
 private:
     void deliver(Object& target, const PointerEvent& e);
     void drawTree(const Object& o, float scale, DrawList& list);
+    void drawText(const UiText& text, const Rect& px, float scale, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
     void drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
                     Color color, DrawList& list) const;

@@ -15,6 +15,7 @@
 #include "game/frontend/OpenURLPPScript.h"
 #include "game/frontend/QuitOnBackKey.h"
 #include "game/frontend/isPrivacyPolicyAccepted.h"
+#include "game/localisation/TextKeys.h"
 
 namespace game {
 
@@ -33,15 +34,16 @@ Object& Notice(Object& canvas, engine::AudioSource& click) {
     ui::Picture(pp, art::kConsentPanel);
     pp.add<engine::UiNavGroup>();
     pp.add<QuitOnBackKey>();
-    ui::KeyText(pp, "Title", "PrivacyPolicy", {0.5f, 1}, {560, 40}, {0, -40}, 26, kGold);
-    ui::KeyText(pp, "Text", "PrivacyPolicyText", ui::kCentre, {580, 200}, {0, 8}, 21, kPaper);
-    engine::UiButton& policy = ui::CaptionButton(pp, "PolicyButton", "ReadPrivacyPolicy", {0.5f, 0},
-                                                 {280, 48}, {-140, 32}, &click);
+    ui::KeyText(pp, "Title", text::Key("PrivacyPolicy"), {0.5f, 1}, {560, 40}, {0, -40}, 26, kGold);
+    ui::KeyText(pp, "Text", text::Key("PrivacyPolicyText"), ui::kCentre, {580, 200}, {0, 8}, 21,
+                kPaper);
+    engine::UiButton& policy = ui::CaptionButton(pp, "PolicyButton", text::Key("ReadPrivacyPolicy"),
+                                                 {0.5f, 0}, {280, 48}, {-140, 32}, &click);
     auto& opener = policy.object().add<OpenURLPPScript>();
     opener.url = GameLinks::Load(canvas.world().resources()).privacyPolicy;
     policy.onClick.bind([&opener] { opener.OpenURL(); });
     engine::UiButton& ok =
-        ui::CaptionButton(pp, "OK", "OK", {0.5f, 0}, {200, 48}, {170, 32}, &click);
+        ui::CaptionButton(pp, "OK", text::Key("OK"), {0.5f, 0}, {200, 48}, {170, 32}, &click);
     auto& accept = pp.add<LoadGameAfterPP>();
     accept.ppB = engine::refOf(&ok);
     ok.onClick.bind([&accept] { accept.Okay(); });

@@ -19,7 +19,8 @@
 #include "game/frontend/InitializeMenu.h"
 #include "game/frontend/RateMessage.h"
 #include "game/frontend/RateMessageControl.h"
-#include "game/localisation/LocalisedUIText.h"
+#include "game/localisation/MenuLocalisation.h"
+#include "game/localisation/TextKeys.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -48,13 +49,17 @@ struct MenuTexts {
     UiText* ChooseCartridge = nullptr;
 };
 
-// Each text carries its key; until the menu's own localisation component arrives, a
-// LocalisedUIText on each one puts the entry of the current language in its place. This is
-// the one place where that component will be wired.
-void WireMenuLocalisation(const MenuTexts& texts) {
-    for (UiText* t : {texts.closeGame, texts.Yes, texts.No, texts.Sound, texts.Vibro, texts.Passed,
-                      texts.Score, texts.ChooseCartridge})
-        if (t) t->object().add<LocalisedUIText>();
+// The main menu's localisation fills these texts when the screen starts.
+void WireMenuLocalisation(engine::World& world, const MenuTexts& texts) {
+    auto& localise = world.create("MenuLocalisation").add<MenuLocalisation>();
+    localise.closeGame = engine::refOf(texts.closeGame);
+    localise.Yes = engine::refOf(texts.Yes);
+    localise.No = engine::refOf(texts.No);
+    localise.Sound = engine::refOf(texts.Sound);
+    localise.Vibro = engine::refOf(texts.Vibro);
+    localise.Passed = engine::refOf(texts.Passed);
+    localise.Score = engine::refOf(texts.Score);
+    localise.ChooseCartridge = engine::refOf(texts.ChooseCartridge);
 }
 
 struct Menu {
@@ -142,16 +147,16 @@ void Carousel(Menu& m, Object& menu) {
 UiText& Switch(Menu& m, Object& bar, const char* name, const char* state, const char* icon, float x,
                UiText*& caption, void (InitializeMenu::*toggle)()) {
     engine::UiButton& b =
-        ui::Button(bar, name, art::kButton, {0, 0.5f}, {230, 56}, {x, 0}, &m.click);
+        ui::Button(bar, name, art::kButton, {0, 0.5f}, {320, 56}, {x, 0}, &m.click);
     b.object().get<engine::UiRect>()->pivot = {0, 0.5f};
     b.pressedSprite = m.world.graphics().sprite(art::kButtonPressed);
     Object& picture = ui::Node(b.object(), "Icon", {0, 0.5f}, {32, 32}, {30, 0});
     ui::Picture(picture, icon).raycastTarget = false;
     caption =
-        &ui::Text(b.object(), "Caption", name, {0, 0.5f}, {104, 30}, {106, 0}, 20, kPaper, -1);
+        &ui::Text(b.object(), "Caption", name, {0, 0.5f}, {130, 30}, {119, 0}, 20, kPaper, -1);
     InitializeMenu* init = m.init;
     b.onClick.bind([init, toggle] { (init->*toggle)(); });
-    return ui::Text(b.object(), state, "", {1, 0.5f}, {56, 30}, {-40, 0}, 20, kGold, 1);
+    return ui::Text(b.object(), state, "", {1, 0.5f}, {110, 30}, {-71, 0}, 20, kGold, 1);
 }
 
 void BottomBar(Menu& m, Object& menu) {
@@ -162,7 +167,7 @@ void BottomBar(Menu& m, Object& menu) {
     ui::Picture(bar, art::kMenuBar);
     m.init->SoundText = engine::refOf(&Switch(m, bar, "Sound", "SoundText", art::kIconSound, 24,
                                               m.texts.Sound, &InitializeMenu::SoundToogle));
-    m.init->VibroText = engine::refOf(&Switch(m, bar, "Vibro", "VibroText", art::kIconVibro, 270,
+    m.init->VibroText = engine::refOf(&Switch(m, bar, "Vibro", "VibroText", art::kIconVibro, 360,
                                               m.texts.Vibro, &InitializeMenu::VibroToogle));
     engine::UiButton& exit = ui::Button(bar, "ExitButton", art::kMenuExitButton, {1, 0.5f},
                                         {64, 64}, {-24, 0}, &m.click);
@@ -202,16 +207,17 @@ void RatePrompt(Menu& m, const GameLinks& links) {
         Object& star = ui::Node(panel, "Star", {0.5f, 1}, {36, 36}, {i * 46.f, -42});
         ui::Picture(star, art::kIconStar).raycastTarget = false;
     }
-    ui::KeyText(panel, "RateMenu", "RateUs", ui::kCentre, {500, 60}, {0, 14}, 24, kPaper);
+    ui::KeyText(panel, "RateMenu", text::Key("RateUs"), ui::kCentre, {500, 60}, {0, 14}, 24,
+                kPaper);
     Object& dim = *panel.parent();
     auto& prompt = dim.add<RateMessage>();
     prompt.RateMessageObject = dim.ref();
     prompt.storeApp = links.storeApp;
     prompt.storeWeb = links.storeWeb;
-    engine::UiButton& yes =
-        ui::CaptionButton(panel, "YesBtn", "Yes", {0.5f, 0}, {190, 54}, {-110, 52}, &m.click);
+    engine::UiButton& yes = ui::CaptionButton(panel, "YesBtn", text::Key("Yes"), {0.5f, 0},
+                                              {190, 54}, {-110, 52}, &m.click);
     yes.onClick.bind([&prompt] { prompt.PushYesButton(); });
-    ui::CaptionButton(panel, "NoBtn", "No", {0.5f, 0}, {190, 54}, {110, 52}, &m.click)
+    ui::CaptionButton(panel, "NoBtn", text::Key("No"), {0.5f, 0}, {190, 54}, {110, 52}, &m.click)
         .onClick.bind([&prompt] { prompt.PushNoButton(); });
     panel.get<engine::UiNavGroup>()->first = engine::refOf(&yes);
     dim.setActive(false);
@@ -237,7 +243,7 @@ void BuildMainMenuScene(engine::World& world) {
     if (m.firstInView) keys.first = engine::refOf(m.firstInView->get<engine::UiButton>());
     ExitQuestion(m);
     RatePrompt(m, GameLinks::Load(world.resources()));
-    WireMenuLocalisation(m.texts);
+    WireMenuLocalisation(world, m.texts);
 }
 
 }  // namespace game

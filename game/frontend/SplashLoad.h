@@ -9,7 +9,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
-#include "game/localisation/Languages.h"
 
 namespace game {
 
@@ -22,9 +21,7 @@ public:
 
     void onCreate() override;
 
-    // The language of the texts for a device language (a lower-case ISO 639 code).
-    // Until the localisation brings its own mapping, this is the one place that sets it.
-    static Languages LanguageOfDevice(const std::string& code);
+    // Russian, Ukrainian and Belarusian devices show the Russian-language picture.
     static bool ReadsRussianSplash(const std::string& code);
 
 private:

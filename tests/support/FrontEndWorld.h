@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "game/Game.h"
+#include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 #include "tests/support/WorldHelpers.h"
 
@@ -29,7 +30,9 @@ class FrontEndRun {
 public:
     FrontEndRun(engine::Preferences& prefs, engine::Device& device, int width = 1280,
                 int height = 720, engine::AudioOutput* sound = nullptr)
-        : resources_(BRICKFIRE_ASSET_DIR), world_({&prefs, &resources_, &device, sound}) {
+        : device_(device),
+          resources_(BRICKFIRE_ASSET_DIR),
+          world_({&prefs, &resources_, &device, sound}) {
         world_.graphics().setScreenSize(width, height);
         game::Install(world_);
     }
@@ -37,7 +40,12 @@ public:
 
     engine::World& world() { return world_; }
     const engine::World& world() const { return world_; }
-    void open(int scene) { world_.loadSceneNow(scene); }
+    // Opens a screen; the language is the device's, chosen before the first screen as the
+    // program does.
+    void open(int scene) {
+        game::Localisation::ChooseDeviceLanguage(device_);
+        world_.loadSceneNow(scene);
+    }
 
     // One frame with this input.
     void frame(const engine::InputFrame& input = {}) {
@@ -77,6 +85,7 @@ public:
     int scene() const { return world_.sceneIndex(); }
 
 private:
+    engine::Device& device_;
     engine::Resources resources_;
     engine::World world_;
 };

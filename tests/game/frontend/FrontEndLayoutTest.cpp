@@ -23,16 +23,16 @@ struct ScreenCase {
     int scene;
     std::function<void(FrontEndRun&)> open;  // what is up on the screen
     std::function<void(engine::Preferences&)> store = {};
-    const char* language = "en";
 };
 
-class FrontEndLayout : public ::testing::TestWithParam<std::tuple<ScreenCase, ScreenShape>> {};
+class FrontEndLayout
+    : public ::testing::TestWithParam<std::tuple<ScreenCase, ScreenShape, const char*>> {};
 
 TEST_P(FrontEndLayout, KeepsEveryControlWholeAndApart) {
-    const auto& [screen, shape] = GetParam();
+    const auto& [screen, shape, language] = GetParam();
     engine::Preferences prefs;
     engine::Device device;
-    device.setLanguageCode(screen.language);
+    device.setLanguageCode(language);
     if (screen.store) screen.store(prefs);
     FrontEndRun run(prefs, device, shape.width, shape.height);
     run.open(screen.scene);
@@ -48,7 +48,6 @@ TEST_P(FrontEndLayout, KeepsEveryControlWholeAndApart) {
 const ScreenCase kScreens[] = {
     {"consent", game::scenes::kConsent, {}},
     {"splash", game::scenes::kSplash, {}},
-    {"splash in Russian", game::scenes::kSplash, {}, {}, "ru"},
     {"main menu", game::scenes::kMainMenu, {}},
     {"main menu at the last worlds", game::scenes::kMainMenu,
      [](FrontEndRun& run) {
@@ -69,15 +68,26 @@ const ScreenCase kScreens[] = {
      }},
 };
 
+std::string CaseName(
+    const ::testing::TestParamInfo<std::tuple<ScreenCase, ScreenShape, const char*>>& p) {
+    std::string name = std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name +
+                       "_" + std::get<2>(p.param);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FrontEndLayout,
                          ::testing::Combine(::testing::ValuesIn(kScreens),
-                                            ::testing::ValuesIn(kScreenShapes)),
-                         [](const auto& p) {
-                             std::string name = std::string(std::get<0>(p.param).name) + "_" +
-                                                std::get<1>(p.param).name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                                            ::testing::ValuesIn(kScreenShapes),
+                                            ::testing::Values("en")),
+                         CaseName);
+
+// Every language's texts, laid out at every shape (each case resizes through them all).
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FrontEndLayout,
+    ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(kScreenShapes[0]),
+                       ::testing::Values("ru", "uk", "it", "pt", "cs", "de", "es", "fr", "zh")),
+    CaseName);
 
 }  // namespace
