@@ -81,12 +81,18 @@ UiText& Figure(Object& bar, const char* name, const char* value, float fromRight
     return ui::Text(block, value, "", {0.5f, 0}, {180, 36}, {0, 22}, 28, kGold, 0, "pixel");
 }
 
-void TopBar(Menu& m, Object& menu) {
-    Object& bar = ui::Node(menu, "TopBar", {0.5f, 1}, {0, 92}, {}, {0.5f, 1});
+// A bar across the whole width of the screen, at its top (edge 1) or its bottom (edge 0).
+Object& Bar(Object& menu, const char* name, float edge, float height) {
+    Object& bar = ui::Node(menu, name, {0.5f, edge}, {0, height}, {}, {0.5f, edge});
     auto& rect = *bar.get<engine::UiRect>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
+    rect.anchorMin = {0, edge};
+    rect.anchorMax = {1, edge};
     ui::Picture(bar, art::kMenuBar);
+    return bar;
+}
+
+void TopBar(Menu& m, Object& menu) {
+    Object& bar = Bar(menu, "TopBar", 1, 92);
     Object& logo = ui::Node(bar, "Logo", {0, 0.5f}, {224, 68}, {24, 0}, {0, 0.5f});
     ui::Picture(logo, art::kMenuLogo);
     m.init->PassedPercent =
@@ -160,11 +166,7 @@ UiText& Switch(Menu& m, Object& bar, const char* name, const char* state, const 
 }
 
 void BottomBar(Menu& m, Object& menu) {
-    Object& bar = ui::Node(menu, "BottomBar", {0.5f, 0}, {0, 84}, {}, {0.5f, 0});
-    auto& rect = *bar.get<engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    ui::Picture(bar, art::kMenuBar);
+    Object& bar = Bar(menu, "BottomBar", 0, 84);
     m.init->SoundText = engine::refOf(&Switch(m, bar, "Sound", "SoundText", art::kIconSound, 24,
                                               m.texts.Sound, &InitializeMenu::SoundToogle));
     m.init->VibroText = engine::refOf(&Switch(m, bar, "Vibro", "VibroText", art::kIconVibro, 360,
