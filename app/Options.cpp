@@ -22,17 +22,21 @@ bool size(const std::string& text, int& w, int& h) {
 std::string usage() {
     return "usage: brickfire [options]\n"
            "  --world W --level L   open level L (1-35) of world W (1-5) directly\n"
+           "                        (without them the game starts at its first screen)\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
+           "  --play-on             headless: play on after a level, until the main menu\n"
            "  --seed N              seed of the game's random generator (default 1)\n"
-           "  --seconds S           end the run after S seconds of game time\n"
+           "  --score N             the game's score as the level opens (default 0)\n"
+           "  --seconds S           end the run after S game seconds (paused time counts too)\n"
            "  --report FILE|-       write the run's report as JSON (- for standard output)\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"
            "  --screenshot FILE --frames N   save frame N as PNG and exit\n"
            "  --frames N            stop after N frames\n"
-           "  --record FILE         write the input of the game to FILE (with --world, --level)\n"
-           "  --replay FILE         play back the game recorded in FILE (its world, level, seed)\n"
+           "  --record FILE         write the input of the game to FILE (with --replay: the\n"
+           "                        replayed game again, in the current format)\n"
+           "  --replay FILE         play back the game recorded in FILE (from its own start)\n"
            "  --lang CODE           language instead of the system's (en, ru, de, ...)\n"
            "  --renderer NAME       software, accelerated, or an SDL render driver\n"
            "  --prefs FILE          preferences file (default: the user's data folder; none "
@@ -69,6 +73,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--play-on")
+            o.playOn = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
         else if (a == "--verbose")
@@ -81,6 +87,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--level") {
             if (!intIn(1, 35, n)) return std::nullopt;
             o.level = n;
+        } else if (a == "--score") {
+            if (!intIn(0, 100000000, n)) return std::nullopt;
+            o.score = n;
         } else if (a == "--frames") {
             if (!intIn(1, 100000000, n)) return std::nullopt;
             o.frames = n;
@@ -141,16 +150,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--screenshot needs the window: leave out --headless";
         return std::nullopt;
     }
-    if (o.record && o.replay) {
-        error = "--record and --replay cannot be used together";
-        return std::nullopt;
-    }
     if (o.replay && o.autoplay) {
         error = "--replay plays the recorded input: leave out --autoplay";
         return std::nullopt;
     }
-    if (o.record && !o.world) {
-        error = "--record needs --world and --level";
+    if (o.playOn && !o.world && !o.replay) {
+        error = "--play-on needs --world and --level";
+        return std::nullopt;
+    }
+    if (o.score && !o.world && !o.replay) {
+        error = "--score needs --world and --level";
         return std::nullopt;
     }
     return o;

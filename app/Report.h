@@ -2,10 +2,21 @@
 // The JSON report of a run: one object, written when the run ends.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// One level of the run.
+struct LevelReport {
+    int world = 0;
+    int level = 0;
+    std::string outcome = "running";
+    int score = 0;
+    std::array<int, 4> kills{};
+    double gameSeconds = 0;
+};
 
 struct Report {
     int world = 0;
@@ -22,6 +33,16 @@ struct Report {
     int playerTankLevel = 0;
     std::vector<std::vector<int>> map;                       // rows from 0 (the bottom)
     std::vector<std::pair<std::string, std::string>> extra;  // further fields, as JSON text
+    std::vector<LevelReport> levels;                         // every level played, in order
+    int hiScore = 0;                                         // as stored at the end
+    int passedLevels = 0;                                    // as stored at the end
+    int scene = -1;                                          // where the run ended
+    struct Stored {
+        std::string key;
+        std::optional<int> number;  // an integer, else the text
+        std::string text;
+    };
+    std::vector<Stored> prefs;  // the stored preferences at the end
 
     std::string toJson() const;
 };

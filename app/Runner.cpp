@@ -1,11 +1,13 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,16 +27,55 @@ namespace app {
 
 namespace {
 
+// SIGTERM and SIGINT end the run as the window's close button does: the frame loop stops,
+// the report and the replay are written, and the program ends with code 0.
+volatile std::sig_atomic_t gStopAsked = 0;
+
+extern "C" void AskToStop(int) {
+    gStopAsked = 1;
+}
+
+void CatchStopSignals() {
+    gStopAsked = 0;
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// The folder the content is built into; a marker folder tells it is really there.
+bool HoldsContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / "Atlases", ec);
+}
+
 std::string defaultAssetDir() {
     // Built content sits next to the program's folder: <build>/app/brickfire, <build>/assets.
+    std::vector<std::filesystem::path> candidates;
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path p(base);
         SDL_free(base);
-        for (auto candidate : {p / ".." / "assets", p / "assets"})
-            if (std::filesystem::exists(candidate / "Atlases"))
-                return candidate.lexically_normal().string();
+        candidates = {p / ".." / "assets", p / "assets"};
     }
-    return "assets";
+    for (const auto& candidate : candidates)
+        if (HoldsContent(candidate)) return candidate.lexically_normal().string();
+    // None holds it: the first is named in the message that follows.
+    return candidates.empty() ? std::filesystem::absolute("assets").string()
+                              : candidates.front().lexically_normal().string();
+}
+
+// Without its content the game can show nothing: one line says where it looked and what to
+// do, instead of a line for every picture and sound.
+bool ContentIsThere(const std::string& folder) {
+    if (HoldsContent(folder)) return true;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(folder, ec);
+    std::cerr << "brickfire: no game content in \"" << folder << "\" ("
+              << (exists ? "it holds no Atlases folder" : "no such folder")
+              << "): build the game first (scripts/play builds and starts it), or name the "
+                 "folder of the built content with --assets DIR\n";
+    return false;
 }
 
 bool writeReport(const Options& o, const Report& r) {
@@ -57,6 +98,7 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resourc
     if (o.headless)
         return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
     std::string error;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
     so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
@@ -66,66 +108,110 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resourc
     return platform;
 }
 
-// A replay brings its own world, level and seed.
+// A replay brings the start it was recorded from: the world and level (or none), the seed,
+// and since version 2 the picture's size and the language.
 void TakeReplayHeader(Options& o, const ReplayHeader& h) {
-    if ((o.world && (*o.world != h.world || *o.level != h.level)))
-        engine::log::warn("the replay's world ", h.world, " level ", h.level,
-                          " is played, not the one asked for");
+    if (o.world && (o.world != h.world || o.level != h.level))
+        engine::log::warn("the replay's own start is played, not the level asked for");
     o.world = h.world;
     o.level = h.level;
     o.seed = h.seed;
+    o.score = h.score;
+    if (h.width && h.height) {
+        o.windowWidth = *h.width;
+        o.windowHeight = *h.height;
+    }
+    if (h.language) o.language = h.language;
+}
+
+// The stored values a run starts from: a replay's own, in memory (replaying touches no
+// one's progress); else the file; else, headless, none (stored values steer the game, the
+// last bonus drawn, and a seed must replay it exactly).
+engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay) {
+    engine::Preferences prefs;
+    if (replay && replay->header().prefs) {
+        if (o.prefs)
+            engine::log::warn(
+                "a replay plays from the preferences it recorded: --prefs is left unused");
+        for (const engine::Preferences::Entry& e : *replay->header().prefs) {
+            if (e.number)
+                prefs.setInt(e.key, *e.number);
+            else
+                prefs.setString(e.key, e.text);
+        }
+        return prefs;
+    }
+    if (o.prefs || !o.headless)
+        return engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+    return prefs;
 }
 
 struct RunResult {
-    game::Outcome outcome = game::Outcome::Running;
     uint64_t frames = 0;
+    game::RunLog log;
 };
+
+const char* OutcomeName(game::Outcome outcome) {
+    return outcome == game::Outcome::Cleared ? "cleared"
+           : outcome == game::Outcome::Lost  ? "lost"
+                                             : "running";
+}
 
 // The frame loop. Recorded and replayed runs step on the fixed frame time, in the window
 // too, so that a replay plays the same game wherever it runs.
-RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
-                    ReplayPlayer* replay, ReplayRecorder* recorder) {
+void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
+               ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
     bool fixedStep = replay || recorder;
-    RunResult r;
+    bool replayToItsEnd = replay && replay->endFrame();
     while (true) {
         engine::InputFrame input;
         if (!platform.poll(input, world)) break;
+        if (gStopAsked) {
+            engine::log::info("asked to stop: leaving the game");
+            break;
+        }
         uint64_t frame = r.frames + 1;
+        // The system's notices (focus, pause) travel with the frame's input: recorded, or
+        // replaced by the recorded ones, so that a replay pauses where the game paused.
+        input.notices = world.takeAppNotices();
         if (replay)
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
         if (recorder) recorder->record(frame, input);
+        for (const engine::AppNotice& notice : input.notices)
+            world.notify(notice);
         world.input().setFrame(std::move(input));
         double delta = platform.frameDelta();
         world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);
         r.frames = frame;
+        r.log.afterFrame(world);
         if (world.device().quitRequested) break;
-        if (o.world) {
-            r.outcome = game::LevelOutcome(world);
-            if (r.outcome != game::Outcome::Running) break;
-        }
-        if (o.seconds && world.time().time() >= *o.seconds) break;
+        if (RunIsOver(o, replayToItsEnd, r.log.handedOver(), game::AtMainMenu(world))) break;
+        // Paused time counts too: a game that stands paused still ends. Unpaused, real and
+        // game time run alike, so the run ends on the same frame as by game time alone.
+        if (o.seconds &&
+            (world.time().time() >= *o.seconds || world.time().realtime() >= *o.seconds))
+            break;
         if (o.frames && r.frames >= static_cast<uint64_t>(*o.frames)) break;
-        if (replay && replay->endFrame() && r.frames >= *replay->endFrame()) break;
+        if (replayToItsEnd && r.frames >= *replay->endFrame()) break;
     }
-    return r;
 }
 
+// The report's own fields describe the last level played; `levels` lists them all.
 Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
                   double wallSeconds) {
     Report r;
-    r.world = o.world.value_or(0);
-    r.level = o.level.value_or(0);
+    const std::vector<game::LevelRecord>& levels = run.log.levels();
+    r.world = levels.empty() ? o.world.value_or(0) : levels.back().world;
+    r.level = levels.empty() ? o.level.value_or(0) : levels.back().level;
     r.seed = o.seed;
-    r.outcome = run.outcome == game::Outcome::Cleared ? "cleared"
-                : run.outcome == game::Outcome::Lost  ? "lost"
-                                                      : "running";
+    r.outcome = OutcomeName(levels.empty() ? game::Outcome::Running : levels.back().outcome);
     r.gameSeconds = world.time().time();
     r.frames = run.frames;
     r.wallSeconds = wallSeconds;
-    game::Snapshot s = game::TakeSnapshot(world);
+    game::Snapshot s = run.log.snapshot(world);
     r.score = s.score;
     r.kills = s.kills;
     r.aiCount = s.aiCount;
@@ -133,13 +219,33 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     r.playerTankLevel = s.playerTankLevel;
     r.map = std::move(s.map);
     r.extra = std::move(s.extra);
+    for (const game::LevelRecord& l : levels) {
+        // A level still in play stands as it is now.
+        bool inPlay = l.outcome == game::Outcome::Running;
+        r.levels.push_back({l.world, l.level, OutcomeName(l.outcome), inPlay ? s.score : l.score,
+                            inPlay ? s.kills : l.kills,
+                            inPlay ? world.time().timeSinceSceneLoad() : l.gameSeconds});
+    }
+    game::StoredProgress stored = game::ReadStoredProgress(world);
+    r.hiScore = stored.hiScore;
+    r.passedLevels = stored.passedLevels;
+    r.scene = world.sceneIndex();
+    for (const engine::Preferences::Entry& e : world.prefs().entries())
+        r.prefs.push_back({e.key, e.number, e.text});
     return r;
 }
 
 }  // namespace
 
+bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
+    if (!o.headless || replayToItsEnd) return false;
+    if (o.playOn) return atMainMenu;
+    return o.world && levelHandedOver;
+}
+
 int run(const Options& given) {
     engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+    CatchStopSignals();
     Options o = given;
     std::optional<ReplayPlayer> replay;
     if (o.replay) {
@@ -151,38 +257,47 @@ int run(const Options& given) {
         }
         TakeReplayHeader(o, replay->header());
     }
+    // The platform plays sounds as soon as a scene starts, so it gets the resources first.
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    if (!ContentIsThere(resources.root())) return 1;
+    std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
+    if (!platform) return 1;
+    if (o.language) platform->device().setLanguageCode(*o.language);
+    engine::Preferences prefs = OpenPreferences(o, replay ? &*replay : nullptr);
+
     std::optional<ReplayRecorder> recorder;
     if (o.record) {
         std::string error;
         recorder.emplace();
-        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed}, error)) {
+        ReplayHeader header;
+        header.world = o.world;
+        header.level = o.level;
+        header.seed = o.seed;
+        header.score = o.score;
+        header.width = platform->screenWidth();
+        header.height = platform->screenHeight();
+        header.language = platform->device().languageCode();
+        header.prefs = prefs.entries();
+        if (!recorder->open(*o.record, header, error)) {
             std::cerr << "brickfire: " << error << "\n";
             return 1;
         }
     }
 
-    // The platform plays sounds as soon as a scene starts, so it gets the resources first.
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
-    std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
-    if (!platform) return 1;
-    if (o.language) platform->device().setLanguageCode(*o.language);
-
-    // A headless run without --prefs starts from no stored values and keeps them in memory:
-    // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
-    engine::Preferences prefs;
-    if (o.prefs || !o.headless)
-        prefs = engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    world.loadSceneNow(game::OpenScene(o.world, o.level));
+    int scene = game::OpenScene(world, o.world, o.level);
+    if (o.world) game::SetScore(o.score);
+    world.loadSceneNow(scene);
 
     auto started = std::chrono::steady_clock::now();
-    RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr,
-                                 recorder ? &*recorder : nullptr);
+    RunResult result;
+    RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
+              result);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {

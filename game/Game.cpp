@@ -1,13 +1,19 @@
 #include "game/Game.h"
 
+#include <cstdlib>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
+#include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
+#include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -21,18 +27,33 @@ void Install(engine::World& world) {
     for (const char* atlas : {"sprites", "screens"})
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
-    world.scenes().add(scenes::kConsent, {"consent", nullptr});
-    world.scenes().add(scenes::kSplash, {"splash", nullptr});
-    world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
+    Localisation::Install(world.resources());
+    world.scenes().add(scenes::kConsent, {"consent", BuildConsentScene});
+    world.scenes().add(scenes::kSplash, {"splash", BuildSplashScene});
+    world.scenes().add(scenes::kMainMenu, {"main menu", BuildMainMenuScene});
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 
-int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
+int OpenScene(engine::World& world, std::optional<int> worldNumber,
+              std::optional<int> levelNumber) {
+    // The language is chosen before the first screen: the consent notice comes before the
+    // splash screen (which chooses it again, the same), and a text looked up before the
+    // choice would leave the whole run in English. The level screen opened directly skips
+    // the splash screen altogether.
+    Localisation::ChooseDeviceLanguage(world.device());
     if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
     shared().currLevel = *levelNumber;
     shared().LevelSelected = true;
     return scenes::kLevel;
+}
+
+void SetScore(int score) {
+    shared().score = score;
+}
+
+bool AtMainMenu(const engine::World& world) {
+    return world.sceneIndex() == scenes::kMainMenu;
 }
 
 Outcome LevelOutcome(engine::World& world) {
@@ -63,6 +84,40 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.map = s.map.toRows();
     snap.extra.emplace_back("bonuses", BonusesJson());
     return snap;
+}
+
+void RunLog::afterFrame(engine::World& world) {
+    if (world.sceneIndex() != scenes::kLevel) return;
+    // A level screen is new when its referee is: each load builds one.
+    engine::Object* referee = world.find("GameLevelProgress");
+    if (referee && referee->id() != levelScreen_) {
+        levelScreen_ = referee->id();
+        const SharedState& s = shared();
+        if (s.LevelSelected) {  // not the level chooser
+            LevelRecord r;
+            r.world = s.currWorld ? std::atoi(s.currWorld->c_str()) : 0;
+            r.level = s.currLevel;
+            levels_.push_back(r);
+            handOver_.reset();
+        }
+    }
+    if (levels_.empty() || handedOver()) return;
+    Outcome outcome = LevelOutcome(world);
+    if (outcome == Outcome::Running) return;
+    LevelRecord& r = levels_.back();
+    handOver_ = TakeSnapshot(world);
+    r.outcome = outcome;
+    r.score = handOver_->score;
+    r.kills = handOver_->kills;
+    r.gameSeconds = world.time().timeSinceSceneLoad();
+}
+
+Snapshot RunLog::snapshot(engine::World& world) const {
+    return handOver_ ? *handOver_ : TakeSnapshot(world);
+}
+
+StoredProgress ReadStoredProgress(engine::World& world) {
+    return {world.prefs().getInt(prefs::kHiScore), world.prefs().getInt(prefs::kPassedLevels)};
 }
 
 std::unique_ptr<Autoplay> MakeAutoplay(engine::World& world) {

@@ -72,9 +72,10 @@ void Ui::deliver(Object& target, const PointerEvent& e) {
 }
 
 void Ui::dispatchPointers() {
-    navigate();
+    navigation_.update(canvases_);
     for (const PointerEvent& e : world_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
+            navigation_.pointerPressed();
             Object* target = hit(e.position);
             while (target && !target->handlesPointer())
                 target = target->parent();
@@ -91,55 +92,39 @@ void Ui::dispatchPointers() {
     }
 }
 
-void Ui::select(UiButton* button) {
-    selected_ = refOf(button);
+namespace {
+DrawQuad Quad(const Sprite* sprite, const Rect& dst, const Rect& source, Color color) {
+    DrawQuad q;
+    q.color = color;
+    if (sprite) {
+        q.texture = sprite->textureId;
+        q.source = source;
+    }
+    q.corners[0] = {dst.x, dst.y};
+    q.corners[1] = {dst.xMax(), dst.y};
+    q.corners[2] = {dst.xMax(), dst.yMax()};
+    q.corners[3] = {dst.x, dst.yMax()};
+    return q;
 }
+}  // namespace
 
-void Ui::navigate() {
-    UiButton* current = selected_.get();
-    if (!current) return;
-    if (!current->isActiveAndEnabled()) {
-        selected_ = nullptr;
-        return;
-    }
-    Input& in = world_.input();
-    if (in.pressed(Button::Submit)) {
-        current->click();
-        return;
-    }
-    Vec2 dir;
-    if (in.pressed(Button::NavUp))
-        dir = {0, 1};
-    else if (in.pressed(Button::NavDown))
-        dir = {0, -1};
-    else if (in.pressed(Button::NavLeft))
-        dir = {-1, 0};
-    else if (in.pressed(Button::NavRight))
-        dir = {1, 0};
-    else
-        return;
-    const UiRect* from = current->object().get<UiRect>();
-    if (!from) return;
-    Vec2 origin = from->screenRect().center();
-    UiButton* best = nullptr;
-    float bestScore = 0;
-    for (const Canvas* c : canvases_) {
-        forEachElement(c->object(), [&](const Object& o) {
-            UiButton* b = o.get<UiButton>();
-            const UiRect* r = o.get<UiRect>();
-            if (!b || !r || b == current || !b->interactable || !b->enabled()) return;
-            Vec2 d = r->screenRect().center() - origin;
-            float along = d.x * dir.x + d.y * dir.y;
-            if (along <= 1.f) return;
-            float across = std::fabs(d.x * dir.y - d.y * dir.x);
-            float score = along + 2.f * across;
-            if (!best || score < bestScore) {
-                best = b;
-                bestScore = score;
-            }
-        });
-    }
-    if (best) selected_ = refOf(best);
+// Nine parts: the corners unstretched, the edges stretched along, the middle both ways.
+void Ui::drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
+                    Color color, DrawList& list) const {
+    const RectI& r = sprite.rect;
+    float s = std::min(static_cast<float>(img.slice), std::min(r.w, r.h) / 2.f);
+    float b = std::min(s * img.sliceScale * scale, std::min(dst.w, dst.h) / 2.f);
+    const float sx[4] = {static_cast<float>(r.x), r.x + s, r.x + r.w - s,
+                         static_cast<float>(r.x + r.w)};
+    const float sy[4] = {static_cast<float>(r.y), r.y + s, r.y + r.h - s,
+                         static_cast<float>(r.y + r.h)};
+    const float dx[4] = {dst.x, dst.x + b, dst.xMax() - b, dst.xMax()};
+    const float dy[4] = {dst.y, dst.y + b, dst.yMax() - b, dst.yMax()};  // both from the top
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (dx[i + 1] > dx[i] && dy[j + 1] > dy[j] && sx[i + 1] > sx[i] && sy[j + 1] > sy[j])
+                list.add(Quad(&sprite, {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]},
+                              {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, color));
 }
 
 void Ui::draw(DrawList& list) {
@@ -147,6 +132,28 @@ void Ui::draw(DrawList& list) {
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
         drawTree(c->object(), c->scaleFactor(w, h), list);
+}
+
+void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& list) {
+    float ax = text.align < 0 ? px.x : text.align > 0 ? px.xMax() : px.x + px.w / 2;
+    auto emit = [&](Vec2 shift, Color color) {
+        DrawText d;
+        d.text = text.text;
+        d.font = text.font;
+        d.pixelHeight = text.fontSize * scale;
+        d.align = text.align;
+        d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
+        d.color = color;
+        if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+    };
+    if (text.outline.a > 0 && text.outlineWidth > 0) {
+        float w = text.outlineWidth * scale;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx || dy)
+                    emit({static_cast<float>(dx) * w, static_cast<float>(dy) * w}, text.outline);
+    }
+    emit({}, text.color);
 }
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {
@@ -180,54 +187,50 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                     dst = {dst.x, dst.y + (dst.h - nh) / 2, dst.w, nh};
                 }
             }
-            DrawQuad q;
-            q.color = color;
-            if (sprite) {
-                if (sprite->textureId < 0)
-                    sprite->textureId = world_.graphics().textureId(sprite->texture);
-                q.texture = sprite->textureId;
-                q.source = {static_cast<float>(sprite->rect.x), static_cast<float>(sprite->rect.y),
-                            static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
-            }
-            q.corners[0] = {dst.x, dst.y};
-            q.corners[1] = {dst.xMax(), dst.y};
-            q.corners[2] = {dst.xMax(), dst.yMax()};
-            q.corners[3] = {dst.x, dst.yMax()};
-            list.add(q);
+            if (sprite && sprite->textureId < 0)
+                sprite->textureId = world_.graphics().textureId(sprite->texture);
+            if (sprite && img->slice > 0)
+                drawSliced(*sprite, *img, dst, scale, color, list);
+            else
+                list.add(Quad(sprite, dst,
+                              sprite ? Rect{static_cast<float>(sprite->rect.x),
+                                            static_cast<float>(sprite->rect.y),
+                                            static_cast<float>(sprite->rect.w),
+                                            static_cast<float>(sprite->rect.h)}
+                                     : Rect{},
+                              color));
         }
-        if (button && button == selected_.get()) {
-            // The selected button wears a thin frame.
-            float t = std::max(2.f, scale * 3.f);
-            Color c{1.f, 0.85f, 0.2f, 1.f};
-            Rect edges[4] = {{px.x, px.y, px.w, t},
-                             {px.x, px.yMax() - t, px.w, t},
-                             {px.x, px.y, t, px.h},
-                             {px.xMax() - t, px.y, t, px.h}};
-            for (const Rect& e : edges) {
-                DrawQuad q;
-                q.color = c;
-                q.corners[0] = {e.x, e.y};
-                q.corners[1] = {e.xMax(), e.y};
-                q.corners[2] = {e.xMax(), e.yMax()};
-                q.corners[3] = {e.x, e.yMax()};
-                list.add(q);
-            }
-        }
-        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty()) {
-            DrawText d;
-            d.text = text->text;
-            d.font = text->font;
-            d.pixelHeight = text->fontSize * scale;
-            d.align = text->align;
-            float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
-            d.anchor = {ax, px.y + px.h / 2};
-            d.color = text->color;
-            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list))
-                list.add(std::move(d));
-        }
+        if (button && navigation_.highlightShown() && button == navigation_.selected())
+            drawHighlight(px, scale, list);
+        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty())
+            drawText(*text, px, scale, list);
     }
     for (const auto& ch : o.children())
         drawTree(*ch, scale, list);
+}
+
+// A frame around the highlighted button, just outside it: gold on a dark edge, so that it
+// reads on light and dark art alike.
+void Ui::drawHighlight(const Rect& px, float scale, DrawList& list) const {
+    float t = std::max(3.f, std::round(scale * 4.f)), gap = std::max(1.f, std::round(scale * 2.f));
+    auto frame = [&](float out, float thick, Color c) {
+        Rect r{px.x - out, px.y - out, px.w + 2 * out, px.h + 2 * out};
+        Rect edges[4] = {{r.x, r.y, r.w, thick},
+                         {r.x, r.yMax() - thick, r.w, thick},
+                         {r.x, r.y + thick, thick, r.h - 2 * thick},
+                         {r.xMax() - thick, r.y + thick, thick, r.h - 2 * thick}};
+        for (const Rect& e : edges) {
+            DrawQuad q;
+            q.color = c;
+            q.corners[0] = {e.x, e.y};
+            q.corners[1] = {e.xMax(), e.y};
+            q.corners[2] = {e.xMax(), e.yMax()};
+            q.corners[3] = {e.x, e.yMax()};
+            list.add(q);
+        }
+    };
+    frame(gap + t + 1, t + 2, {0.08f, 0.07f, 0.11f, 1.f});
+    frame(gap + t, t, {1.f, 0.84f, 0.2f, 1.f});
 }
 
 }  // namespace engine

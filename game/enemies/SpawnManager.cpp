@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/LevelData.h"
+#include "game/world/Depths.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -13,7 +14,6 @@ using engine::Routine;
 
 namespace {
 constexpr int kAliveAtOnce = 4;
-constexpr float kTankZ = 30.f;
 bool CarriesBonus(int tank) {
     return tank == 3 || tank == 10 || tank == 17;
 }
@@ -46,9 +46,44 @@ Routine SpawnManager::WaitSec() {
 Routine SpawnManager::SpawnFormula() {
     SharedState& s = shared();
     if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
-    co_await engine::WaitSeconds(Period(s.currLevel));
+    const float period = Period(s.currLevel);
+    // Nothing but this cycle changes the gate or the count: whether it releases is known now.
+    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) start(SparkleBeforeRelease(period));
+    co_await engine::WaitSeconds(period);
     if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
+    hideSparkle();
     start(SpawnFormula());
+}
+
+Routine SpawnManager::SparkleBeforeRelease(float period) {
+    co_await engine::WaitSeconds(period - kSparkleSeconds);
+    showSparkle();
+}
+
+// On the place of the next tank; before the tanks are made (a short first cycle), on the
+// spawn point it will be made on: tank i stands on spawn point (i + 1) mod 3.
+void SpawnManager::showSparkle() {
+    SharedState& s = shared();
+    engine::Object* shown = sparkle.get();
+    if (!shown) return;
+    engine::Object* place = nullptr;
+    if (curTank < static_cast<int>(s.tanks.size()))
+        place = s.tanks[size_t(curTank)].get();
+    else if (s.spawnObjects.size() >= 3)
+        place = s.spawnObjects[size_t((curTank + 1) % 3)].get();
+    if (!place) return;
+    engine::Vec3 at = place->transform().position();
+    at.z = depth::kTank;
+    shown->transform().setPosition(at);
+    shown->setActive(true);
+}
+
+void SpawnManager::hideSparkle() {
+    if (engine::Object* shown = sparkle.get()) shown->setActive(false);
+}
+
+void SpawnManager::onDisable() {
+    hideSparkle();
 }
 
 void SpawnManager::spawnTanks() {
@@ -72,14 +107,14 @@ void SpawnManager::spawnTanks() {
                                            : nullptr;
         if (point && tank) {
             // Built inactive: the tank's own steps begin when it is released.
-            // Tanks stand at depth 30, whatever the spawn point's own depth.
+            // Tanks stand at the tanks' depth, whatever the spawn point's own depth.
             engine::Vec3 at = point->transform().position();
-            at.z = kTankZ;
+            at.z = depth::kTank;
             world().beginBatch();
-            engine::Object& instance = world().instantiate(*tank, at, engine::Quat::identity());
+            engine::Object& instance =
+                PlaceLevelObject(world(), s.tanks, *tank, at, engine::Quat::identity());
             instance.setActive(false);
             world().endBatch();
-            s.tanks.push_back(instance.ref());
         } else {
             engine::log::error("enemy tank ", i + 1, " of level ", s.currLevel, " has ",
                                point ? "no template" : "no spawn point", ": it is not sent");

@@ -51,6 +51,25 @@ protected:
 using Kind = PointerEvent::Kind;
 }  // namespace
 
+TEST_F(UiWorld, ASlicedPictureKeepsItsCornersAndStretchesItsMiddle) {
+    world.graphics().sprites().add({"panel", "Pics/panel", {100, 200, 40, 30}, {0.5f, 0.5f}, 1.f});
+    Object& panel = element("panel", {0.5f, 0.5f}, {400, 300}, {});
+    auto& image = *panel.get<UiImage>();
+    image.sprite = world.graphics().sprite("panel");
+    image.slice = 10;
+    image.sliceScale = 2;
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 9u);
+    const DrawQuad& topLeft = list.quads[0];
+    EXPECT_EQ(topLeft.source, (Rect{100, 200, 10, 10}));
+    EXPECT_FLOAT_EQ(topLeft.corners[0].x, 640 - 200);
+    EXPECT_FLOAT_EQ(topLeft.corners[2].x, 640 - 200 + 20) << "10 pixels at 2 units each";
+    const DrawQuad& middle = list.quads[4];
+    EXPECT_EQ(middle.source, (Rect{110, 210, 20, 10}));
+    EXPECT_FLOAT_EQ(middle.corners[2].x - middle.corners[0].x, 400 - 40);
+    EXPECT_FLOAT_EQ(middle.corners[2].y - middle.corners[0].y, 300 - 40);
+}
+
 TEST_F(UiWorld, RectanglesHangOnAnchorsAndScaleAboutThePivot) {
     Object& bar = element("bar", {1, 0}, {100, 50}, {-60, 40});  // bottom right corner
     Rect r = bar.get<UiRect>()->screenRect();
@@ -97,21 +116,6 @@ TEST_F(UiWorld, DragsGoToThePressedElementAndReportLocalPoints) {
     EXPECT_FLOAT_EQ(log.locals[2].x, 450);  // far outside: the element still hears it
 }
 
-TEST_F(UiWorld, KeysMoveTheSelectionAndPressTheSelectedButton) {
-    auto& left = element("left", {0.5f, 0.5f}, {100, 50}, {-200, 0}).add<UiButton>();
-    auto& right = element("right", {0.5f, 0.5f}, {100, 50}, {200, 0}).add<UiButton>();
-    int clicked = 0;
-    right.onClick.bind([&] { ++clicked; });
-    frame({}, bit(Button::NavRight));  // nothing selected: keys do nothing
-    EXPECT_EQ(world.ui().selected(), nullptr);
-    world.ui().select(&left);
-    frame({});
-    frame({}, bit(Button::NavRight));
-    EXPECT_EQ(world.ui().selected(), &right);
-    frame({}, bit(Button::Submit));
-    EXPECT_EQ(clicked, 1);
-}
-
 TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
     Object& panel = element("panel", {0.5f, 0.5f}, {400, 300}, {});
     panel.get<UiImage>()->color = {0, 0, 1, 1};
@@ -125,4 +129,26 @@ TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
     EXPECT_FLOAT_EQ(list.texts[0].anchor.x, 640);
     EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 360);
     EXPECT_EQ(list.quads[0].texture, -1);
+}
+
+// The outline is the text drawn first in its colour, shifted each way by its width (in
+// canvas units, scaled to the screen), then the text itself over it.
+TEST_F(UiWorld, AnOutlinedTextIsDrawnShiftedInItsOutlineColourThenInItsOwn) {
+    world.graphics().setScreenSize(2560, 1440);  // the canvas at twice its size
+    Object& label = world.create("label", canvas);
+    label.add<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 40});
+    auto& text = label.add<UiText>();
+    text.text = "PAUSE";
+    text.color = Color::rgb8(232, 48, 40);
+    text.outline = Color::white();
+    text.outlineWidth = 2;
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.texts.size(), 9u);
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.x, 1280 - 4);
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 720 - 4);
+    EXPECT_FLOAT_EQ(list.texts[7].anchor.x, 1280 + 4);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(list.texts[i].color, Color::white()) << i;
+    EXPECT_EQ(list.texts[8].color, text.color);
+    EXPECT_FLOAT_EQ(list.texts[8].anchor.x, 1280);
 }
