@@ -10,19 +10,20 @@
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
 #include "game/player/PlayerController.h"
+#include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kSide = 26;
+constexpr int kSide = cells::kLevelSize;
 
 bool IsTankCode(int code) {
-    return code == 3 || code == 4 || code == 11;
+    return code == cells::kSpawn || code == cells::kPlayer || code == cells::kEnemyBody;
 }
 bool IsWallCode(int code) {
-    return code == 1 || code == 2 || code == 5;
+    return code == cells::kBrick || code == cells::kSteel || code == cells::kBaseWall;
 }
 
 Direction DirectionOfAngle(int angle) {
@@ -65,7 +66,7 @@ bool FieldView::UnderTrees(const engine::Rect& box) const {
     const int y1 = static_cast<int>(std::floor((box.yMax() - 0.01f) / kCellUnits));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (code(x, y) != 6) return false;
+            if (code(x, y) != cells::kTrees) return false;
     return true;
 }
 
@@ -124,7 +125,7 @@ FieldView::FieldView(const Grid& map) {
             const int c = map.inside(y, x) ? map.at(y, x) : 0;
             terrain_.set(x, y, IsTankCode(c) ? 0 : c);
             parts_.set(x, y, IsWallCode(c) ? kAllParts : 0);
-            steel_.set(x, y, c == 2 ? 1 : 0);
+            steel_.set(x, y, c == cells::kSteel ? 1 : 0);
             loaded_.set(x, y, c);
         }
 }
@@ -138,8 +139,7 @@ bool FieldView::drivable(Cell a) const {
     if (a.x < 0 || a.x > 24 || a.y < 1 || a.y > 25) return false;
     for (Cell c :
          {Cell{a.x, a.y}, Cell{a.x + 1, a.y}, Cell{a.x, a.y - 1}, Cell{a.x + 1, a.y - 1}}) {
-        const int k = code(c.x, c.y);
-        if (k != 0 && k != 6 && k != 8) return false;
+        if (!cells::OpenGround(code(c.x, c.y))) return false;
     }
     return true;
 }
@@ -162,7 +162,7 @@ void FieldView::SeeWalls(const LevelLookup& level) {
         for (int x = 0; x < kSide; ++x) {
             const int c = code(x, y);
             if (!IsWallCode(c)) continue;
-            bool resists = c == 2;
+            bool resists = c == cells::kSteel;  // the objects may tell otherwise
             // A grid without objects: the cell counts as whole.
             if (const std::optional<int> standing = level.Standing(x, y, resists)) {
                 parts_.set(x, y, *standing);

@@ -16,6 +16,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "game/world/BonusTypes.h"
+#include "game/world/Cells.h"
 #include "game/world/Grid.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
 
 constexpr int kDx[] = {0, 1, 0, -1};
 constexpr int kDy[] = {1, 0, -1, 0};
-constexpr float kCellUnits = 32;
-constexpr float kFieldUnits = 26 * kCellUnits;
+constexpr float kCellUnits = cells::kCellSize;
+constexpr float kFieldUnits = cells::kLevelSize * kCellUnits;
 
 inline Direction Opposite(Direction d) {
     return d == None ? None : static_cast<Direction>((d + 2) % 4);
@@ -75,7 +76,7 @@ struct BonusSight {
 // One small number per cell of the 26 x 26 field; reads outside it give `outside`.
 class CellMap {
 public:
-    static constexpr int kSide = 26;
+    static constexpr int kSide = cells::kLevelSize;
     explicit CellMap(int outside = 0) : outside_(outside) { cells_.fill(0); }
     static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kSide && y < kSide; }
     int at(int x, int y) const { return Inside(x, y) ? cells_[size_t(y * kSide + x)] : outside_; }

@@ -16,8 +16,9 @@ namespace game {
 
 class RoutePlanner {
 public:
-    static constexpr int kColumns = 25;
-    static constexpr int kRows = 26;  // row 0 is never an anchor
+    // A tank's anchor is the top-left cell of its 2 x 2: never the last column, nor row 0.
+    static constexpr int kColumns = cells::kLevelSize - 1;
+    static constexpr int kRows = cells::kLevelSize;
     static constexpr int kUnreached = 1 << 28;
 
     struct Options {

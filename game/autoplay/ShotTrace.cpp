@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/world/Cells.h"
+
 namespace game {
 
 namespace {
@@ -58,9 +60,9 @@ bool HitsWall(const FieldView& view, const CellMap& partsGrid, const Lane& lane,
             const int parts = partsGrid.at(x, y);
             if (!(parts & (1 << ((py & 1) * 2 + (px & 1))))) continue;
             const int code = view.code(x, y);
-            end.what = view.steelParts(x, y) ? ShotEnd::Steel
-                       : code == 5           ? ShotEnd::BaseWall
-                                             : ShotEnd::Brick;
+            end.what = view.steelParts(x, y)      ? ShotEnd::Steel
+                       : code == cells::kBaseWall ? ShotEnd::BaseWall
+                                                  : ShotEnd::Brick;
             end.cell = {x, y};
             end.distance = distance;
             return true;
@@ -143,7 +145,7 @@ ShotEnd TraceShotThrough(const FieldView& view, const CellMap& parts, engine::Ve
 }
 
 LaneOpening OpenLane(const FieldView& view, engine::Vec2 start, Direction d, int maxShots) {
-    constexpr int kCells = 26;
+    constexpr int kCells = cells::kLevelSize;
     LaneOpening lane;
     std::vector<int>& shots = lane.shots;
     shots.assign(kCells + 1, -1);
@@ -162,7 +164,7 @@ LaneOpening OpenLane(const FieldView& view, engine::Vec2 start, Direction d, int
         const engine::Rect box = BulletBox(start + Along(d) * end.distance);
         for (int y = CellIndex(box.y); y <= CellIndex(box.yMax() - 0.001f); ++y)
             for (int x = CellIndex(box.x); x <= CellIndex(box.xMax() - 0.001f); ++x) {
-                if (view.code(x, y) != 1) continue;
+                if (view.code(x, y) != cells::kBrick) continue;
                 int standing = parts.at(x, y);
                 for (int k = 0; k < 4; ++k) {
                     const engine::Rect part{kCellUnits * float(x) + kPart * float(k % 2),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/autoplay/ShotTrace.h"
+#include "game/world/Cells.h"
 
 namespace game {
 
@@ -26,8 +27,8 @@ int Follow(int index, float coordinate, int maxToGrow, int minToShrink) {
 }
 
 bool BlocksTanks(const FieldView& view, int x, int y) {
-    const int code = view.code(x, y);
-    if (code == 1 || code == 2 || code == 5 || code == 7 || code == 9) return true;
+    // The view holds no tank codes: tanks are the objects it sees.
+    if (cells::BlocksPlayer(view.code(x, y))) return true;
     const engine::Rect cell{kCellUnits * float(x) + 1, kCellUnits * float(y) + 1, 30, 30};
     for (const TankSight& enemy : view.enemies)
         if (enemy.box().overlaps(cell)) return true;
