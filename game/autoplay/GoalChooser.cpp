@@ -17,14 +17,23 @@ constexpr int kMaxBrickShots = 4;  // further through bricks is not worth it
 constexpr int kBrickShield = 6;    // bricks that take more shots than this shield the base
 constexpr int kTooClose = 6;       // standing right against the target
 constexpr int kLinedUp = 4;
-constexpr int kMissHitsBase = 30;  // a miss would fly on to the base
-constexpr int kKeepPlace = 3;      // the place aimed at in the last frame
-constexpr int kKeepTarget = 8;     // the enemy hunted in the last frame
-constexpr int kBonusValue = 30;
-constexpr int kBonusReach = 24;     // a bonus further than this is let go
+constexpr int kMissHitsBase = 30;   // a miss would fly on to the base
+constexpr int kKeepPlace = 3;       // the place aimed at in the last frame
+constexpr int kKeepTarget = 8;      // the enemy hunted in the last frame
 constexpr int kGuardPressure = 20;  // with this much pressure on the base, no bonus is taken
 constexpr int kAttackCellPost = 4;  // the attack cell is the second choice of guard post
 constexpr float kOpenAbove = 6 * kCellUnits;
+
+// What a bonus is worth against the way to it, and how far the bot goes for it at most. A
+// star (the tank grows and hits harder) and a life are worth a longer way than the rest.
+struct BonusWorth {
+    int value;
+    int reach;
+};
+BonusWorth WorthOf(Types type) {
+    if (type == Types::Bonus_UpTank || type == Types::Bonus_Life) return {45, 36};
+    return {30, 24};
+}
 
 bool EndsAtBase(const ShotEnd& end) {
     return end.what == ShotEnd::Base || end.what == ShotEnd::BaseWall;
@@ -141,13 +150,14 @@ GoalChooser::Goal GoalChooser::Choose(const FieldView& view, const RoutePlanner&
     }
     if (view.bonus && mostPressure < kGuardPressure) {
         const engine::Rect bonus = view.bonus->box();
+        const BonusWorth worth = WorthOf(view.bonus->type);
         for (int y = 1; y < RoutePlanner::kRows; ++y)
             for (int x = 0; x < RoutePlanner::kColumns; ++x) {
                 const Cell a{x, y};
                 const int cost = plan.cost(a);
-                if (cost > kBonusReach || !AnchorBox(a).overlaps(bonus)) continue;
+                if (cost > worth.reach || !AnchorBox(a).overlaps(bonus)) continue;
                 const bool kept = last && last->kind == Goal::Bonus;
-                const int score = cost - kBonusValue - (kept ? kKeepTarget : 0);
+                const int score = cost - worth.value - (kept ? kKeepTarget : 0);
                 if (score < best.score) best = {Goal::Bonus, a, view.me.facing, false, score};
             }
     }

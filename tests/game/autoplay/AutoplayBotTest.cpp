@@ -218,17 +218,23 @@ TEST(AutoplayBot, TakesABonusOnlyWhenTheWayIsShortAndSafe) {
     struct Case {
         const char* name;
         int bonusX, bonusY;
+        game::Types type;
         bool enemyOnTheBase;
         bool takes;
     };
+    const game::Types shovel = game::Types::Base_Defense, star = game::Types::Bonus_UpTank;
     const Case cases[] = {
-        {"a few cells away", 8, 8, false, true},
-        {"across the field", 22, 22, false, false},
-        {"while an enemy has a line onto the base", 8, 8, true, false},
+        {"a few cells away", 8, 8, shovel, false, true},
+        {"across the field", 22, 22, shovel, false, false},
+        {"a shovel half across the field", 22, 16, shovel, false, false},
+        {"a star as far", 22, 16, star, false, true},
+        {"while an enemy has a line onto the base", 8, 8, shovel, true, false},
+        {"a star while an enemy has a line onto the base", 8, 8, star, true, false},
     };
     for (const Case& c : cases) {
         game::FieldView view = ViewWithMe(OpenField(), 4, 5);
-        view.bonus = game::BonusSight{{32.f * float(c.bonusX) + 16, 32.f * float(c.bonusY)}};
+        view.bonus =
+            game::BonusSight{{32.f * float(c.bonusX) + 16, 32.f * float(c.bonusY)}, c.type};
         if (c.enemyOnTheBase) view.enemies.push_back(TankAt(12, 14, game::Down));
         const game::RoutePlanner plan(view, view.myCell, {});
         const GoalChooser::Goal goal = GoalChooser::Choose(view, plan, nullptr);
