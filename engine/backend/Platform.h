@@ -15,6 +15,18 @@ class Resources;
 struct DrawList;
 struct InputFrame;
 
+// The picture for a window of `w` x `h`: the window's own shape, or, for a window narrower
+// than `minAspect` (width / height; a portrait window of a landscape game), a picture of that
+// shape as wide as the window, which the window letterboxes.
+struct PictureSize {
+    int w, h;
+};
+inline PictureSize PictureFor(int w, int h, double minAspect) {
+    if (w <= 0 || h <= 0 || minAspect <= 0 || w >= h * minAspect) return {w, h};
+    int narrowH = static_cast<int>(static_cast<double>(w) / minAspect + 0.5);
+    return {w, narrowH < 1 ? 1 : narrowH};
+}
+
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -24,12 +24,16 @@ public:
     virtual void openUrl(const std::string& url) { openedUrls.push_back(url); }
     virtual void quit() { quitRequested = true; }
     virtual void setLandscape() { landscape = true; }
+    // Whether keys and pad buttons can play the game here (a desktop), not only the touch
+    // screen: the game then names them in its hints.
+    virtual bool hasKeys() const { return keys; }
 
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
     bool gyroEnabled = false;
     bool quitRequested = false;
     bool landscape = false;
+    bool keys = false;
 
 private:
     std::string language_ = "en";

@@ -39,6 +39,7 @@ void Ui::forEachElement(const Object& o, F&& f) const {
 
 Object* Ui::hit(Vec2 screen) const {
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        if (!(*it)->shown()) continue;
         const Object* top = nullptr;
         forEachElement((*it)->object(), [&](const Object& o) {
             const UiImage* img = o.get<UiImage>();
@@ -124,6 +125,7 @@ void Ui::navigate() {
     UiButton* best = nullptr;
     float bestScore = 0;
     for (const Canvas* c : canvases_) {
+        if (!c->shown()) continue;
         forEachElement(c->object(), [&](const Object& o) {
             UiButton* b = o.get<UiButton>();
             const UiRect* r = o.get<UiRect>();
@@ -146,7 +148,7 @@ void Ui::draw(DrawList& list) {
     Graphics& g = world_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
-        drawTree(c->object(), c->scaleFactor(w, h), list);
+        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list);
 }
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {

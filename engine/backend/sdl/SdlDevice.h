@@ -31,6 +31,7 @@ public:
     Vec3 gyroRotationRate() const override { return rate_; }
     void openUrl(const std::string& url) override;
     void setLandscape() override;
+    bool hasKeys() const override;  // everywhere but on a phone or a tablet
 
     // Reads the gyroscope once a frame; `frameSeconds` turns its rate into degrees per frame.
     void update(double frameSeconds);

@@ -79,8 +79,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         log::info("drawing with the ", info.name, " renderer");
+    PictureSize picture = PictureFor(gameW, gameH, options.minAspect);
     return std::unique_ptr<SdlWindowPlatform>(
-        new SdlWindowPlatform(window, renderer, gameW, gameH, options));
+        new SdlWindowPlatform(window, renderer, picture.w, picture.h, options));
 }
 
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW,
