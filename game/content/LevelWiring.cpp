@@ -1,0 +1,115 @@
+// The in-game menu's wiring: what it shows and hides, what the big-button switch moves, and
+// which of its operations each button of the menu, the questions and the chooser calls.
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/ui/UiButton.h"
+#include "engine/render/ui/UiText.h"
+#include "game/content/Assets.h"
+#include "game/content/LevelScene.h"
+#include "game/content/LevelSceneParts.h"
+#include "game/flow/InterfaceLevelsNDLifes.h"
+#include "game/frontend/LevelChooserKeys.h"
+#include "game/frontend/MenuNavigate.h"
+#include "game/frontend/Pause.h"
+#include "game/player/Joystick.h"
+
+namespace game {
+
+namespace {
+
+void WireShownObjects(MenuNavigate& menu, const LevelUi& ui, const LevelScene& scene) {
+    menu.menuBackground = ui.menuBackground->ref();
+    menu.menuUI = ui.menuUI->ref();
+    menu.menuAreUSure = ui.menuAreUSure->ref();
+    menu.menuPlayLevelAgain = ui.menuPlayLevelAgain->ref();
+    menu.menuChangeLevel = ui.menuChangeLevel->ref();
+    menu.ButtonsForPeople = ui.buttonsForPeople->ref();
+    menu.menuADS = ui.adsMenu->ref();
+    menu.Loading = ui.loading->ref();
+    menu.PauseButton = engine::refOf(ui.pause);
+    menu.MenuButton = engine::refOf(ui.menu);
+    menu.Continue = engine::refOf(ui.continueEntry);
+    menu.Fire = engine::refOf(scene.fire);
+    menu.FireTILLENDOFTIMES = engine::refOf(scene.fireTillEnd);
+    menu.NoButton = engine::refOf(ui.areUSureNo);
+    menu.NoPlayAgainButton = engine::refOf(ui.playAgainNo);
+    menu.scriptPause = engine::refOf(menu.object().get<Pause>());
+    menu.scriptJoystick = engine::refOf(scene.stick);
+    menu.TextSound = engine::refOf(ui.textSound);
+    menu.TextVibro = engine::refOf(ui.textVibro);
+    menu.TextButtons = engine::refOf(ui.textButtons);
+}
+
+void WireMovedObjects(MenuNavigate& menu, const LevelUi& ui, const LevelConsole& console,
+                      const LevelScene& scene, engine::Object& gameOverBanner) {
+    engine::World& world = scene.world;
+    menu.ConsoleScreen = engine::refOf(console.screen);
+    menu.ConsoleScreenStandart = world.graphics().sprite(art::kConsoleScreen);
+    menu.ConsoleScreenBig = world.graphics().sprite(art::kConsoleScreenBig);
+    menu.canvas = scene.canvas.ref();
+    menu.mainCameraLook = console.main->object().ref();
+    menu.interfacePos = scene.hud.ref();
+    menu.scoreScreen = ui.screenScore->ref();
+    menu.gameoverSprite = gameOverBanner.ref();
+    menu.pauseSprite = ui.pausePicture->ref();
+    if (engine::Object* start = world.find("GameStart")) menu.gameStart = start->ref();
+    if (scene.fire) menu.FireButton1 = scene.fire->object().ref();
+    if (scene.fireTillEnd) menu.FireButton2 = scene.fireTillEnd->object().ref();
+}
+
+void Bind(engine::UiButton* button, std::function<void()> handler) {
+    if (button) button->onClick.bind(std::move(handler));
+}
+
+void WireButtons(MenuNavigate& m, const LevelUi& ui, const LevelScene& scene) {
+    Bind(ui.menu, [&m] { m.MenuClicked(); });
+    Bind(ui.continueEntry, [&m] { m.ButtonContinue(); });
+    Bind(ui.playAgain, [&m] { m.PlayAgainThisLevel(); });
+    Bind(ui.playAgainYes, [&m] { m.PlayAgainThisLevelYesButton(); });
+    Bind(ui.playAgainNo, [&m] { m.AreUSureNo(); });
+    Bind(ui.selectLevel, [&m] { m.ChangeLevel(); });
+    Bind(ui.changeWorld, [&m] { m.ChangeCartridge(); });
+    Bind(ui.soundSwitch, [&m] { m.SoundToogle(); });
+    Bind(ui.vibroSwitch, [&m] { m.VibroToogle(); });
+    // A switch with the menu open also swaps the menu button's pressed picture.
+    Bind(ui.bigSwitch, [&m] {
+        m.bigButtons();
+        m.SwitchBSMenuButton();
+    });
+    Bind(ui.closeGame, [&m] { m.closeGame(); });
+    Bind(ui.areUSureYes, [&m] { m.AreUSureYes(); });
+    Bind(ui.areUSureNo, [&m] { m.AreUSureNo(); });
+    Bind(ui.choose, [&m] { m.ChooseBtn_forPeople(); });
+    // A level's button starts its level through the side panel's counters; the last button
+    // goes back to the cartridges.
+    auto* counters = scene.hud.get<InterfaceLevelsNDLifes>();
+    if (counters) counters->ButtonClicked = [&m] { m.PlayAgainThisLevelYesButton(); };
+    for (size_t i = 0; i + 1 < ui.levelButtons.size(); ++i) {
+        std::string number = ui.levelButtons[i]->object().name();
+        Bind(ui.levelButtons[i], [counters, number] {
+            if (counters) counters->ButtonClick(number);
+        });
+    }
+    if (!ui.levelButtons.empty()) Bind(ui.levelButtons.back(), [&m] { m.ChangeCartridge(); });
+}
+
+void WireChooserKeys(MenuNavigate& menu, const LevelUi& ui) {
+    auto& keys = ui.menuChangeLevel->add<LevelChooserKeys>();
+    keys.menu = engine::refOf(&menu);
+    for (engine::UiButton* b : ui.levelButtons)
+        keys.entries.push_back(engine::refOf(b));
+}
+
+}  // namespace
+
+void WireMenu(MenuNavigate& menu, const LevelUi& ui, const LevelConsole& console,
+              const LevelScene& scene, engine::Object& gameOverBanner) {
+    WireShownObjects(menu, ui, scene);
+    WireMovedObjects(menu, ui, console, scene, gameOverBanner);
+    WireButtons(menu, ui, scene);
+    WireChooserKeys(menu, ui);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/frontend/LevelChooserKeys.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/ui/UiButton.h"
+#include "game/frontend/ButtonEnabler.h"
+#include "game/frontend/MenuNavigate.h"
+#include "game/world/SharedState.h"
+
+namespace game {
+
+void LevelChooserKeys::onEnable() {
+    // The key that opened the chooser does not also choose in it.
+    openedAtFrame_ = world().time().frameCount();
+}
+
+engine::Vec2 LevelChooserKeys::PlaceOf(int n) {
+    if (n == ButtonEnabler::kBack) return {(kColumns - 1) / 2.f, 5};
+    return {static_cast<float>((n - 1) % kColumns), static_cast<float>((n - 1) / kColumns)};
+}
+
+bool LevelChooserKeys::IsOpen(int n) const {
+    if (n < 1 || n > static_cast<int>(entries.size())) return false;
+    const engine::UiButton* b = entries[static_cast<size_t>(n - 1)].get();
+    return b && b->interactable && b->isActiveAndEnabled();
+}
+
+int LevelChooserKeys::Next(int from, engine::Vec2 direction) const {
+    engine::Vec2 origin = PlaceOf(from);
+    int best = from;
+    float bestScore = 0;
+    for (int n = 1; n <= static_cast<int>(entries.size()); ++n) {
+        if (n == from || !IsOpen(n)) continue;
+        engine::Vec2 d = PlaceOf(n) - origin;
+        float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 0) continue;
+        float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        float score = along + 2 * across;
+        if (best == from || score < bestScore) {
+            best = n;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void LevelChooserKeys::onFrame() {
+    if (world().time().frameCount() == openedAtFrame_) return;
+    const engine::Input& in = world().input();
+    int& chosen = shared().currLevelSelected;
+    if (in.pressed(engine::Button::Submit)) {
+        if (MenuNavigate* m = menu.get()) m->ChooseBtn_forPeople();
+        return;
+    }
+    if (in.pressed(engine::Button::NavLeft)) chosen = Step(chosen, -1);
+    if (in.pressed(engine::Button::NavRight)) chosen = Step(chosen, 1);
+    if (in.pressed(engine::Button::NavUp)) chosen = Next(chosen, {0, -1});  // rows count down
+    if (in.pressed(engine::Button::NavDown)) chosen = Next(chosen, {0, 1});
+}
+
+int LevelChooserKeys::Step(int from, int by) const {
+    for (int n = from + by; n >= 1 && n <= static_cast<int>(entries.size()); n += by)
+        if (IsOpen(n)) return n;
+    return from;
+}
+
+}  // namespace game
