@@ -119,8 +119,8 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) ||
         !field(w[4], "seed", h.seed))
         return false;
-    if (h.world < 1 || h.world > 5 || h.level < 1 || h.level > 35) {
-        error = "world must be 1 to 5 and level 1 to 35";
+    if (h.world < 1 || h.world > 5 || h.level < 0 || h.level > 35) {
+        error = "world must be 1 to 5 and level 0 (the level chooser) to 35";
         return false;
     }
     return true;

@@ -19,7 +19,8 @@ namespace game {
 void Install(engine::World& world);
 
 // The scene to open first: the consent screen, or the level screen at once when a world
-// and a level are given (with the game's values set for that level).
+// and a level are given (with the game's values set for that level; level 0 opens the
+// world's level chooser, with its cartridge opening).
 int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber);
 
 enum class Outcome { Running, Cleared, Lost };

@@ -148,10 +148,16 @@ void Ui::draw(DrawList& list) {
     Graphics& g = world_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
-        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list);
+        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list, false);
 }
 
-void Ui::drawTree(const Object& o, float scale, DrawList& list) {
+namespace {
+Color Dimmed(Color c) {
+    return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
+}
+}  // namespace
+
+void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
     if (!o.activeInHierarchy()) return;
     float screenH = static_cast<float>(world_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
@@ -159,6 +165,8 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
                 r.h * scale};  // top-left origin
         const UiButton* button = o.get<UiButton>();
+        // A button that cannot be pressed now is dimmed, with everything drawn on it.
+        dimmed = dimmed || (button && !button->interactable);
         if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
             const Sprite* sprite = img->sprite;
             Color color = img->color;
@@ -168,8 +176,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                 else
                     color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
             }
-            if (button && !button->interactable)
-                color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
+            if (dimmed) color = Dimmed(color);
             Rect dst = px;
             if (sprite && img->preserveAspect && sprite->rect.h > 0 && dst.h > 0) {
                 float aspect =
@@ -223,13 +230,13 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             d.align = text->align;
             float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
             d.anchor = {ax, px.y + px.h / 2};
-            d.color = text->color;
+            d.color = dimmed ? Dimmed(text->color) : text->color;
             if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list))
                 list.add(std::move(d));
         }
     }
     for (const auto& ch : o.children())
-        drawTree(*ch, scale, list);
+        drawTree(*ch, scale, list, dimmed);
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
 private:
     void deliver(Object& target, const PointerEvent& e);
     void navigate();
-    void drawTree(const Object& o, float scale, DrawList& list);
+    void drawTree(const Object& o, float scale, DrawList& list, bool dimmed);
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 

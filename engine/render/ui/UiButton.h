@@ -1,8 +1,8 @@
 #pragma once
 // A button over its element's rectangle. A press and a release over it click it while it
 // is interactable. While held it shows `pressedSprite` (or darkens); when it is not
-// interactable it is drawn dimmed. `onPress` and `onRelease` serve buttons that act while
-// held, such as the fire buttons.
+// interactable it is drawn dimmed, with the pictures and texts drawn on it. `onPress` and
+// `onRelease` serve buttons that act while held, such as the fire buttons.
 
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"

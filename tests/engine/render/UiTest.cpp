@@ -152,3 +152,21 @@ TEST_F(UiWorld, ACameraCanvasShowsOnlyWhileItsCameraIsOn) {
     tap();
     EXPECT_EQ(clicks, 2);
 }
+
+// A button that cannot be pressed is dimmed with what is drawn on it: a fire button's
+// picture, a level's number.
+TEST_F(UiWorld, AButtonThatCannotBePressedIsDimmedWithItsPictures) {
+    Object& zone = element("zone", {0.5f, 0.5f}, {100, 100}, {});
+    zone.get<UiImage>()->color = Color::clear();
+    auto& button = zone.add<UiButton>();
+    element("picture", {0.5f, 0.5f}, {80, 80}, {}, &zone);
+    auto pictureColour = [&] {
+        const DrawList& list = world.graphics().buildDrawList();
+        return list.quads.back().color;
+    };
+    EXPECT_EQ(pictureColour(), Color::white());
+    button.interactable = false;
+    Color dim = pictureColour();
+    EXPECT_LT(dim.r, 0.6f);
+    EXPECT_EQ(dim.a, 1.f);
+}
