@@ -27,20 +27,21 @@ bool LevelChooserKeys::IsOpen(int n) const {
     return b && b->interactable && b->isActiveAndEnabled();
 }
 
+// The nearest row that way with an open entry, and in it the entry nearest across.
 int LevelChooserKeys::Next(int from, engine::Vec2 direction) const {
     engine::Vec2 origin = PlaceOf(from);
     int best = from;
-    float bestScore = 0;
+    float bestAlong = 0, bestAcross = 0;
     for (int n = 1; n <= static_cast<int>(entries.size()); ++n) {
         if (n == from || !IsOpen(n)) continue;
         engine::Vec2 d = PlaceOf(n) - origin;
         float along = d.x * direction.x + d.y * direction.y;
         if (along <= 0) continue;
         float across = std::fabs(d.x * direction.y - d.y * direction.x);
-        float score = along + 2 * across;
-        if (best == from || score < bestScore) {
+        if (best == from || along < bestAlong || (along == bestAlong && across < bestAcross)) {
             best = n;
-            bestScore = score;
+            bestAlong = along;
+            bestAcross = across;
         }
     }
     return best;

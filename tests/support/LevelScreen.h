@@ -49,12 +49,14 @@ public:
     LevelScreen& operator=(const LevelScreen&) = delete;
 
     // Level `level` of world `worldNumber`; not `chosen`: the screen opens as the level
-    // chooser of that world.
-    void Open(int worldNumber, int level, bool chosen = true) {
+    // chooser of that world. Its first frame runs, unless `firstFrame` is false.
+    void Open(int worldNumber, int level, bool chosen = true, bool firstFrame = true) {
+        game::DestroyLevelObjects();  // as the game does before it loads the screen again
+        game::ResetLevelCounters();
         game::OpenScene(worldNumber, level);
         game::shared().LevelSelected = chosen;
         world.loadSceneNow(game::scenes::kLevel);
-        Frames(1);
+        if (firstFrame) Frames(1);
     }
     void Frames(int n) { runFrames(world, n); }
     void Seconds(double s) { runFor(world, s); }

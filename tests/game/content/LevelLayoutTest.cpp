@@ -66,9 +66,12 @@ void ExpectLaidOut(LevelScreen& s, bool big) {
         EXPECT_TRUE(Inside(r, s.Screen())) << name << " " << Describe(r) << " leaves the screen";
         for (const auto& [other, o] : pictures)
             EXPECT_FALSE(r.overlaps(o)) << name << " " << Describe(r) << " covers " << other;
-        for (const auto& [other, o] : controls)
-            if (name < other && other.rfind(name, 0) != 0)
+        for (const auto& [other, o] : controls) {
+            // A fire button's picture lies on its own zone.
+            if (name < other && other.rfind(name, 0) != 0) {
                 EXPECT_FALSE(r.overlaps(o)) << name << " " << Describe(r) << " covers " << other;
+            }
+        }
     }
     for (const auto& [name, r] : pictures)
         EXPECT_TRUE(Inside(r, s.Screen())) << name << " " << Describe(r) << " leaves the screen";

@@ -1,0 +1,172 @@
+// Walks through the level screen's front end as a player does: from a world's cartridge
+// opening through its level chooser into play, and through the in-game menu with a recording
+// that the program replays to the same report.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Replay.h"
+#include "app/Report.h"
+#include "engine/render/ui/UiText.h"
+#include "game/frontend/Pause.h"
+#include "tests/support/LevelScreen.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::Button;
+using testing_support::LevelScreen;
+
+// World 2 from nothing stored: the opening, the chooser with only level 1 open, level 1, play.
+TEST(FrontEndWalk, FromTheCartridgeOpeningThroughTheChooserIntoPlay) {
+    LevelScreen s(1280, 720);
+    s.Open(2, 0, false);
+    EXPECT_TRUE(s.Find("Cartridge Camera")) << "the opening plays";
+    s.Seconds(2.5);
+    ASSERT_TRUE(s.Find("menuChangeLevel")) << "then the chooser";
+    EXPECT_TRUE(s.Button("1").interactable);
+    for (int n = 2; n <= 35; ++n)
+        EXPECT_FALSE(s.Button(std::to_string(n)).interactable) << n;
+    s.Tap("1");
+    EXPECT_EQ(game::shared().currWorld, "2");
+    EXPECT_EQ(game::shared().currLevel, 1);
+    s.Frames(2);
+    EXPECT_EQ(s.Get<engine::UiText>("currLevel").text, "Level 1");
+    s.Seconds(3.2);  // the banner, then the tank's appearance
+    ASSERT_TRUE(s.Named("Scripts").activeSelf());
+    int column = game::shared().playerX;
+    engine::InputFrame right;
+    right.horizontal = 1;
+    s.world.input().setFrame(right);
+    s.Seconds(0.6);
+    EXPECT_GT(game::shared().playerX, column) << "the tank drives";
+}
+
+// ---- the in-game menu, recorded and replayed ----
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+ProgramRun Brickfire(const std::string& args) {
+    std::string command =
+        std::string(BRICKFIRE_BINARY) + " --assets " + BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
+    ProgramRun r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+        r.out.append(buf, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string WithoutWallTime(std::string json) {
+    auto at = json.find("\"wall_seconds\"");
+    if (at != std::string::npos) json.erase(at, json.find(',', at) - at);
+    return json;
+}
+
+// A player's frames on the level screen, written to a replay as they are played.
+class RecordedPlayer {
+public:
+    RecordedPlayer(LevelScreen& screen, const std::string& path) : s(screen) {
+        std::string error;
+        EXPECT_TRUE(recorder.open(path, {1, 1, 1}, error)) << error;
+    }
+    void Frame(engine::InputFrame input) {
+        recorder.record(++frames, input);
+        s.world.input().setFrame(std::move(input));
+        s.Frames(1);
+    }
+    void Idle(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame({});
+    }
+    void Hold(float h, float v, uint32_t buttons, int n) {
+        engine::InputFrame f;
+        f.horizontal = h;
+        f.vertical = v;
+        f.buttons = buttons;
+        for (int i = 0; i < n; ++i)
+            Frame(f);
+    }
+    void Tap(const std::string& name) {
+        engine::Vec2 at = s.ScreenRect(name).center();
+        engine::InputFrame down, up;
+        down.pointers = {{engine::PointerEvent::Kind::Down, 1, at}};
+        up.pointers = {{engine::PointerEvent::Kind::Up, 1, at}};
+        Frame(down);
+        Frame(up);
+        Idle(10);
+    }
+    app::Report Finish() {
+        EXPECT_TRUE(recorder.finish(frames));
+        app::Report r;
+        r.world = r.level = 1;
+        r.outcome = game::LevelOutcome(s.world) == game::Outcome::Running ? "running" : "over";
+        r.gameSeconds = s.world.time().time();
+        r.frames = frames;
+        game::Snapshot snap = game::TakeSnapshot(s.world);
+        r.score = snap.score;
+        r.kills = snap.kills;
+        r.aiCount = snap.aiCount;
+        r.playerLifes = snap.playerLifes;
+        r.playerTankLevel = snap.playerTankLevel;
+        r.map = snap.map;
+        r.extra = snap.extra;
+        return r;
+    }
+
+    LevelScreen& s;
+    app::ReplayRecorder recorder;
+    uint64_t frames = 0;
+};
+
+TEST(FrontEndWalk, ARecordedWalkThroughTheMenuReplaysToTheSameReport) {
+    testing_support::TempDir dir;
+    const std::string replay = (dir / "menu.replay").string();
+    LevelScreen s(1280, 720);
+    s.world.random().setSeed(1);
+    s.Open(1, 1, true, false);  // every frame is the recording's
+    RecordedPlayer player(s, replay);
+    const uint32_t fire = engine::bit(Button::Fire1);
+    player.Idle(150);
+    player.Tap("MenuButton");
+    player.Tap("Sound");
+    player.Tap("bigButtons");
+    player.Tap("Continue");
+    player.Tap("PauseButton");
+    player.Hold(1, 0, fire, 50);
+    player.Hold(0, 1, 0, 40);
+    player.Tap("MenuButton");
+    player.Tap("PlayAgain");
+    player.Tap("No");
+    player.Tap("Vibro");
+    player.Tap("Continue");
+    player.Tap("PauseButton");
+    player.Hold(-1, 0, fire, 60);
+    player.Idle(30);
+    EXPECT_EQ(s.prefs.getString("Buttons"), "01") << "the walk went through the menu";
+    EXPECT_FALSE(s.Get<game::Pause>("Pause").paused);
+    std::string walked = player.Finish().toJson();
+
+    std::ofstream(dir / "prefs") << "brickfire-preferences 1\ni ControlsHint 1\ns Buttons 00\n";
+    ProgramRun played =
+        Brickfire("--headless --replay " + replay + " --prefs " + (dir / "prefs").string() +
+                  " --report " + (dir / "report.json").string());
+    ASSERT_EQ(played.exitCode, 0) << played.out;
+    EXPECT_EQ(WithoutWallTime(Read(dir / "report.json")), WithoutWallTime(walked));
+}
+
+}  // namespace
