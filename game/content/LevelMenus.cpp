@@ -98,7 +98,7 @@ engine::UiButton& LevelButton(Object& chooser, int n) {
 
 void AddMenus(Object& screen, LevelUi& ui) {
     Object& background = ui::Fill(screen, "menuBackground");
-    background.add<engine::UiImage>(nullptr, engine::Color{0.02f, 0.02f, 0.05f, 0.9f});
+    background.add<engine::UiImage>(nullptr, engine::Color{0.02f, 0.02f, 0.05f, 1});
     background.setActive(false);
     ui.menuBackground = &background;
 

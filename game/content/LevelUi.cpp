@@ -120,8 +120,8 @@ void AddScoreTally(Object& canvas, LevelUi& ui) {
 LevelUi BuildUi(Object& canvas, ControlLooks& looks) {
     LevelUi ui;
     AddPauseAndMenuButtons(canvas, ui, looks);
-    AddPausePicture(canvas, ui);
     AddLevelBanner(canvas, ui);
+    AddPausePicture(canvas, ui);  // over the banner's curtains, under the menus
     Object& screen = canvas.world().create("Console Screen", &canvas);
     screen.add<engine::UiRect>();
     screen.add<FieldScreenArea>();

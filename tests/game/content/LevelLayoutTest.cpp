@@ -193,4 +193,14 @@ TEST(LevelLayout, ThePausePictureLeavesTheLevelBannerReadable) {
             EXPECT_TRUE(Inside(pause, s.ScreenRect("Console Screen"))) << "on the field";
         }
     }
+    // Drawn after the banner, it stands over the closed curtains.
+    LevelScreen s(1280, 720);
+    s.Open(1, 1);
+    const auto& order = s.Named("Canvas").children();
+    auto place = [&](const char* name) {
+        for (size_t i = 0; i < order.size(); ++i)
+            if (order[i]->name() == name) return i;
+        return order.size();
+    };
+    EXPECT_GT(place("PauseSprite"), place("StartLevel"));
 }
