@@ -154,7 +154,7 @@ void AddHint(Object& screen, LevelUi& ui) {
         const char* key;     // what the control does
         const char* legend;  // its keys and pad buttons
     };
-    const Line lines[4] = {{art::kStickBg, "Drive", "ARROWS / WASD / PAD STICK"},
+    const Line lines[4] = {{art::kStickBg, "Drive", "ARROWS / WASD / PAD"},
                            {art::kFireButton, "Fire", "SPACE / J / PAD A"},
                            {art::kFire2Button, "SecondGun", "K / PAD B"},
                            {art::kPauseButton, "Pause", "P"}};
@@ -165,7 +165,7 @@ void AddHint(Object& screen, LevelUi& ui) {
                                                  {260, 26}, {28, y + 8}, 22);
         what.align = -1;
         engine::UiText& legend =
-            ui::Text(keys, lines[i].legend, lines[i].legend, kCentre, {260, 16}, {28, y - 14}, 14,
+            ui::Text(keys, lines[i].legend, lines[i].legend, kCentre, {260, 16}, {28, y - 14}, 16,
                      engine::Color::rgb8(200, 196, 220));
         legend.font = "pixel";
         legend.align = -1;
