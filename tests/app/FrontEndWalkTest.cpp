@@ -3,8 +3,6 @@
 // that the program replays to the same report.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +11,7 @@
 #include "engine/render/ui/UiText.h"
 #include "game/frontend/Pause.h"
 #include "tests/support/LevelScreen.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -47,35 +46,10 @@ TEST(FrontEndWalk, FromTheCartridgeOpeningThroughTheChooserIntoPlay) {
 
 // ---- the in-game menu, recorded and replayed ----
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ProgramRun Brickfire(const std::string& args) {
-    std::string command =
-        std::string(BRICKFIRE_BINARY) + " --assets " + BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
-    ProgramRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        r.out.append(buf, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string WithoutWallTime(std::string json) {
-    auto at = json.find("\"wall_seconds\"");
-    if (at != std::string::npos) json.erase(at, json.find(',', at) - at);
-    return json;
-}
+using testing_support::Brickfire;
+using testing_support::ProgramRun;
+using testing_support::Read;
+using testing_support::WithoutWallTime;
 
 // A player's frames on the level screen, written to a replay as they are played.
 class RecordedPlayer {

@@ -1,45 +1,18 @@
 // The brickfire program as a player or a script runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ProgramRun Brickfire(const std::string& args) {
-    std::string command =
-        std::string(BRICKFIRE_BINARY) + " --assets " + BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
-    ProgramRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        r.out.append(buf, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The report without the one field that differs between equal runs.
-std::string WithoutWallTime(std::string json) {
-    auto at = json.find("\"wall_seconds\"");
-    if (at != std::string::npos) json.erase(at, json.find(',', at) - at);
-    return json;
-}
+using testing_support::Brickfire;
+using testing_support::ProgramRun;
+using testing_support::Read;
+using testing_support::WithoutWallTime;
 
 TEST(Runner, AHeadlessLevelReportsItsStateAndMap) {
     testing_support::TempDir dir;
