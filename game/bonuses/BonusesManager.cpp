@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponController.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

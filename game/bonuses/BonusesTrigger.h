@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace engine {
 class AudioSource;

@@ -5,7 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace game {
 

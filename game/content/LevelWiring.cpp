@@ -1,10 +1,12 @@
 // The in-game menu's wiring: what it shows and hides, what the big-button switch moves, and
 // which of its operations each button of the menu, the questions and the chooser calls.
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/UiButton.h"
+#include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelScene.h"
@@ -33,8 +35,6 @@ void WireShownObjects(MenuNavigate& menu, const LevelUi& ui, const LevelScene& s
     menu.Continue = engine::refOf(ui.continueEntry);
     menu.Fire = engine::refOf(scene.fire);
     menu.FireTILLENDOFTIMES = engine::refOf(scene.fireTillEnd);
-    menu.NoButton = engine::refOf(ui.areUSureNo);
-    menu.NoPlayAgainButton = engine::refOf(ui.playAgainNo);
     menu.scriptPause = engine::refOf(menu.object().get<Pause>());
     menu.scriptJoystick = engine::refOf(scene.stick);
     menu.TextSound = engine::refOf(ui.textSound);
@@ -95,7 +95,20 @@ void WireButtons(MenuNavigate& m, const LevelUi& ui, const LevelScene& scene) {
     if (!ui.levelButtons.empty()) Bind(ui.levelButtons.back(), [&m] { m.ChangeCartridge(); });
 }
 
-void WireChooserKeys(MenuNavigate& menu, const LevelUi& ui) {
+// The keyboard and the pad: the menu's panels are menus of their own, each starting on its
+// safest button; the chooser moves its own choice; M and Start press the menu button.
+void WireKeys(MenuNavigate& menu, const LevelUi& ui) {
+    auto group = [](engine::Object& panel, engine::UiButton* first) -> engine::UiNavGroup& {
+        auto& g = panel.add<engine::UiNavGroup>();
+        g.first = engine::refOf(first);
+        return g;
+    };
+    group(*ui.menuUI, ui.continueEntry);
+    group(*ui.menuAreUSure, ui.areUSureNo);
+    group(*ui.menuPlayLevelAgain, ui.playAgainNo);
+    group(*ui.adsMenu, ui.adsYes);
+    group(*ui.menuChangeLevel, nullptr).takesArrows = true;
+    ui.menu->shortcut = engine::bit(engine::Button::Menu);
     auto& keys = ui.menuChangeLevel->add<LevelChooserKeys>();
     keys.menu = engine::refOf(&menu);
     for (engine::UiButton* b : ui.levelButtons)
@@ -109,7 +122,7 @@ void WireMenu(MenuNavigate& menu, const LevelUi& ui, const LevelConsole& console
     WireShownObjects(menu, ui, scene);
     WireMovedObjects(menu, ui, console, scene, gameOverBanner);
     WireButtons(menu, ui, scene);
-    WireChooserKeys(menu, ui);
+    WireKeys(menu, ui);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/render/Ui.h"
 #include "engine/render/ui/UiButton.h"
 #include "game/frontend/ButtonEnabler.h"
 #include "game/frontend/MenuNavigate.h"
@@ -49,16 +49,28 @@ int LevelChooserKeys::Next(int from, engine::Vec2 direction) const {
 
 void LevelChooserKeys::onFrame() {
     if (world().time().frameCount() == openedAtFrame_) return;
-    const engine::Input& in = world().input();
+    const engine::Ui& ui = world().ui();
     int& chosen = shared().currLevelSelected;
-    if (in.pressed(engine::Button::Submit)) {
+    if (ui.submitted()) {
         if (MenuNavigate* m = menu.get()) m->ChooseBtn_forPeople();
         return;
     }
-    if (in.pressed(engine::Button::NavLeft)) chosen = Step(chosen, -1);
-    if (in.pressed(engine::Button::NavRight)) chosen = Step(chosen, 1);
-    if (in.pressed(engine::Button::NavUp)) chosen = Next(chosen, {0, -1});  // rows count down
-    if (in.pressed(engine::Button::NavDown)) chosen = Next(chosen, {0, 1});
+    switch (ui.move()) {
+        case engine::NavMove::Left:
+            chosen = Step(chosen, -1);
+            break;
+        case engine::NavMove::Right:
+            chosen = Step(chosen, 1);
+            break;
+        case engine::NavMove::Up:
+            chosen = Next(chosen, {0, -1});  // rows count downwards
+            break;
+        case engine::NavMove::Down:
+            chosen = Next(chosen, {0, 1});
+            break;
+        case engine::NavMove::None:
+            break;
+    }
 }
 
 int LevelChooserKeys::Step(int from, int by) const {

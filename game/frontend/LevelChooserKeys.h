@@ -1,10 +1,10 @@
 #pragma once
-// The level chooser with the keyboard or a pad: the arrows (the d-pad) move the choice,
-// `currLevelSelected`, over the open levels and the way back to the cartridges: left and
-// right to the previous and the next open one in reading order, up and down to the nearest
-// open one in the row above or below as they stand on the screen (seven levels a row, the
-// way back below them). Enter (the pad's A) plays the chosen one. A touch picks a level at
-// once, with its own button.
+// The level chooser with the keyboard or a pad (its menu takes the arrows itself): the
+// arrows, the d-pad and the stick move the choice, `currLevelSelected`, over the open levels
+// and the way back to the cartridges: left and right to the previous and the next open one
+// in reading order, up and down to the nearest open one in the row above or below as they
+// stand on the screen (seven levels a row, the way back below them). Enter (the pad's A)
+// plays the chosen one. A touch picks a level at once, with its own button.
 
 #include <vector>
 

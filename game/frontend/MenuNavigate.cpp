@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Ui.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
@@ -45,11 +44,6 @@ void SetInteractable(const engine::Ref<engine::UiButton>& b, bool interactable) 
 
 // ---- frame steps and app notices ----
 
-void MenuNavigate::onFrame() {
-    if (!world().input().pressed(engine::Button::Menu)) return;
-    if (engine::UiButton* menu = MenuButton.get()) menu->click();
-}
-
 // Holding the back key keeps asking the exit question, frame after frame.
 void MenuNavigate::onLateFrame() {
     if (!world().input().backKeyHeld()) return;
@@ -68,7 +62,6 @@ void MenuNavigate::onLateFrame() {
     }
     SetActive(menuPlayLevelAgain, false);
     SetActive(menuAreUSure, true);
-    world().ui().select(NoButton.get());
 }
 
 void MenuNavigate::onFocus(bool) {
@@ -110,12 +103,10 @@ void MenuNavigate::MenuClicked() {
         SetActive(menuUI, true);
         SetPlayButtons(false);
         if (pause && !pause->paused) pause->PauseMethod();
-        world().ui().select(Continue.get());
     } else if (IsShown(menuAreUSure)) {
         MenuBtnClicked();
         SetActive(menuAreUSure, false);
         SetActive(menuUI, true);
-        world().ui().select(Continue.get());
     } else if (shared().LevelSelected) {
         SetActive(menuBackground, false);
         SetActive(menuUI, false);
@@ -137,7 +128,6 @@ void MenuNavigate::PlayAgainThisLevel() {
     SetActive(menuPlayLevelAgain, true);
     SetPlayButtons(false);
     SetInteractable(MenuButton, false);
-    world().ui().select(NoPlayAgainButton.get());
 }
 
 void MenuNavigate::PlayAgainThisLevelYesButton() {
@@ -167,7 +157,6 @@ void MenuNavigate::closeGame() {
     SetActive(menuAreUSure, true);
     SetPlayButtons(false);
     SetInteractable(MenuButton, false);
-    world().ui().select(NoButton.get());
 }
 
 void MenuNavigate::AreUSureYes() {
@@ -189,7 +178,6 @@ void MenuNavigate::AreUSureNo() {
         return;
     }
     SetActive(menuUI, true);
-    world().ui().select(Continue.get());
 }
 
 // ---- the level chooser ----

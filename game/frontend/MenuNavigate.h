@@ -36,8 +36,6 @@ public:
     engine::Ref<engine::Object> Loading;             // the loading picture: only read here
     engine::Ref<engine::UiButton> PauseButton, MenuButton, Continue;
     engine::Ref<engine::UiButton> Fire, FireTILLENDOFTIMES;
-    // Where the keyboard's and the pad's selection starts in each question.
-    engine::Ref<engine::UiButton> NoButton, NoPlayAgainButton;
     engine::Ref<Pause> scriptPause;
     engine::Ref<Joystick> scriptJoystick;  // found by its tag "Joystick" when missing
     engine::Ref<engine::UiText> TextSound, TextVibro, TextButtons;
@@ -55,7 +53,6 @@ public:
     engine::Event<bool> OnButtonsLayout;
 
     void onLateFrame() override;  // the back key, after every other frame step
-    void onFrame() override;      // the pad's menu button presses the menu button
     void onFocus(bool hasFocus) override;
     void onAppPause(bool paused) override;
 

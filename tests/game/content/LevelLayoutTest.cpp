@@ -2,7 +2,10 @@
 // controls: every control on the screen, none over another, over the field's bezel, or over
 // the console's name, speaker or side panel; and the field's visible edge where the border
 // stops the tank.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <map>
 #include <string>
@@ -16,18 +19,15 @@
 #include "game/display/SidePanelLayout.h"
 #include "game/frontend/MenuNavigate.h"
 #include "tests/support/LevelScreen.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
 using engine::Rect;
 using testing_support::LevelScreen;
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-const Shape kShapes[] = {{"4:3", 1024, 768},  {"3:2", 1080, 720}, {"16:10", 1280, 800},
-                         {"16:9", 1280, 720}, {"2:1", 1440, 720}, {"19.5:9", 1560, 720}};
+using testing_support::kScreenShapes;
+using testing_support::ScreenShape;
 
 std::string Describe(const Rect& r) {
     return "(" + std::to_string(static_cast<int>(r.x)) + ", " +
@@ -82,21 +82,54 @@ void ExpectLaidOut(LevelScreen& s, bool big) {
 }  // namespace
 
 TEST(LevelLayout, EveryControlHasItsOwnPlaceOnEveryShapeInBothSizes) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         for (const char* buttons : {"00", "01"}) {
             SCOPED_TRACE(std::string(shape.name) + (buttons[1] == '1' ? ", big" : ", standard"));
-            LevelScreen s(shape.w, shape.h, buttons);
+            LevelScreen s(shape.width, shape.height, buttons);
             s.Open(1, 1);
             ExpectLaidOut(s, buttons[1] == '1');
         }
     }
 }
 
+// The UI of each of the level screen's states, in both sizes: no control cut by the frame,
+// sticking out of its panel, covered in part or over another.
+TEST(LevelLayout, TheMenusAndTheChooserFitEveryShapeInBothSizes) {
+    struct State {
+        const char* name;
+        std::function<void(LevelScreen&)> reach;
+    };
+    const State states[] = {
+        {"play", [](LevelScreen& s) { s.Seconds(2.5); }},
+        {"the banner", [](LevelScreen& s) { s.Seconds(0.8); }},
+        {"the menu", [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"); }},
+        {"the exit question",
+         [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("CloseGame"); }},
+        {"the replay question",
+         [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("PlayAgain"); }},
+        {"the chooser",
+         [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("SelectLevel"); }},
+    };
+    for (const ScreenShape& shape : kScreenShapes) {
+        for (const char* buttons : {"00", "01"}) {
+            for (const State& state : states) {
+                SCOPED_TRACE(std::string(shape.name) + ", " + buttons + ", " + state.name);
+                LevelScreen s(shape.width, shape.height, buttons);
+                s.prefs.setInt("13", 1);  // level 2 open in the chooser
+                s.Open(3, 1);
+                state.reach(s);
+                EXPECT_THAT(testing_support::LayoutFaults(s.world, shape), ::testing::IsEmpty());
+            }
+        }
+    }
+}
+
 // Switching in play moves everything to the same places as a level that starts that way.
 TEST(LevelLayout, TheSwitchInPlayGivesTheLayoutOfAStartInIt) {
-    for (const Shape& shape : {kShapes[0], kShapes[3], kShapes[5]}) {
+    for (const ScreenShape& shape : {kScreenShapes[0], kScreenShapes[3], kScreenShapes[5]}) {
         SCOPED_TRACE(shape.name);
-        LevelScreen switched(shape.w, shape.h, "00"), started(shape.w, shape.h, "01");
+        LevelScreen switched(shape.width, shape.height, "00"),
+            started(shape.width, shape.height, "01");
         switched.Open(1, 1);
         started.Open(1, 1);
         switched.Get<game::MenuNavigate>("Pause").bigButtons();
@@ -178,10 +211,10 @@ TEST(LevelLayout, TheTwoFireButtonsLookDifferent) {
 // Losing the focus while the curtains are closed pauses the game: the pause picture stands
 // clear of the level's number, and both read.
 TEST(LevelLayout, ThePausePictureLeavesTheLevelBannerReadable) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
         for (const char* buttons : {"00", "01"}) {
             SCOPED_TRACE(std::string(shape.name) + " " + buttons);
-            LevelScreen s(shape.w, shape.h, buttons);
+            LevelScreen s(shape.width, shape.height, buttons);
             s.Open(1, 1);
             s.Seconds(0.7);
             s.world.notifyFocus(false);

@@ -118,7 +118,9 @@ TEST(LevelChooserKeys, TheKeyThatOpensTheChooserDoesNotChooseInIt) {
     s.Open(1, 4);
     s.Seconds(2.5);
     s.Tap("MenuButton");
-    s.world.ui().select(&s.Button("SelectLevel"));
+    for (Button key : {Button::NavDown, Button::NavDown, Button::NavDown})  // shown, then down
+        s.Press(key);
+    ASSERT_EQ(s.world.ui().selected(), &s.Button("SelectLevel"));
     s.Press(Button::Submit);
     EXPECT_TRUE(s.Find("menuChangeLevel"));
     EXPECT_FALSE(game::shared().LevelSelected);

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Ui.h"
 #include "engine/render/ui/UiText.h"
 #include "game/frontend/MenuNavigate.h"
 #include "game/frontend/Pause.h"
@@ -277,6 +278,33 @@ TEST_F(MenuNavigateTest, ThePadsMenuButtonPressesTheMenuButton) {
     EXPECT_TRUE(pause().paused) << "P cannot resume while the menu holds the pause button";
     s.Press(Button::Menu);
     EXPECT_FALSE(Shown("menuUI"));
+}
+
+// M (the pad's Start) opens the menu; the arrows and Enter work its entries and questions,
+// each question starting on "No"; the pad's B is the back key.
+TEST_F(MenuNavigateTest, KeysAndAPadWorkTheMenu) {
+    engine::Ui& ui = s.world.ui();
+    s.Press(Button::Menu);
+    ASSERT_TRUE(Shown("menuUI"));
+    EXPECT_EQ(ui.selected(), &s.Button("Continue"));
+    s.Press(Button::NavDown);  // the first key shows the highlight
+    s.Press(Button::NavDown);
+    EXPECT_EQ(ui.selected(), &s.Button("PlayAgain"));
+    s.Press(Button::Submit);
+    ASSERT_TRUE(Shown("menuPlayLevelAgain"));
+    s.Frames(1);
+    EXPECT_EQ(ui.selected(), &s.Button("No"));
+    s.Press(Button::Submit);
+    EXPECT_TRUE(Shown("menuUI"));
+    EXPECT_EQ(s.world.sceneIndex(), game::scenes::kLevel);
+    engine::InputFrame b;
+    b.buttons = engine::bit(Button::Cancel);
+    s.world.input().setFrame(b);
+    s.Frames(1);
+    s.world.input().setFrame({});
+    s.Frames(1);
+    EXPECT_TRUE(Shown("menuAreUSure")) << "B asks the exit question";
+    EXPECT_EQ(ui.selected(), &s.Button("No"));
 }
 
 // The back key over the chooser asks the exit question alone, and "no" brings the chooser back.
