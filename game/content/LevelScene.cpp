@@ -1,8 +1,8 @@
 // The level screen (scene 2): the field under the main camera inside the console, the side
 // panel under its own camera, the UI (pause and menu buttons, the level banner, the in-game
-// menu, the chooser, the continue offer, the score tally's panel), the cartridge opening, and
-// the level's referee, map and start screen. Each subsystem adds its own objects, and the
-// in-game menu is wired to everything it moves and shows.
+// menu, the chooser, the continue offer), the cartridge opening, and the level's referee, map
+// and start screen. Each subsystem adds its own objects, the score tally and the last screens
+// too, and the in-game menu is wired to everything it moves and shows.
 #include "game/content/LevelScene.h"
 
 #include "engine/audio/Audio.h"
@@ -230,6 +230,7 @@ void BuildLevelScene(engine::World& world) {
     AddPlayerObjects(scene);
     AddEnemyObjects(scene);
     AddBonusObjects(scene);
+    ui.screenScore = &AddTallyObjects(scene, *ui.loading);
     AddHintOnFirstPlay(scene, ui);
 
     CartridgeOpening opening = BuildCartridgeOpening(world, console, pause);

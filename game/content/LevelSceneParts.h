@@ -96,13 +96,13 @@ struct LevelUi {
     engine::Object* adsMenu = nullptr;
     engine::UiButton* adsYes = nullptr;
     engine::UiButton* adsNo = nullptr;
-    engine::Object* screenScore = nullptr;
+    engine::Object* screenScore = nullptr;  // the tally's, added with the tally
     engine::Object* loading = nullptr;
 };
 
 // The canvas's own parts: the pause and menu buttons, the pause picture, the level banner,
 // the console's screen with the menus, the chooser and the hint, the continue offer and the
-// tally's panel. `looks` receives the standard and big sets of the buttons.
+// loading picture. `looks` receives the standard and big sets of the buttons.
 LevelUi BuildUi(engine::Object& canvas, ControlLooks& looks);
 
 // ---- the cartridge opening ----

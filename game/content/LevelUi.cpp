@@ -1,6 +1,6 @@
 // The level screen's canvas: the pause and menu buttons, the pause picture, the level banner
 // with its curtains, the console's screen over the field (with the menus, the chooser, the
-// hint and the continue offer on it), the tally's panel and the loading picture.
+// hint and the continue offer on it) and the loading picture.
 #include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
@@ -104,13 +104,10 @@ void AddContinueOffer(Object& screen, LevelUi& ui) {
     ui.adsMenu = &offer;
 }
 
-// The score tally's panel: a plain screen over everything until the tally itself is built.
-void AddScoreTally(Object& canvas, LevelUi& ui) {
-    Object& tally = ui::Fill(canvas, "ScreenScore");
-    tally.add<engine::UiImage>(nullptr, engine::Color::black());
-    tally.setActive(false);
-    ui.screenScore = &tally;
-    Object& loading = ui::Picture(canvas, "Loading", art::kLoading, {1, 0}, {64, 64}, {-60, 60});
+// The loading indicator, shown before the screen changes.
+void AddLoading(Object& canvas, LevelUi& ui) {
+    Object& loading =
+        ui::Picture(canvas, "Loading", art::kLoadingStill, {1, 0}, {64, 64}, {-60, 60});
     loading.setActive(false);
     ui.loading = &loading;
 }
@@ -130,7 +127,7 @@ LevelUi BuildUi(Object& canvas, ControlLooks& looks) {
     AddChooser(screen, ui);
     AddHint(screen, ui);
     AddContinueOffer(screen, ui);
-    AddScoreTally(canvas, ui);
+    AddLoading(canvas, ui);
     return ui;
 }
 

@@ -51,7 +51,11 @@ void WireMovedObjects(MenuNavigate& menu, const LevelUi& ui, const LevelConsole&
     menu.canvas = scene.canvas.ref();
     menu.mainCameraLook = console.main->object().ref();
     menu.interfacePos = scene.hud.ref();
-    menu.scoreScreen = ui.screenScore->ref();
+    // The tally, the game-over and the high-score screens stand on the field in world space,
+    // where the field does not move (the camera does): the offsets of `scoreScreen`,
+    // `gameOverScreen` and `recordScreen` would push them off the console's screen in the big
+    // layout, so those three stay unset here. The banner stands on the console, which follows
+    // the camera, and keeps near the field's middle.
     menu.gameoverSprite = gameOverBanner.ref();
     menu.pauseSprite = ui.pausePicture->ref();
     if (engine::Object* start = world.find("GameStart")) menu.gameStart = start->ref();

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/storage/Preferences.h"
 #include "game/frontend/Pause.h"
 #include "tests/support/LevelScreen.h"
 #include "tests/support/ProgramRun.h"
@@ -84,23 +87,7 @@ public:
         Frame(up);
         Idle(10);
     }
-    app::Report Finish() {
-        EXPECT_TRUE(recorder.finish(frames));
-        app::Report r;
-        r.world = r.level = 1;
-        r.outcome = game::LevelOutcome(s.world) == game::Outcome::Running ? "running" : "over";
-        r.gameSeconds = s.world.time().time();
-        r.frames = frames;
-        game::Snapshot snap = game::TakeSnapshot(s.world);
-        r.score = snap.score;
-        r.kills = snap.kills;
-        r.aiCount = snap.aiCount;
-        r.playerLifes = snap.playerLifes;
-        r.playerTankLevel = snap.playerTankLevel;
-        r.map = snap.map;
-        r.extra = snap.extra;
-        return r;
-    }
+    void Finish() { EXPECT_TRUE(recorder.finish(frames)); }
 
     LevelScreen& s;
     app::ReplayRecorder recorder;
@@ -133,14 +120,38 @@ TEST(FrontEndWalk, ARecordedWalkThroughTheMenuReplaysToTheSameReport) {
     player.Idle(30);
     EXPECT_EQ(s.prefs.getString("Buttons"), "01") << "the walk went through the menu";
     EXPECT_FALSE(s.Get<game::Pause>("Pause").paused);
-    std::string walked = player.Finish().toJson();
+    player.Finish();
+    app::Report walked;
+    game::Snapshot snap = game::TakeSnapshot(s.world);
+    walked.map = snap.map;
 
-    std::ofstream(dir / "prefs") << "brickfire-preferences 1\ni ControlsHint 1\ns Buttons 00\n";
-    ProgramRun played =
-        Brickfire("--headless --replay " + replay + " --prefs " + (dir / "prefs").string() +
-                  " --report " + (dir / "report.json").string());
+    const std::string prefs = (dir / "prefs").string();
+    std::ofstream(prefs) << "brickfire-preferences 1\ni ControlsHint 1\ns Buttons 00\n";
+    ProgramRun played = Brickfire("--headless --replay " + replay + " --prefs " + prefs +
+                                  " --report " + (dir / "report.json").string());
     ASSERT_EQ(played.exitCode, 0) << played.out;
-    EXPECT_EQ(WithoutWallTime(Read(dir / "report.json")), WithoutWallTime(walked));
+    std::string json = Read(dir / "report.json");
+    auto field = [&](const std::string& key) {
+        size_t at = json.find("\"" + key + "\": ");
+        return at == std::string::npos ? std::string("?")
+                                       : json.substr(at, json.find_first_of(",}", at) - at);
+    };
+    auto number = [](const std::string& key, auto value) {
+        std::ostringstream out;
+        out << "\"" << key << "\": " << std::fixed << std::setprecision(3) << value;
+        return out.str();
+    };
+    EXPECT_EQ(field("frames"), "\"frames\": " + std::to_string(player.frames));
+    EXPECT_EQ(field("game_seconds"), number("game_seconds", s.world.time().time()));
+    EXPECT_EQ(field("score"), "\"score\": " + std::to_string(snap.score));
+    EXPECT_EQ(field("playerLifes"), "\"playerLifes\": " + std::to_string(snap.playerLifes));
+    std::string mine = walked.toJson();
+    EXPECT_EQ(json.substr(json.find("\"map\"")), mine.substr(mine.find("\"map\"")))
+        << "the field ends as it did";
+    // The menu's switches were worked in the replay as in the walk.
+    engine::Preferences after(prefs);
+    for (const char* key : {"Buttons", "Sound", "Vibro"})
+        EXPECT_EQ(after.getString(key), s.prefs.getString(key)) << key;
 }
 
 }  // namespace

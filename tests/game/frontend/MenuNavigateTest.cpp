@@ -172,7 +172,7 @@ TEST_F(MenuNavigateTest, TheBigButtonSwitchThereAndBackRestoresEveryMovedObject)
     for (const auto& o : game::MenuNavigate::kBigOffsets)
         if (engine::Object* moved = (m.*o.object).get())
             before.emplace_back(moved, moved->transform().position());
-    EXPECT_EQ(before.size(), 9u) << "all but the game-over and high-score screens, not built yet";
+    EXPECT_EQ(before.size(), 8u) << "all but the three screens that stand on the field";
     engine::Vec2 fireSize = s.Get<engine::UiRect>("FireButton1").size;
     engine::Vec3 camera = s.Named("Main Camera").transform().position();
 
