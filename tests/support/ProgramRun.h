@@ -18,8 +18,9 @@ struct ProgramRun {
 };
 
 inline ProgramRun Brickfire(const std::string& args) {
-    std::string command =
-        std::string(BRICKFIRE_BINARY) + " --assets " + BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
+    // A run that hangs fails the test instead of holding it up for ever.
+    std::string command = "timeout 300 " + std::string(BRICKFIRE_BINARY) + " --assets " +
+                          BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
