@@ -235,7 +235,7 @@ int run(const Options& given) {
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    int scene = game::OpenScene(o.world, o.level);
+    int scene = game::OpenScene(world, o.world, o.level);
     if (o.world) game::SetScore(o.score);
     world.loadSceneNow(scene);
 

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     engine::World world({&prefs, &resources});
     world.random().setSeed(s.seed);
     game::Install(world);
-    world.loadSceneNow(game::OpenScene(s.world, s.level));
+    world.loadSceneNow(game::OpenScene(world, s.world, s.level));
 
     std::printf("world %d level %d, seed %llu: %d minutes of game time\n", s.world, s.level,
                 static_cast<unsigned long long>(s.seed), s.minutes);

@@ -13,7 +13,10 @@
 #include "game/content/UiParts.h"
 #include "game/frontend/ButtonEnabler.h"
 #include "game/frontend/LevelChooserKeys.h"
+#include "game/frontend/WorldColours.h"
 #include "game/localisation/Localisation.h"
+#include "game/localisation/LocalisedUIText.h"
+#include "game/localisation/TextKeys.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -22,48 +25,67 @@ namespace {
 
 using engine::Object;
 using engine::Vec2;
+using text::Key;
 using ui::kCentre;
 
 const engine::Color kTitleColour = engine::Color::rgb8(200, 100, 32);  // the console's name
+const engine::Color kLegendColour = engine::Color::rgb8(200, 196, 220);
 constexpr Vec2 kEntry{416, 56};
 constexpr Vec2 kChoice{160, 56};
 constexpr float kEntryPitch = 64;
 
-engine::UiText& Title(Object& parent, const std::string& text, float y) {
+// A title in the pixel letters, or in the plain font where they cannot write `shown`, the
+// text it will show.
+engine::UiText& Title(Object& parent, const char* name, const std::string& text,
+                      const std::string& shown, float y, float size) {
     engine::UiText& t =
-        ui::Text(parent, "Title", text, kCentre, {600, 60}, {0, y}, 40, kTitleColour);
-    t.font = "pixel";
+        ui::Text(parent, name, text, kCentre, {600, size * 1.5f}, {0, y}, size, kTitleColour);
+    t.font = ui::LetterFont(parent.world(), shown);
     return t;
 }
 
 engine::UiButton& Entry(Object& menu, const char* name, const char* key, int row) {
-    return ui::CaptionButton(menu, name, key, art::kMenuEntry, kEntry,
-                             {0, 200 - kEntryPitch * static_cast<float>(row)});
+    return ui::LocalisedButton(menu, name, key, art::kMenuEntry, kEntry,
+                               {0, 200 - kEntryPitch * static_cast<float>(row)});
 }
 
-engine::UiText& CaptionOf(engine::UiButton& b) {
-    return *b.object().child(0)->get<engine::UiText>();
-}
-
-// A question with its two answers; the answers' texts are "Yes" and "No".
-Object& Question(Object& screen, const char* name, const std::string& text, engine::UiButton*& yes,
-                 engine::UiButton*& no) {
+// A question with its two answers, "Yes" and "No".
+Object& Question(Object& screen, const char* name, const std::string& question,
+                 engine::UiText*& text, engine::UiButton*& yes, engine::UiButton*& no) {
     Object& panel = ui::Picture(screen, name, art::kMenuQuestion, kCentre, {480, 192});
     panel.get<engine::UiImage>()->raycastTarget = true;
-    ui::Text(panel, "Question", text, {0.5f, 1}, {440, 60}, {0, -52}, 28);
-    yes = &ui::CaptionButton(panel, "Yes", "Yes", art::kMenuChoice, kChoice, {-100, -40});
-    no = &ui::CaptionButton(panel, "No", "No", art::kMenuChoice, kChoice, {100, -40});
+    text = &ui::Text(panel, "Question", question, {0.5f, 1}, {440, 60}, {0, -52}, 28);
+    yes = &ui::LocalisedButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
+    no = &ui::LocalisedButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
     panel.setActive(false);
     return panel;
 }
 
-// The world's title in the chooser: its name by key.
-std::string WorldTitleKey() {
+// The key of the world's name, for a world of 1 to 5.
+const char* WorldNameKey() {
+    static constexpr const char* kNames[5] = {Key("ClassicLevels"), Key("Bonus1"), Key("Bonus2"),
+                                              Key("Bonus3"), Key("Bonus4")};
     const std::optional<std::string>& w = shared().currWorld;
-    const char* keys[5] = {"ClassicLevels", "Bonus1", "Bonus2", "Bonus3", "Bonus4"};
     for (int i = 0; i < 5; ++i)
-        if (w == std::to_string(i + 1)) return keys[i];
-    return "SelectLevel";
+        if (w == std::to_string(i + 1)) return kNames[i];
+    return nullptr;
+}
+
+int WorldNumber() {
+    const std::optional<std::string>& w = shared().currWorld;
+    return w && w->size() == 1 && (*w)[0] >= '1' && (*w)[0] <= '5' ? (*w)[0] - '0' : 0;
+}
+
+// The world's name in its colour, and under it the chooser's title; a world outside 1 to 5
+// has no name.
+void AddChooserTitles(Object& chooser, LevelUi& ui) {
+    const char* nameKey = WorldNameKey();
+    std::string name = nameKey ? Localisation::GetString(nameKey) : "";
+    ui.worldTitle = &Title(chooser, "World", name, name, 298, 24);
+    ui.worldTitle->color = worlds::Colour(WorldNumber());
+    engine::UiText& title = Title(chooser, "Title", Key("SelectLevel"),
+                                  Localisation::GetString(Key("SelectLevel")), 256, 36);
+    title.object().add<LocalisedUIText>();
 }
 
 // Level 1 is always open: its label is child 1. Levels 2 to 35 start locked, with their open
@@ -72,7 +94,7 @@ std::string WorldTitleKey() {
 engine::UiButton& LevelButton(Object& chooser, int n) {
     constexpr float kSide = 72, kPitch = 84;
     int column = (n - 1) % LevelChooserKeys::kColumns, row = (n - 1) / LevelChooserKeys::kColumns;
-    Vec2 at{(static_cast<float>(column) - 3) * kPitch, 200 - static_cast<float>(row) * kPitch};
+    Vec2 at{(static_cast<float>(column) - 3) * kPitch, 184 - static_cast<float>(row) * kPitch};
     engine::UiButton& b =
         ui::Button(chooser, std::to_string(n), art::kLevelOpen, kCentre, {kSide, kSide}, at);
     b.pressedSprite = ui::SpriteOf(chooser.world(), std::string(art::kLevelOpen) + "_pressed");
@@ -103,37 +125,37 @@ void AddMenus(Object& screen, LevelUi& ui) {
     ui.menuBackground = &background;
 
     Object& menu = ui::Fill(screen, "menuUI");
-    ui::LocalisedText(menu, "Menu", "Menu", kCentre, {600, 60}, {0, 276}, 40, kTitleColour).font =
-        "pixel";
-    ui.continueEntry = &Entry(menu, "Continue", "Resume", 0);
-    ui.playAgain = &Entry(menu, "PlayAgain", "PlayAgain", 1);
-    ui.selectLevel = &Entry(menu, "SelectLevel", "SelectLevel", 2);
-    ui.changeWorld = &Entry(menu, "changeWorld", "SelectAnotherWorld", 3);
-    ui.soundSwitch = &Entry(menu, "Sound", "Sound", 4);
-    ui.vibroSwitch = &Entry(menu, "Vibro", "Vibro", 5);
-    ui.bigSwitch = &Entry(menu, "bigButtons", "bigButtons", 6);
-    ui.closeGame = &Entry(menu, "CloseGame", "CloseGame", 7);
-    ui.textSound = &CaptionOf(*ui.soundSwitch);
-    ui.textVibro = &CaptionOf(*ui.vibroSwitch);
-    ui.textButtons = &CaptionOf(*ui.bigSwitch);
+    ui.menuTitle = &Title(menu, "Menu", Key("Menu"), Localisation::GetString(Key("Menu")), 276, 40);
+    ui.menuTitle->object().add<LocalisedUIText>();
+    ui.continueEntry = &Entry(menu, "Continue", Key("Resume"), 0);
+    ui.playAgain = &Entry(menu, "PlayAgain", Key("PlayAgain"), 1);
+    ui.selectLevel = &Entry(menu, "SelectLevel", Key("SelectLevel"), 2);
+    ui.changeWorld = &Entry(menu, "changeWorld", Key("SelectAnotherWorld"), 3);
+    ui.soundSwitch = &Entry(menu, "Sound", Key("Sound"), 4);
+    ui.vibroSwitch = &Entry(menu, "Vibro", Key("Vibro"), 5);
+    ui.bigSwitch = &Entry(menu, "bigButtons", Key("bigButtons"), 6);
+    ui.closeGame = &Entry(menu, "CloseGame", Key("CloseGame"), 7);
+    ui.textSound = &ui::CaptionOf(*ui.soundSwitch);
+    ui.textVibro = &ui::CaptionOf(*ui.vibroSwitch);
+    ui.textButtons = &ui::CaptionOf(*ui.bigSwitch);
     menu.setActive(false);
     ui.menuUI = &menu;
 
-    ui.menuAreUSure = &Question(screen, "menuAreUSure", Localisation::GetString("ExitToMenu"),
-                                ui.areUSureYes, ui.areUSureNo);
+    ui.menuAreUSure = &Question(screen, "menuAreUSure", Localisation::GetString(Key("ExitToMenu")),
+                                ui.areUSureText, ui.areUSureYes, ui.areUSureNo);
     ui.menuPlayLevelAgain =
-        &Question(screen, "menuPlayLevelAgain", Localisation::GetString("PlayAgain") + "?",
-                  ui.playAgainYes, ui.playAgainNo);
+        &Question(screen, "menuPlayLevelAgain", Localisation::GetString(Key("PlayAgain")) + "?",
+                  ui.playAgainSureText, ui.playAgainYes, ui.playAgainNo);
 }
 
 void AddChooser(Object& screen, LevelUi& ui) {
     Object& chooser = ui::Fill(screen, "menuChangeLevel");
-    Title(chooser, Localisation::GetString(WorldTitleKey()), 284);
+    AddChooserTitles(chooser, ui);
     for (int n = 1; n <= 35; ++n)
         ui.levelButtons.push_back(&LevelButton(chooser, n));
     // The way back to the cartridges: its label is its child 0.
-    engine::UiButton& back = ui::CaptionButton(chooser, "36", "SelectAnotherWorld", art::kMenuEntry,
-                                               {380, 56}, {-110, -236});
+    engine::UiButton& back = ui::LocalisedButton(chooser, "36", Key("SelectAnotherWorld"),
+                                                 art::kMenuEntry, {380, 56}, {-110, -248});
     back.object().add<ButtonEnabler>();
     ui.levelButtons.push_back(&back);
     chooser.setActive(false);
@@ -141,7 +163,7 @@ void AddChooser(Object& screen, LevelUi& ui) {
 
     Object& people = ui::Fill(screen, "ButtonsForPeople");
     ui.choose =
-        &ui::CaptionButton(people, "Choose", "Play", art::kMenuChoice, kChoice, {190, -236});
+        &ui::LocalisedButton(people, "Choose", Key("Play"), art::kMenuChoice, kChoice, {190, -248});
     people.setActive(false);
     ui.buttonsForPeople = &people;
 }
@@ -154,19 +176,18 @@ void AddHint(Object& screen, LevelUi& ui) {
         const char* key;     // what the control does
         const char* legend;  // its keys and pad buttons
     };
-    const Line lines[4] = {{art::kStickBg, "Drive", "ARROWS / WASD / PAD"},
-                           {art::kFireButton, "Fire", "SPACE / J / PAD A"},
-                           {art::kFire2Button, "SecondGun", "K / PAD B"},
-                           {art::kPauseButton, "Pause", "P"}};
+    const Line lines[4] = {{art::kStickBg, Key("Drive"), "ARROWS / WASD / PAD"},
+                           {art::kFireButton, Key("Fire"), "SPACE / J / PAD A"},
+                           {art::kFire2Button, Key("SecondGun"), "K / PAD B"},
+                           {art::kPauseButton, Key("Pause"), "P"}};
     for (int i = 0; i < 4; ++i) {
         float y = 84 - 56 * static_cast<float>(i);
         ui::Picture(hint, lines[i].icon, lines[i].icon, kCentre, {44, 44}, {-138, y});
         engine::UiText& what = ui::LocalisedText(hint, lines[i].key, lines[i].key, kCentre,
                                                  {260, 26}, {28, y + 8}, 22);
         what.align = -1;
-        engine::UiText& legend =
-            ui::Text(keys, lines[i].legend, lines[i].legend, kCentre, {260, 16}, {28, y - 14}, 16,
-                     engine::Color::rgb8(200, 196, 220));
+        engine::UiText& legend = ui::Text(keys, lines[i].legend, lines[i].legend, kCentre,
+                                          {260, 16}, {28, y - 14}, 16, kLegendColour);
         legend.font = "pixel";
         legend.align = -1;
     }

@@ -63,8 +63,9 @@ struct LevelUi {
     engine::Object* worldLooks[3] = {};
     engine::Object* fieldScreen = nullptr;  // the console's screen, over the field
 
-    // The in-game menu.
+    // The in-game menu. Its texts start as their keys; the menu's localisation fills them.
     engine::Object* menuBackground = nullptr;
+    engine::UiText* menuTitle = nullptr;
     engine::Object* menuUI = nullptr;
     engine::Object* menuAreUSure = nullptr;
     engine::Object* menuPlayLevelAgain = nullptr;
@@ -79,6 +80,8 @@ struct LevelUi {
     engine::UiText* textSound = nullptr;
     engine::UiText* textVibro = nullptr;
     engine::UiText* textButtons = nullptr;
+    engine::UiText* areUSureText = nullptr;
+    engine::UiText* playAgainSureText = nullptr;
     engine::UiButton* areUSureYes = nullptr;
     engine::UiButton* areUSureNo = nullptr;
     engine::UiButton* playAgainYes = nullptr;
@@ -87,6 +90,7 @@ struct LevelUi {
     // The level chooser: levels 1 to 35, then the way back to the cartridges (36).
     engine::Object* menuChangeLevel = nullptr;
     engine::Object* buttonsForPeople = nullptr;
+    engine::UiText* worldTitle = nullptr;  // the world's name over its levels
     engine::UiButton* choose = nullptr;
     std::vector<engine::UiButton*> levelButtons;
 

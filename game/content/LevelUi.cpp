@@ -11,6 +11,9 @@
 #include "game/content/LevelSceneParts.h"
 #include "game/content/UiParts.h"
 #include "game/display/FieldScreenArea.h"
+#include "game/localisation/ADSLocalisation.h"
+#include "game/localisation/LocalisedUIText.h"
+#include "game/localisation/TextKeys.h"
 #include "game/player/ControlLooks.h"
 
 namespace game {
@@ -19,6 +22,7 @@ namespace {
 
 using engine::Object;
 using engine::Vec2;
+using text::Key;
 using ui::kCentre;
 
 // Below the console's name, one beside the other; the big set is larger.
@@ -58,14 +62,21 @@ void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui, ControlLooks& looks) {
     ui.menu->interactable = ui.pause->interactable = false;  // the map and the start free them
 }
 
-// In the upper part of the field, clear of the level banner in its middle.
-void AddPausePicture(Object& canvas, LevelUi& ui) {
-    Object& picture = ui::Node(canvas, "PauseSprite", kCentre, {240, 60}, {0, 220});
-    auto& image = picture.add<engine::UiImage>(ui::SpriteOf(canvas.world(), art::kPausePicture));
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    picture.setActive(false);
-    ui.pausePicture = &picture;
+// The word over the field while paused, in the upper part of the field, clear of the level
+// banner in its middle: red pixel letters in a white outline. Chinese, which the pixel
+// letters cannot write, takes the plain font.
+void AddPauseLabel(Object& canvas, LevelUi& ui) {
+    constexpr float kLetterPixel = 7.5f;  // canvas units; a letter's cell is 8 of them high
+    engine::UiText& word =
+        ui::LocalisedText(canvas, "PauseSprite", Key("Pause"), kCentre, {320, 80}, {0, 220},
+                          8 * kLetterPixel, engine::Color::rgb8(232, 48, 40));
+    word.font = "pixel";
+    word.outline = engine::Color::white();
+    word.outlineWidth = kLetterPixel / 2;
+    word.object().get<LocalisedUIText>()->AdditionalSettingForUIText = {
+        {Languages::Chinese, "sans", 56}};
+    word.object().setActive(false);
+    ui.pausePicture = &word.object();
 }
 
 // The banner over the field: two curtains that close from the top and the bottom, and the
@@ -93,13 +104,21 @@ void AddLevelBanner(Object& canvas, LevelUi& ui) {
     ui.banner = &banner;
 }
 
+// Its texts are filled by the offer's own localisation when it first shows; the question
+// has room for two lines.
 void AddContinueOffer(Object& screen, LevelUi& ui) {
-    Object& offer = ui::Picture(screen, "adsMenu", art::kMenuQuestion, kCentre, {480, 192});
+    Object& offer = ui::Picture(screen, "adsMenu", art::kMenuQuestion, kCentre, {480, 240});
     offer.get<engine::UiImage>()->raycastTarget = true;  // nothing under it takes a tap
-    ui::LocalisedText(offer, "Question", "WatchADS", {0.5f, 1}, {440, 60}, {0, -52}, 26);
-    ui.adsYes =
-        &ui::CaptionButton(offer, "adsYesBtn", "Yes", art::kMenuChoice, {160, 56}, {-100, -40});
-    ui.adsNo = &ui::CaptionButton(offer, "adsNoBtn", "No", art::kMenuChoice, {160, 56}, {100, -40});
+    engine::UiText& question =
+        ui::Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {440, 96}, {0, -64}, 28);
+    ui.adsYes = &ui::CaptionButton(offer, "adsYesBtn", Key("Yes"), art::kMenuChoice, {160, 56},
+                                   {-100, -56});
+    ui.adsNo =
+        &ui::CaptionButton(offer, "adsNoBtn", Key("No"), art::kMenuChoice, {160, 56}, {100, -56});
+    auto& texts = offer.add<ADSLocalisation>();
+    texts.adsMenu = engine::refOf(&question);
+    texts.adsYesBtn = engine::refOf(&ui::CaptionOf(*ui.adsYes));
+    texts.adsNoBtn = engine::refOf(&ui::CaptionOf(*ui.adsNo));
     offer.setActive(false);
     ui.adsMenu = &offer;
 }
@@ -118,7 +137,7 @@ LevelUi BuildUi(Object& canvas, ControlLooks& looks) {
     LevelUi ui;
     AddPauseAndMenuButtons(canvas, ui, looks);
     AddLevelBanner(canvas, ui);
-    AddPausePicture(canvas, ui);  // over the banner's curtains, under the menus
+    AddPauseLabel(canvas, ui);  // over the banner's curtains, under the menus
     Object& screen = canvas.world().create("Console Screen", &canvas);
     screen.add<engine::UiRect>();
     screen.add<FieldScreenArea>();

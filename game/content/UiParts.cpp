@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
@@ -77,8 +78,24 @@ engine::UiButton& CaptionButton(Object& parent, const std::string& name, const s
                                 const std::string& sprite, Vec2 size, Vec2 position, Vec2 anchor) {
     engine::UiButton& b = Button(parent, name, sprite, anchor, size, position);
     b.pressedSprite = SpriteOf(parent.world(), sprite + "_pressed");
-    LocalisedText(b.object(), "Caption", key, kCentre, size, {}, size.y * 0.46f);
+    Text(b.object(), "Caption", key, kCentre, size, {}, size.y * 0.46f);
     return b;
+}
+
+engine::UiButton& LocalisedButton(Object& parent, const std::string& name, const std::string& key,
+                                  const std::string& sprite, Vec2 size, Vec2 position,
+                                  Vec2 anchor) {
+    engine::UiButton& b = CaptionButton(parent, name, key, sprite, size, position, anchor);
+    CaptionOf(b).object().add<LocalisedUIText>();
+    return b;
+}
+
+engine::UiText& CaptionOf(engine::UiButton& button) {
+    return *button.object().child(0)->get<engine::UiText>();
+}
+
+const char* LetterFont(engine::World& world, const std::string& text) {
+    return engine::pixelGlyphsMissing(world.graphics(), text).empty() ? "pixel" : "sans";
 }
 
 }  // namespace game::ui

@@ -43,10 +43,22 @@ engine::UiButton& Button(engine::Object& parent, const std::string& name, const 
 // A pressed-state picture over its button, shown by the button's owner.
 engine::Object& PressedImage(engine::Object& button, const std::string& name,
                              const std::string& sprite);
-// A button with a localised caption; `sprite` and `sprite` + "_pressed" are its looks.
+// A button with a caption; `sprite` and `sprite` + "_pressed" are its looks. The caption
+// starts as `key`, which the screen's own localisation replaces by its text.
 engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
                                 const std::string& key, const std::string& sprite,
                                 engine::Vec2 size, engine::Vec2 position,
                                 engine::Vec2 anchor = kCentre);
+// The same with a caption that localises itself.
+engine::UiButton& LocalisedButton(engine::Object& parent, const std::string& name,
+                                  const std::string& key, const std::string& sprite,
+                                  engine::Vec2 size, engine::Vec2 position,
+                                  engine::Vec2 anchor = kCentre);
+// The caption of a button made by the two above.
+engine::UiText& CaptionOf(engine::UiButton& button);
+
+// The pixel letters where they can write the whole of `text` (Latin without accents,
+// Cyrillic), and the plain font otherwise.
+const char* LetterFont(engine::World& world, const std::string& text);
 
 }  // namespace game::ui

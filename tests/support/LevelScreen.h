@@ -53,7 +53,7 @@ public:
     void Open(int worldNumber, int level, bool chosen = true, bool firstFrame = true) {
         game::DestroyLevelObjects();  // as the game does before it loads the screen again
         game::ResetLevelCounters();
-        game::OpenScene(worldNumber, level);
+        game::OpenScene(world, worldNumber, level);
         game::shared().LevelSelected = chosen;
         world.loadSceneNow(game::scenes::kLevel);
         if (firstFrame) Frames(1);

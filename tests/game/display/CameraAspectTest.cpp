@@ -27,14 +27,16 @@ TEST(CameraAspect, TheCameraSizeFollowsTheScreensShape) {
     }
 }
 
-// At level start the big controls come into place only if the player chose them ("01"), and
-// the level banner moves with the field.
+// At level start the big controls come into place only if the stored switch holds "01", and
+// the level banner moves with the field. The in-game menu's texts are filled first, and
+// they store any value but "00" (none at all too) as "01": the big controls are the first
+// start's.
 TEST(CameraAspect, TheBigControlsArePutInPlaceAtStartOnlyWhenChosen) {
     struct Case {
         const char* buttons;  // nullptr: absent
         bool big;
     };
-    for (Case c : {Case{"00", false}, Case{"01", true}, Case{nullptr, false}, Case{"zz", false}}) {
+    for (Case c : {Case{"00", false}, Case{"01", true}, Case{nullptr, true}, Case{"zz", true}}) {
         SCOPED_TRACE(c.buttons ? c.buttons : "absent");
         testing_support::LevelScreen s(1280, 720, c.buttons);
         s.Open(1, 1);

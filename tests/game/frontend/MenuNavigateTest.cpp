@@ -160,9 +160,9 @@ TEST_F(MenuNavigateTest, TheSwitchesFlipTheirPreferenceTextAndEffect) {
     EXPECT_TRUE(shared().SoundState);
     s.Tap("Vibro");
     EXPECT_EQ(s.prefs.getString("Vibro"), "01");
-    EXPECT_EQ(TextOf("Vibro"), "Vibro: On");
+    EXPECT_EQ(TextOf("Vibro"), "Vibration: On");
     s.Tap("Vibro");
-    EXPECT_EQ(TextOf("Vibro"), "Vibro: Off");
+    EXPECT_EQ(TextOf("Vibro"), "Vibration: Off");
 }
 
 // Every object the switch moves, by its table of offsets, and back to where it was.
@@ -180,7 +180,7 @@ TEST_F(MenuNavigateTest, TheBigButtonSwitchThereAndBackRestoresEveryMovedObject)
     s.Tap("bigButtons");
     EXPECT_TRUE(m.bigButtOn);
     EXPECT_EQ(s.prefs.getString("Buttons"), "01");
-    EXPECT_EQ(TextOf("bigButtons"), "bigButtons: On");
+    EXPECT_EQ(TextOf("bigButtons"), "Big buttons: On");
     EXPECT_EQ(s.Get<engine::SpriteRenderer>("ConsoleScreen").sprite->name, "console_screen_big");
     EXPECT_FLOAT_EQ(s.Named("Main Camera").transform().position().x, camera.x - 70);
     EXPECT_FLOAT_EQ(s.Get<engine::UiRect>("FireButton1").size.y, fireSize.y - 200 / 1.25f);
@@ -190,7 +190,7 @@ TEST_F(MenuNavigateTest, TheBigButtonSwitchThereAndBackRestoresEveryMovedObject)
     s.Tap("bigButtons");
     EXPECT_FALSE(m.bigButtOn);
     EXPECT_EQ(s.prefs.getString("Buttons"), "00");
-    EXPECT_EQ(TextOf("bigButtons"), "bigButtons: Off");
+    EXPECT_EQ(TextOf("bigButtons"), "Big buttons: Off");
     EXPECT_EQ(s.Get<engine::SpriteRenderer>("ConsoleScreen").sprite->name, "console_screen");
     for (const auto& [moved, at] : before)
         EXPECT_TRUE(approxEqual(moved->transform().position(), at)) << moved->name();
