@@ -1,6 +1,8 @@
 // The in-game menu (its list of entries, the exit question and the replay question), the
 // level chooser (35 levels, the way back to the cartridges and the play button) and the
-// first-time hint, all on the console's screen over the field. Texts carry their keys.
+// first-time hint, all on the console's screen over the field. Texts carry their keys: the
+// menu's and its questions' are filled by the menu's localisation, the others localise
+// themselves.
 #include "game/content/LevelMenus.h"
 
 #include "engine/core/World.h"
@@ -45,18 +47,18 @@ engine::UiText& Title(Object& parent, const char* name, const std::string& text,
 }
 
 engine::UiButton& Entry(Object& menu, const char* name, const char* key, int row) {
-    return ui::LocalisedButton(menu, name, key, art::kMenuEntry, kEntry,
-                               {0, 200 - kEntryPitch * static_cast<float>(row)});
+    return ui::CaptionButton(menu, name, key, art::kMenuEntry, kEntry,
+                             {0, 200 - kEntryPitch * static_cast<float>(row)});
 }
 
 // A question with its two answers, "Yes" and "No".
-Object& Question(Object& screen, const char* name, const std::string& question,
-                 engine::UiText*& text, engine::UiButton*& yes, engine::UiButton*& no) {
+Object& Question(Object& screen, const char* name, const char* key, engine::UiText*& text,
+                 engine::UiButton*& yes, engine::UiButton*& no) {
     Object& panel = ui::Picture(screen, name, art::kMenuQuestion, kCentre, {480, 192});
     panel.get<engine::UiImage>()->raycastTarget = true;
-    text = &ui::Text(panel, "Question", question, {0.5f, 1}, {440, 60}, {0, -52}, 28);
-    yes = &ui::LocalisedButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
-    no = &ui::LocalisedButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
+    text = &ui::Text(panel, "Question", key, {0.5f, 1}, {440, 60}, {0, -52}, 28);
+    yes = &ui::CaptionButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
+    no = &ui::CaptionButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
     panel.setActive(false);
     return panel;
 }
@@ -76,12 +78,12 @@ int WorldNumber() {
     return w && w->size() == 1 && (*w)[0] >= '1' && (*w)[0] <= '5' ? (*w)[0] - '0' : 0;
 }
 
-// The world's name in its colour, and under it the chooser's title; a world outside 1 to 5
-// has no name.
+// The world's name in its colour, and under it the chooser's title. The menu's localisation
+// names the world; a world outside 1 to 5 has no name.
 void AddChooserTitles(Object& chooser, LevelUi& ui) {
     const char* nameKey = WorldNameKey();
     std::string name = nameKey ? Localisation::GetString(nameKey) : "";
-    ui.worldTitle = &Title(chooser, "World", name, name, 298, 24);
+    ui.worldTitle = &Title(chooser, "World", "", name, 298, 24);
     ui.worldTitle->color = worlds::Colour(WorldNumber());
     engine::UiText& title = Title(chooser, "Title", Key("SelectLevel"),
                                   Localisation::GetString(Key("SelectLevel")), 256, 36);
@@ -126,7 +128,6 @@ void AddMenus(Object& screen, LevelUi& ui) {
 
     Object& menu = ui::Fill(screen, "menuUI");
     ui.menuTitle = &Title(menu, "Menu", Key("Menu"), Localisation::GetString(Key("Menu")), 276, 40);
-    ui.menuTitle->object().add<LocalisedUIText>();
     ui.continueEntry = &Entry(menu, "Continue", Key("Resume"), 0);
     ui.playAgain = &Entry(menu, "PlayAgain", Key("PlayAgain"), 1);
     ui.selectLevel = &Entry(menu, "SelectLevel", Key("SelectLevel"), 2);
@@ -141,11 +142,10 @@ void AddMenus(Object& screen, LevelUi& ui) {
     menu.setActive(false);
     ui.menuUI = &menu;
 
-    ui.menuAreUSure = &Question(screen, "menuAreUSure", Localisation::GetString(Key("ExitToMenu")),
-                                ui.areUSureText, ui.areUSureYes, ui.areUSureNo);
-    ui.menuPlayLevelAgain =
-        &Question(screen, "menuPlayLevelAgain", Localisation::GetString(Key("PlayAgain")) + "?",
-                  ui.playAgainSureText, ui.playAgainYes, ui.playAgainNo);
+    ui.menuAreUSure = &Question(screen, "menuAreUSure", Key("ExitToMenu"), ui.areUSureText,
+                                ui.areUSureYes, ui.areUSureNo);
+    ui.menuPlayLevelAgain = &Question(screen, "menuPlayLevelAgain", Key("PlayAgain"),
+                                      ui.playAgainSureText, ui.playAgainYes, ui.playAgainNo);
 }
 
 void AddChooser(Object& screen, LevelUi& ui) {

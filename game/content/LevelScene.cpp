@@ -33,7 +33,6 @@
 #include "game/frontend/LevelChooserKeys.h"
 #include "game/frontend/MenuNavigate.h"
 #include "game/frontend/Pause.h"
-#include "game/localisation/GameLocalisation.h"
 #include "game/player/ControlLooks.h"
 #include "game/player/Joystick.h"
 #include "game/world/Loader.h"
@@ -126,9 +125,6 @@ Pause& AddPause(engine::World& world, const LevelUi& ui) {
     pause.pauseButton = engine::refOf(ui.pause);
     ui.pause->onClick.bind([&pause] { pause.ButtonClicked(); });
     o.add<MenuNavigate>();
-    // The in-game menu's texts; its creation also applies the stored sound and big-button
-    // settings.
-    o.add<GameLocalisation>();
     return pause;
 }
 

@@ -1,5 +1,6 @@
-// The in-game menu's wiring: what it shows and hides, what the big-button switch moves, and
-// which of its operations each button of the menu, the questions and the chooser calls.
+// The in-game menu's wiring: what it shows and hides, what the big-button switch moves,
+// which of its operations each button of the menu, the questions and the chooser calls, and
+// the texts its localisation fills.
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -11,10 +12,12 @@
 #include "game/content/Assets.h"
 #include "game/content/LevelScene.h"
 #include "game/content/LevelSceneParts.h"
+#include "game/content/UiParts.h"
 #include "game/flow/InterfaceLevelsNDLifes.h"
 #include "game/frontend/LevelChooserKeys.h"
 #include "game/frontend/MenuNavigate.h"
 #include "game/frontend/Pause.h"
+#include "game/localisation/GameLocalisation.h"
 #include "game/player/Joystick.h"
 
 namespace game {
@@ -119,6 +122,29 @@ void WireKeys(MenuNavigate& menu, const LevelUi& ui) {
         keys.entries.push_back(engine::refOf(b));
 }
 
+// The menu's texts are filled as the screen is created, the switches with their stored
+// state; creating the menu's localisation also applies the stored sound and big buttons.
+void WireTexts(MenuNavigate& menu, const LevelUi& ui) {
+    auto& texts = menu.object().add<GameLocalisation>();
+    auto caption = [](engine::UiButton* b) { return engine::refOf(&ui::CaptionOf(*b)); };
+    texts.Sound = engine::refOf(ui.textSound);
+    texts.Vibro = engine::refOf(ui.textVibro);
+    texts.bigButtons = engine::refOf(ui.textButtons);
+    texts.currWorld = engine::refOf(ui.worldTitle);
+    texts.Menu = engine::refOf(ui.menuTitle);
+    texts.Continue = caption(ui.continueEntry);
+    texts.PlayAgain = caption(ui.playAgain);
+    texts.SelectLevel = caption(ui.selectLevel);
+    texts.CloseGame = caption(ui.closeGame);
+    texts.changeWorld = caption(ui.changeWorld);
+    texts.AreUSure = engine::refOf(ui.areUSureText);
+    texts.Yes = caption(ui.areUSureYes);
+    texts.No = caption(ui.areUSureNo);
+    texts.PlayAgainSure = engine::refOf(ui.playAgainSureText);
+    texts.YesPlayAgain = caption(ui.playAgainYes);
+    texts.NoPlayAgain = caption(ui.playAgainNo);
+}
+
 }  // namespace
 
 void WireMenu(MenuNavigate& menu, const LevelUi& ui, const LevelConsole& console,
@@ -127,6 +153,7 @@ void WireMenu(MenuNavigate& menu, const LevelUi& ui, const LevelConsole& console
     WireMovedObjects(menu, ui, console, scene, gameOverBanner);
     WireButtons(menu, ui, scene);
     WireKeys(menu, ui);
+    WireTexts(menu, ui);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@
 #include "game/frontend/Pause.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
-#include "game/localisation/Localisation.h"
+#include "game/localisation/LocalisedTexts.h"
+#include "game/localisation/TextKeys.h"
 #include "game/player/Joystick.h"
 #include "game/world/SharedState.h"
 
@@ -213,17 +214,10 @@ void MenuNavigate::ChooseBtn_forPeople() {
 
 // ---- the switches ----
 
-void MenuNavigate::ShowSwitch(const engine::Ref<engine::UiText>& text, const char* caption,
-                              bool on) {
-    if (engine::UiText* t = text.get())
-        t->text =
-            Localisation::GetString(caption) + ": " + Localisation::GetString(on ? "On" : "Off");
-}
-
 void MenuNavigate::SoundToogle() {
     engine::Preferences& p = world().prefs();
     bool turnOn = prefs::IsOff(p, prefs::kSound);
-    ShowSwitch(TextSound, "Sound", turnOn);
+    ShowText(TextSound, SwitchText(text::Key("Sound"), turnOn));
     p.setString(prefs::kSound, turnOn ? prefs::kOn : prefs::kOff);
     world().audio().setMasterVolume(turnOn ? 1.f : 0.f);
     shared().SoundState = turnOn;
@@ -232,7 +226,7 @@ void MenuNavigate::SoundToogle() {
 void MenuNavigate::VibroToogle() {
     engine::Preferences& p = world().prefs();
     bool turnOn = prefs::IsOff(p, prefs::kVibro);
-    ShowSwitch(TextVibro, "Vibro", turnOn);
+    ShowText(TextVibro, SwitchText(text::Key("Vibro"), turnOn));
     p.setString(prefs::kVibro, turnOn ? prefs::kOn : prefs::kOff);
 }
 
@@ -256,7 +250,7 @@ void MenuNavigate::SwitchLayout(bool toBig) {
             rect->size =
                 rect->size - kFireButton1Shrink * (sign / ConsoleLayout::kWorldUnitsPerCanvasUnit);
     world().prefs().setString(prefs::kButtons, toBig ? prefs::kOn : prefs::kOff);
-    ShowSwitch(TextButtons, "bigButtons", toBig);
+    ShowText(TextButtons, SwitchText(text::Key("bigButtons"), toBig));
     OnButtonsLayout.raise(toBig);
 }
 

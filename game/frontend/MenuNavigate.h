@@ -88,7 +88,6 @@ private:
     void SwitchLayout(bool toBig);
     void SetPlayButtons(bool interactable);  // the pause and both fire buttons
     void ResetGameForNewStart();             // steps 2 to 6 of the replay
-    void ShowSwitch(const engine::Ref<engine::UiText>& text, const char* caption, bool on);
     Joystick* Stick();
     void ShowMenuPressed(bool shown);
 

@@ -165,6 +165,28 @@ TEST_F(MenuNavigateTest, TheSwitchesFlipTheirPreferenceTextAndEffect) {
     EXPECT_EQ(TextOf("Vibro"), "Vibration: Off");
 }
 
+// The switches read the stored state as soon as the menu opens, before any is pressed.
+TEST(MenuNavigate, TheSwitchesShowTheStoredStateFromTheStart) {
+    for (const char* stored : {"00", "01"}) {
+        SCOPED_TRACE(stored);
+        LevelScreen s(1280, 720, stored);
+        s.prefs.setString("Sound", stored);
+        s.prefs.setString("Vibro", stored);
+        s.Open(2, 3);
+        s.Seconds(2.5);
+        s.Tap("MenuButton");
+        auto caption = [&](const char* entry) {
+            return s.Named(entry).child(0)->get<engine::UiText>()->text;
+        };
+        std::string state = stored[1] == '1' ? "On" : "Off";
+        EXPECT_EQ(caption("Sound"), "Sound: " + state);
+        EXPECT_EQ(caption("Vibro"), "Vibration: " + state);
+        EXPECT_EQ(caption("bigButtons"), "Big buttons: " + state);
+        EXPECT_EQ(caption("Continue"), "Resume");
+        EXPECT_EQ(s.Get<game::MenuNavigate>("Pause").bigButtOn, stored[1] == '1');
+    }
+}
+
 // Every object the switch moves, by its table of offsets, and back to where it was.
 TEST_F(MenuNavigateTest, TheBigButtonSwitchThereAndBackRestoresEveryMovedObject) {
     game::MenuNavigate& m = menu();

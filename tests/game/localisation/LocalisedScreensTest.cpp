@@ -153,25 +153,41 @@ TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
     EXPECT_GT(checked, 0);
 }
 
-// Each panel of the level screen that shows localised texts, shown alone as it is in
-// play (after the level's banner), on each shape: none of its texts sticks out of it,
-// overlaps another or is covered.
+// Each panel of the level screen that shows localised texts, shown as it is in play (a menu
+// over its backdrop, the chooser with its play button, after the level's banner), with the
+// standard and the big controls, on each shape: none of its texts sticks out of it, overlaps
+// another or is covered.
 TEST_P(LocalisedScreens, TheLevelScreensPanelsLayOutCleanly) {
-    for (const char* panel : {"PauseSprite", "adsMenu", "menuChangeLevel"}) {
+    const std::vector<const char*> states[] = {
+        {"PauseSprite"},
+        {"adsMenu"},
+        {"ControlsHint"},
+        {"menuUI", "menuBackground"},
+        {"menuAreUSure", "menuBackground"},
+        {"menuPlayLevelAgain", "menuBackground"},
+        {"menuChangeLevel", "ButtonsForPeople",
+         "menuBackground"}};  // the panel, what shows with it
+    for (bool big : {false, true}) {
         for (const ScreenShape& shape : testing_support::kScreenShapes) {
-            SCOPED_TRACE(std::string(shape.name) + ": " + panel);
-            Open({"level screen", game::scenes::kLevel, true, 1}, shape);
-            Object* canvas = world.find("Canvas");
-            ASSERT_NE(canvas, nullptr);
-            Object* shown = Below(*canvas, panel);
-            ASSERT_NE(shown, nullptr) << panel;
-            shown->setActive(true);
-            testing_support::runFrames(world, 1);  // the console's screen follows the field
-            ASSERT_TRUE(shown->activeInHierarchy());
-            // The level's banner closes before anything but the pause word can show.
-            if (std::string(panel) != "PauseSprite") Below(*canvas, "StartLevel")->setActive(false);
-            for (const std::string& fault : testing_support::LayoutFaults(world, shape))
-                EXPECT_EQ(fault.find(panel), std::string::npos) << fault;
+            for (const std::vector<const char*>& shown : states) {
+                SCOPED_TRACE(std::string(shape.name) + (big ? ", big: " : ", standard: ") +
+                             shown[0]);
+                Open({"level screen", game::scenes::kLevel, big, 1}, shape);
+                Object* canvas = world.find("Canvas");
+                ASSERT_NE(canvas, nullptr);
+                for (const char* name : shown) {
+                    Object* o = Below(*canvas, name);
+                    ASSERT_NE(o, nullptr) << name;
+                    o->setActive(true);
+                }
+                testing_support::runFrames(world, 1);  // the console's screen follows the field
+                ASSERT_TRUE(Below(*canvas, shown[0])->activeInHierarchy());
+                // The level's banner closes before anything but the pause word can show.
+                if (std::string(shown[0]) != "PauseSprite")
+                    Below(*canvas, "StartLevel")->setActive(false);
+                for (const std::string& fault : testing_support::LayoutFaults(world, shape))
+                    EXPECT_EQ(fault.find(shown[0]), std::string::npos) << fault;
+            }
         }
     }
 }
