@@ -169,26 +169,39 @@ void AddChooser(Object& screen, LevelUi& ui) {
 }
 
 void AddHint(Object& screen, LevelUi& ui) {
-    Object& hint = ui::Picture(screen, "ControlsHint", art::kHintPanel, kCentre, {352, 240});
+    constexpr Vec2 kPanel{440, 240};
+    constexpr float kIconX = -kPanel.x / 2 + 38, kTextX = 28, kTextWidth = kPanel.x - 92;
+    Object& hint = ui::Picture(screen, "ControlsHint", art::kHintPanel, kCentre, kPanel);
     Object& keys = ui::Fill(hint, "Keys");
     struct Line {
         const char* icon;
-        const char* key;     // what the control does
-        const char* legend;  // its keys and pad buttons
+        const char* key;        // what the control does
+        const char* legendKey;  // its keys and pad buttons; none: `legend` as it stands
+        const char* legend;
     };
-    const Line lines[4] = {{art::kStickBg, Key("Drive"), "ARROWS / WASD / PAD"},
-                           {art::kFireButton, Key("Fire"), "SPACE / J / PAD A"},
-                           {art::kFire2Button, Key("SecondGun"), "K / PAD B"},
-                           {art::kPauseButton, Key("Pause"), "P"}};
+    const Line lines[4] = {{art::kStickBg, Key("Drive"), Key("DriveKeys"), nullptr},
+                           {art::kFireButton, Key("Fire"), Key("FireKeys"), nullptr},
+                           {art::kFire2Button, Key("SecondGun"), Key("SecondGunKeys"), nullptr},
+                           {art::kPauseButton, Key("Pause"), nullptr, "P"}};
+    // The legends read alike: all in the pixel letters, unless one of them needs the plain font.
+    std::string legends;
+    for (const Line& line : lines)
+        legends += line.legendKey ? Localisation::GetString(line.legendKey) : line.legend;
+    const char* legendFont = ui::LetterFont(screen.world(), legends);
     for (int i = 0; i < 4; ++i) {
         float y = 84 - 56 * static_cast<float>(i);
-        ui::Picture(hint, lines[i].icon, lines[i].icon, kCentre, {44, 44}, {-138, y});
+        ui::Picture(hint, lines[i].icon, lines[i].icon, kCentre, {44, 44}, {kIconX, y});
         engine::UiText& what = ui::LocalisedText(hint, lines[i].key, lines[i].key, kCentre,
-                                                 {260, 26}, {28, y + 8}, 22);
+                                                 {kTextWidth, 26}, {kTextX, y + 8}, 22);
         what.align = -1;
-        engine::UiText& legend = ui::Text(keys, lines[i].legend, lines[i].legend, kCentre,
-                                          {260, 16}, {28, y - 14}, 16, kLegendColour);
-        legend.font = "pixel";
+        const char* legendName = lines[i].legendKey ? lines[i].legendKey : lines[i].legend;
+        engine::UiText& legend =
+            lines[i].legendKey
+                ? ui::LocalisedText(keys, legendName, lines[i].legendKey, kCentre, {kTextWidth, 16},
+                                    {kTextX, y - 14}, 16, kLegendColour)
+                : ui::Text(keys, legendName, lines[i].legend, kCentre, {kTextWidth, 16},
+                           {kTextX, y - 14}, 16, kLegendColour);
+        legend.font = legendFont;
         legend.align = -1;
     }
     hint.setActive(false);

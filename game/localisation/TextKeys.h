@@ -46,10 +46,14 @@ inline constexpr TextKey kTextKeys[] = {
      "level screen: the word over the field while the game is paused (drawn in "
      "capitals); hint of the controls: what the pause button does"},
     {"Play", "level chooser: the button that plays the chosen level"},
-    // The hint of the controls on the first level: what each control does.
+    // The hint of the controls on the first level: what each control does, and under it the
+    // keys and pad buttons that do the same, in capitals.
     {"Drive", "hint of the controls: what the stick does"},
     {"Fire", "hint of the controls: what the red button does"},
     {"SecondGun", "hint of the controls: what the amber button does (the tank's second gun)"},
+    {"DriveKeys", "hint of the controls, under \"Drive\": \"ARROWS / WASD / PAD\""},
+    {"FireKeys", "hint of the controls, under \"Fire\": \"SPACE / J / PAD A\""},
+    {"SecondGunKeys", "hint of the controls, under the second gun: \"K / PAD B\""},
     // The score tally after a level, in capitals: short, as the columns are narrow.
     {"HiScore", "score tally: caption of the best score, at the top"},
     {"Level", "score tally: followed by a space and the level's number"},

@@ -97,6 +97,7 @@ TEST_F(LevelScreenTexts, EachDeviceLanguageShowsItsTable) {
                   Entry(c.table, "SelectAnotherWorld"));
         EXPECT_EQ(Shown("Console Screen/ButtonsForPeople/Choose/Caption"), Entry(c.table, "Play"));
         EXPECT_EQ(Shown("Console Screen/ControlsHint/SecondGun"), Entry(c.table, "SecondGun"));
+        EXPECT_EQ(Shown("Console Screen/ControlsHint/Keys/DriveKeys"), Entry(c.table, "DriveKeys"));
     }
 }
 
