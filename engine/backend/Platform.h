@@ -32,7 +32,8 @@ public:
     virtual ~Platform() = default;
 
     virtual bool headless() const = 0;
-    // The game's picture in pixels, fixed at start; a window letterboxes it.
+    // The game's picture in pixels, fixed at start (never narrower than the game's narrowest
+    // shape, PictureFor); a window letterboxes it.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     // Gathers this frame's input and device notices (focus, pause). False once the

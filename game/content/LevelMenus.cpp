@@ -47,18 +47,18 @@ engine::UiText& Title(Object& parent, const char* name, const std::string& text,
 }
 
 engine::UiButton& Entry(Object& menu, const char* name, const char* key, int row) {
-    return ui::CaptionButton(menu, name, key, art::kMenuEntry, kEntry,
-                             {0, 200 - kEntryPitch * static_cast<float>(row)});
+    return ui::LabelButton(menu, name, key, art::kMenuEntry, kEntry,
+                           {0, 200 - kEntryPitch * static_cast<float>(row)});
 }
 
 // A question with its two answers, "Yes" and "No".
 Object& Question(Object& screen, const char* name, const char* key, engine::UiText*& text,
                  engine::UiButton*& yes, engine::UiButton*& no) {
-    Object& panel = ui::Picture(screen, name, art::kMenuQuestion, kCentre, {480, 192});
+    Object& panel = ui::PictureNode(screen, name, art::kMenuQuestion, kCentre, {480, 192});
     panel.get<engine::UiImage>()->raycastTarget = true;
     text = &ui::Text(panel, "Question", key, {0.5f, 1}, {440, 60}, {0, -52}, 28);
-    yes = &ui::CaptionButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
-    no = &ui::CaptionButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
+    yes = &ui::LabelButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
+    no = &ui::LabelButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
     panel.setActive(false);
     return panel;
 }
@@ -84,7 +84,7 @@ void AddChooserTitles(Object& chooser, LevelUi& ui) {
     const char* nameKey = WorldNameKey();
     std::string name = nameKey ? Localisation::GetString(nameKey) : "";
     ui.worldTitle = &Title(chooser, "World", "", name, 298, 24);
-    ui.worldTitle->color = worlds::Colour(WorldNumber());
+    ui.worldTitle->color = WorldColour(WorldNumber());
     engine::UiText& title = Title(chooser, "Title", Key("SelectLevel"),
                                   Localisation::GetString(Key("SelectLevel")), 256, 36);
     title.object().add<LocalisedUIText>();
@@ -154,16 +154,16 @@ void AddChooser(Object& screen, LevelUi& ui) {
     for (int n = 1; n <= 35; ++n)
         ui.levelButtons.push_back(&LevelButton(chooser, n));
     // The way back to the cartridges: its label is its child 0.
-    engine::UiButton& back = ui::LocalisedButton(chooser, "36", Key("SelectAnotherWorld"),
-                                                 art::kMenuEntry, {380, 56}, {-110, -248});
+    engine::UiButton& back = ui::LocalisedLabelButton(chooser, "36", Key("SelectAnotherWorld"),
+                                                      art::kMenuEntry, {380, 56}, {-110, -248});
     back.object().add<ButtonEnabler>();
     ui.levelButtons.push_back(&back);
     chooser.setActive(false);
     ui.menuChangeLevel = &chooser;
 
     Object& people = ui::Fill(screen, "ButtonsForPeople");
-    ui.choose =
-        &ui::LocalisedButton(people, "Choose", Key("Play"), art::kMenuChoice, kChoice, {190, -248});
+    ui.choose = &ui::LocalisedLabelButton(people, "Choose", Key("Play"), art::kMenuChoice, kChoice,
+                                          {190, -248});
     people.setActive(false);
     ui.buttonsForPeople = &people;
 }
@@ -171,7 +171,7 @@ void AddChooser(Object& screen, LevelUi& ui) {
 void AddHint(Object& screen, LevelUi& ui) {
     constexpr Vec2 kPanel{440, 240};
     constexpr float kIconX = -kPanel.x / 2 + 38, kTextX = 28, kTextWidth = kPanel.x - 92;
-    Object& hint = ui::Picture(screen, "ControlsHint", art::kHintPanel, kCentre, kPanel);
+    Object& hint = ui::PictureNode(screen, "ControlsHint", art::kHintPanel, kCentre, kPanel);
     Object& keys = ui::Fill(hint, "Keys");
     struct Line {
         const char* icon;
@@ -190,17 +190,16 @@ void AddHint(Object& screen, LevelUi& ui) {
     const char* legendFont = ui::LetterFont(screen.world(), legends);
     for (int i = 0; i < 4; ++i) {
         float y = 84 - 56 * static_cast<float>(i);
-        ui::Picture(hint, lines[i].icon, lines[i].icon, kCentre, {44, 44}, {kIconX, y});
-        engine::UiText& what = ui::LocalisedText(hint, lines[i].key, lines[i].key, kCentre,
-                                                 {kTextWidth, 26}, {kTextX, y + 8}, 22);
+        ui::PictureNode(hint, lines[i].icon, lines[i].icon, kCentre, {44, 44}, {kIconX, y});
+        engine::UiText& what = ui::KeyText(hint, lines[i].key, lines[i].key, kCentre,
+                                           {kTextWidth, 26}, {kTextX, y + 8}, 22);
         what.align = -1;
         const char* legendName = lines[i].legendKey ? lines[i].legendKey : lines[i].legend;
         engine::UiText& legend =
-            lines[i].legendKey
-                ? ui::LocalisedText(keys, legendName, lines[i].legendKey, kCentre, {kTextWidth, 16},
-                                    {kTextX, y - 14}, 16, kLegendColour)
-                : ui::Text(keys, legendName, lines[i].legend, kCentre, {kTextWidth, 16},
-                           {kTextX, y - 14}, 16, kLegendColour);
+            lines[i].legendKey ? ui::KeyText(keys, legendName, lines[i].legendKey, kCentre,
+                                             {kTextWidth, 16}, {kTextX, y - 14}, 16, kLegendColour)
+                               : ui::Text(keys, legendName, lines[i].legend, kCentre,
+                                          {kTextWidth, 16}, {kTextX, y - 14}, 16, kLegendColour);
         legend.font = legendFont;
         legend.align = -1;
     }

@@ -68,8 +68,8 @@ void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui, ControlLooks& looks) {
 void AddPauseLabel(Object& canvas, LevelUi& ui) {
     constexpr float kLetterPixel = 7.5f;  // canvas units; a letter's cell is 8 of them high
     engine::UiText& word =
-        ui::LocalisedText(canvas, "PauseSprite", Key("Pause"), kCentre, {320, 80}, {0, 220},
-                          8 * kLetterPixel, engine::Color::rgb8(232, 48, 40));
+        ui::KeyText(canvas, "PauseSprite", Key("Pause"), kCentre, {320, 80}, {0, 220},
+                    8 * kLetterPixel, engine::Color::rgb8(232, 48, 40));
     word.font = "pixel";
     word.outline = engine::Color::white();
     word.outlineWidth = kLetterPixel / 2;
@@ -107,14 +107,14 @@ void AddLevelBanner(Object& canvas, LevelUi& ui) {
 // Its texts are filled by the offer's own localisation when it first shows; the question
 // has room for two lines.
 void AddContinueOffer(Object& screen, LevelUi& ui) {
-    Object& offer = ui::Picture(screen, "adsMenu", art::kMenuQuestion, kCentre, {480, 240});
+    Object& offer = ui::PictureNode(screen, "adsMenu", art::kMenuQuestion, kCentre, {480, 240});
     offer.get<engine::UiImage>()->raycastTarget = true;  // nothing under it takes a tap
     engine::UiText& question =
         ui::Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {440, 96}, {0, -64}, 28);
-    ui.adsYes = &ui::CaptionButton(offer, "adsYesBtn", Key("Yes"), art::kMenuChoice, {160, 56},
-                                   {-100, -56});
+    ui.adsYes =
+        &ui::LabelButton(offer, "adsYesBtn", Key("Yes"), art::kMenuChoice, {160, 56}, {-100, -56});
     ui.adsNo =
-        &ui::CaptionButton(offer, "adsNoBtn", Key("No"), art::kMenuChoice, {160, 56}, {100, -56});
+        &ui::LabelButton(offer, "adsNoBtn", Key("No"), art::kMenuChoice, {160, 56}, {100, -56});
     auto& texts = offer.add<ADSLocalisation>();
     texts.adsMenu = engine::refOf(&question);
     texts.adsYesBtn = engine::refOf(&ui::CaptionOf(*ui.adsYes));
@@ -126,7 +126,7 @@ void AddContinueOffer(Object& screen, LevelUi& ui) {
 // The loading indicator, shown before the screen changes.
 void AddLoading(Object& canvas, LevelUi& ui) {
     Object& loading =
-        ui::Picture(canvas, "Loading", art::kLoadingStill, {1, 0}, {64, 64}, {-60, 60});
+        ui::PictureNode(canvas, "Loading", art::kLoadingStill, {1, 0}, {64, 64}, {-60, 60});
     loading.setActive(false);
     ui.loading = &loading;
 }

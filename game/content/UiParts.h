@@ -1,64 +1,93 @@
 #pragma once
-// Small builders of the level screen's UI: elements, texts, pictures and buttons, in canvas
-// units. A text that a player reads is given its key and localised when it is created.
+// Building blocks of the screens' UI, in canvas units: elements hung on anchors, texts that
+// carry their key and are localised, pictures, buttons (those of the consent screen and the
+// main menu click with the menu sound), a dimmed panel that takes the keys while it is up,
+// the battlefield behind the menus, and the level screen's own buttons with their pictures.
 
 #include <string>
 
 #include "engine/base/Math.h"
 
 namespace engine {
+class World;
 class Object;
 class UiButton;
+class UiImage;
 class UiText;
-class World;
+class Camera;
+class AudioSource;
 struct Sprite;
 }  // namespace engine
 
 namespace game::ui {
 
-inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 const engine::Sprite* SpriteOf(engine::World& world, const std::string& name);
 
+// The screen's canvas, laid out for 1280 x 720 and scaled between width and height.
+engine::Object& Canvas(engine::World& world);
 // An element hanging at `anchor` of its parent, its pivot moved by `position`.
 engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 anchor,
                      engine::Vec2 size, engine::Vec2 position = {}, engine::Vec2 pivot = kCentre);
 // An element covering its whole parent.
 engine::Object& Fill(engine::Object& parent, const std::string& name);
-// A picture that catches no pointer.
-engine::Object& Picture(engine::Object& parent, const std::string& name, const std::string& sprite,
-                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
-
-// A text in the pixel font or "sans"; a localised one carries its key until it is created.
+engine::UiImage& Picture(engine::Object& o, const char* sprite,
+                         engine::Color colour = engine::Color::white());
+// An element showing `sprite`, which catches no pointer.
+engine::Object& PictureNode(engine::Object& parent, const std::string& name,
+                            const std::string& sprite, engine::Vec2 anchor, engine::Vec2 size,
+                            engine::Vec2 position = {});
+// A text; `font` "pixel" for the game's own letters, else "sans".
 engine::UiText& Text(engine::Object& parent, const std::string& name, const std::string& text,
                      engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float fontSize,
-                     engine::Color colour = engine::Color::white());
-engine::UiText& LocalisedText(engine::Object& parent, const std::string& name,
-                              const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
-                              engine::Vec2 position, float fontSize,
-                              engine::Color colour = engine::Color::white());
-
-engine::UiButton& Button(engine::Object& parent, const std::string& name, const std::string& sprite,
-                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position);
-// A pressed-state picture over its button, shown by the button's owner.
-engine::Object& PressedImage(engine::Object& button, const std::string& name,
-                             const std::string& sprite);
-// A button with a caption; `sprite` and `sprite` + "_pressed" are its looks. The caption
-// starts as `key`, which the screen's own localisation replaces by its text.
-engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
-                                const std::string& key, const std::string& sprite,
-                                engine::Vec2 size, engine::Vec2 position,
-                                engine::Vec2 anchor = kCentre);
-// The same with a caption that localises itself.
-engine::UiButton& LocalisedButton(engine::Object& parent, const std::string& name,
-                                  const std::string& key, const std::string& sprite,
-                                  engine::Vec2 size, engine::Vec2 position,
-                                  engine::Vec2 anchor = kCentre);
-// The caption of a button made by the two above.
-engine::UiText& CaptionOf(engine::UiButton& button);
-
+                     engine::Color colour = engine::Color::white(), int align = 0,
+                     const char* font = "sans");
+// A text that shows the entry of `key` in the current language.
+engine::UiText& KeyText(engine::Object& parent, const std::string& name, const std::string& key,
+                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                        float fontSize, engine::Color colour = engine::Color::white(),
+                        int align = 0);
 // The pixel letters where they can write the whole of `text` (Latin without accents,
 // Cyrillic), and the plain font otherwise.
 const char* LetterFont(engine::World& world, const std::string& text);
+
+// A button showing `sprite`; every click plays `click` (if given).
+engine::UiButton& Button(engine::Object& parent, const std::string& name, const char* sprite,
+                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                         engine::AudioSource* click = nullptr);
+// A pressed-state picture over its button, shown by the button's owner.
+engine::Object& PressedImage(engine::Object& button, const std::string& name,
+                             const std::string& sprite);
+// A sliced picture (a panel, a screen): its corners stay square at any size.
+engine::UiImage& Panel(engine::Object& o, const char* sprite);
+// A plain button with a localised caption.
+engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
+                                const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
+                                engine::Vec2 position, engine::AudioSource* click);
+// A button of the level screen's menus with a caption; `sprite` and `sprite` + "_pressed"
+// are its looks. The caption starts as `key`, which the screen's own localisation replaces
+// by its text.
+engine::UiButton& LabelButton(engine::Object& parent, const std::string& name,
+                              const std::string& key, const std::string& sprite, engine::Vec2 size,
+                              engine::Vec2 position, engine::Vec2 anchor = kCentre);
+// The same with a caption that localises itself.
+engine::UiButton& LocalisedLabelButton(engine::Object& parent, const std::string& name,
+                                       const std::string& key, const std::string& sprite,
+                                       engine::Vec2 size, engine::Vec2 position,
+                                       engine::Vec2 anchor = kCentre);
+// The caption of a button made by the three above.
+engine::UiText& CaptionOf(engine::UiButton& button);
+
+// A question over a dimmed screen: the dim layer catches every touch behind it and the
+// panel is a menu of its own for the keys. Returns the panel; the layer is its parent.
+engine::Object& Question(engine::Object& canvas, const std::string& name, engine::Vec2 size);
+
+// The menus' click.
+engine::AudioSource& ClickSound(engine::World& world);
+
+// The battlefield the consent screen and the main menu stand on, with its camera, dimmed to
+// `light` (1: as in play) so that the menus read over it.
+engine::Camera& Battlefield(engine::World& world, float light);
 
 }  // namespace game::ui

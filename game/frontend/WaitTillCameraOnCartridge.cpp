@@ -10,11 +10,11 @@
 namespace game {
 
 void WaitTillCameraOnCartridge::setColor() {
-    fst = worlds::Colour(1);
-    snd = worlds::Colour(2);
-    trd = worlds::Colour(3);
-    fth = worlds::Colour(4);
-    ffth = worlds::Colour(5);
+    fst = WorldColour(1);
+    snd = WorldColour(2);
+    trd = WorldColour(3);
+    fth = WorldColour(4);
+    ffth = WorldColour(5);
 }
 
 void WaitTillCameraOnCartridge::onEnable() {
@@ -27,7 +27,7 @@ void WaitTillCameraOnCartridge::onEnable() {
 }
 
 void WaitTillCameraOnCartridge::LabelCartridges() {
-    auto numbers = worlds::Labels(shared().currWorld);
+    auto numbers = WorldLabels(shared().currWorld);
     if (!numbers) return;
     const engine::Color colours[5] = {fst, snd, trd, fth, ffth};
     const engine::Ref<engine::WorldText>* labels[3] = {&frstC, &scndC, &thrdC};

@@ -54,6 +54,13 @@ inline constexpr TextKey kTextKeys[] = {
     {"DriveKeys", "hint of the controls, under \"Drive\": \"ARROWS / WASD / PAD\""},
     {"FireKeys", "hint of the controls, under \"Fire\": \"SPACE / J / PAD A\""},
     {"SecondGunKeys", "hint of the controls, under the second gun: \"K / PAD B\""},
+    // The consent screen and the main menu's rate prompt.
+    {"PrivacyPolicy", "consent screen: the title of the privacy notice"},
+    {"PrivacyPolicyText",
+     "consent screen: the notice itself, four short lines (about 40 letters each)"},
+    {"ReadPrivacyPolicy", "consent screen: the button that opens the policy in the browser"},
+    {"OK", "consent screen: the button that accepts the policy"},
+    {"RateUs", "main menu: the prompt asking the player to rate the game, two short lines"},
     // The score tally after a level, in capitals: short, as the columns are narrow.
     {"HiScore", "score tally: caption of the best score, at the top"},
     {"Level", "score tally: followed by a space and the level's number"},

@@ -58,8 +58,15 @@ using testing_support::WithoutWallTime;
 class RecordedPlayer {
 public:
     RecordedPlayer(LevelScreen& screen, const std::string& path) : s(screen) {
+        app::ReplayHeader header;
+        header.world = 1;
+        header.level = 1;
+        header.width = 1280;  // the screen's size, as the walk's
+        header.height = 720;
+        header.language = "en";
+        header.prefs = s.prefs.entries();  // as they stood when the level opened
         std::string error;
-        EXPECT_TRUE(recorder.open(path, {1, 1, 1}, error)) << error;
+        EXPECT_TRUE(recorder.open(path, header, error)) << error;
     }
     void Frame(engine::InputFrame input) {
         recorder.record(++frames, input);
@@ -125,10 +132,8 @@ TEST(FrontEndWalk, ARecordedWalkThroughTheMenuReplaysToTheSameReport) {
     game::Snapshot snap = game::TakeSnapshot(s.world);
     walked.map = snap.map;
 
-    const std::string prefs = (dir / "prefs").string();
-    std::ofstream(prefs) << "brickfire-preferences 1\ni ControlsHint 1\ns Buttons 00\n";
-    ProgramRun played = Brickfire("--headless --replay " + replay + " --prefs " + prefs +
-                                  " --report " + (dir / "report.json").string());
+    ProgramRun played =
+        Brickfire("--headless --replay " + replay + " --report " + (dir / "report.json").string());
     ASSERT_EQ(played.exitCode, 0) << played.out;
     std::string json = Read(dir / "report.json");
     auto field = [&](const std::string& key) {
@@ -149,9 +154,16 @@ TEST(FrontEndWalk, ARecordedWalkThroughTheMenuReplaysToTheSameReport) {
     EXPECT_EQ(json.substr(json.find("\"map\"")), mine.substr(mine.find("\"map\"")))
         << "the field ends as it did";
     // The menu's switches were worked in the replay as in the walk.
-    engine::Preferences after(prefs);
-    for (const char* key : {"Buttons", "Sound", "Vibro"})
-        EXPECT_EQ(after.getString(key), s.prefs.getString(key)) << key;
+    const std::string stored = json.substr(json.find("\"prefs\""));
+    int switches = 0;
+    for (const engine::Preferences::Entry& e : s.prefs.entries()) {
+        if (e.key != "Buttons" && e.key != "Sound" && e.key != "Vibro") continue;
+        ++switches;
+        std::string value = e.number ? std::to_string(*e.number) : "\"" + e.text + "\"";
+        EXPECT_NE(stored.find("\"" + e.key + "\": " + value), std::string::npos)
+            << e.key << " in " << stored;
+    }
+    EXPECT_EQ(switches, 3);
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ TEST(CartridgeOpening, TheLabelsShowTheWorldsInTheirColours) {
         const int expected[3] = {c.left, c.centre, c.right};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(labels[i]->text, std::to_string(expected[i]));
-            EXPECT_EQ(labels[i]->color, game::worlds::Colour(expected[i]));
+            EXPECT_EQ(labels[i]->color, game::WorldColour(expected[i]));
         }
     }
-    EXPECT_EQ(game::worlds::Colour(1), (engine::Color{1, 0.557f, 0, 1}));
-    EXPECT_EQ(game::worlds::Colour(2), (engine::Color{0.9f, 0.02f, 1, 1}));
-    EXPECT_FALSE(game::worlds::Labels("0")) << "another world keeps the scene's labels";
+    EXPECT_EQ(game::WorldColour(1), (engine::Color{1, 0.557f, 0, 1}));
+    EXPECT_EQ(game::WorldColour(2), (engine::Color{0.9f, 0.02f, 1, 1}));
+    EXPECT_FALSE(game::WorldLabels("0")) << "another world keeps the scene's labels";
 }
 
 // Chooser mode: the game runs again, the cartridge camera takes over; after 0.5 s the
