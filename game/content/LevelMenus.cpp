@@ -47,18 +47,23 @@ engine::UiText& Title(Object& parent, const char* name, const std::string& text,
 }
 
 engine::UiButton& Entry(Object& menu, const char* name, const char* key, int row) {
-    return ui::LabelButton(menu, name, key, art::kMenuEntry, kEntry,
-                           {0, 200 - kEntryPitch * static_cast<float>(row)});
+    return ui::CaptionButton(menu, name, key, kCentre, kEntry,
+                             {0, 200 - kEntryPitch * static_cast<float>(row)}, nullptr,
+                             LevelButtonLook(art::kMenuEntry, kEntry), false);
 }
 
-// A question with its two answers, "Yes" and "No".
-Object& Question(Object& screen, const char* name, const char* key, engine::UiText*& text,
-                 engine::UiButton*& yes, engine::UiButton*& no) {
+// A question with its two answers, "Yes" and "No", on the console's screen: the menu's
+// backdrop already hides the field, so it needs no dimmed layer of its own.
+Object& ConsoleQuestion(Object& screen, const char* name, const char* key, engine::UiText*& text,
+                        engine::UiButton*& yes, engine::UiButton*& no) {
     Object& panel = ui::PictureNode(screen, name, art::kMenuQuestion, kCentre, {480, 192});
     panel.get<engine::UiImage>()->raycastTarget = true;
     text = &ui::Text(panel, "Question", key, {0.5f, 1}, {440, 60}, {0, -52}, 28);
-    yes = &ui::LabelButton(panel, "Yes", Key("Yes"), art::kMenuChoice, kChoice, {-100, -40});
-    no = &ui::LabelButton(panel, "No", Key("No"), art::kMenuChoice, kChoice, {100, -40});
+    const ui::CaptionLook look = LevelButtonLook(art::kMenuChoice, kChoice);
+    yes = &ui::CaptionButton(panel, "Yes", Key("Yes"), kCentre, kChoice, {-100, -40}, nullptr, look,
+                             false);
+    no = &ui::CaptionButton(panel, "No", Key("No"), kCentre, kChoice, {100, -40}, nullptr, look,
+                            false);
     panel.setActive(false);
     return panel;
 }
@@ -107,8 +112,7 @@ engine::UiButton& LevelButton(Object& chooser, int n) {
         open.setActive(false);
         b.interactable = false;
         Object& locked = ui::Fill(b.object(), "Locked");
-        locked.add<engine::UiImage>(ui::SpriteOf(chooser.world(), art::kLevelLocked))
-            .raycastTarget = false;
+        ui::Picture(locked, art::kLevelLocked).raycastTarget = false;
         locked.setActive(false);
         enabler.disabled = locked.ref();
     }
@@ -122,7 +126,7 @@ engine::UiButton& LevelButton(Object& chooser, int n) {
 
 void AddMenus(Object& screen, LevelUi& ui) {
     Object& background = ui::Fill(screen, "menuBackground");
-    background.add<engine::UiImage>(nullptr, engine::Color{0.02f, 0.02f, 0.05f, 1});
+    ui::Picture(background, nullptr, engine::Color{0.02f, 0.02f, 0.05f, 1});
     background.setActive(false);
     ui.menuBackground = &background;
 
@@ -142,10 +146,10 @@ void AddMenus(Object& screen, LevelUi& ui) {
     menu.setActive(false);
     ui.menuUI = &menu;
 
-    ui.menuAreUSure = &Question(screen, "menuAreUSure", Key("ExitToMenu"), ui.areUSureText,
-                                ui.areUSureYes, ui.areUSureNo);
-    ui.menuPlayLevelAgain = &Question(screen, "menuPlayLevelAgain", Key("PlayAgain"),
-                                      ui.playAgainSureText, ui.playAgainYes, ui.playAgainNo);
+    ui.menuAreUSure = &ConsoleQuestion(screen, "menuAreUSure", Key("ExitToMenu"), ui.areUSureText,
+                                       ui.areUSureYes, ui.areUSureNo);
+    ui.menuPlayLevelAgain = &ConsoleQuestion(screen, "menuPlayLevelAgain", Key("PlayAgain"),
+                                             ui.playAgainSureText, ui.playAgainYes, ui.playAgainNo);
 }
 
 void AddChooser(Object& screen, LevelUi& ui) {
@@ -154,16 +158,18 @@ void AddChooser(Object& screen, LevelUi& ui) {
     for (int n = 1; n <= 35; ++n)
         ui.levelButtons.push_back(&LevelButton(chooser, n));
     // The way back to the cartridges: its label is its child 0.
-    engine::UiButton& back = ui::LocalisedLabelButton(chooser, "36", Key("SelectAnotherWorld"),
-                                                      art::kMenuEntry, {380, 56}, {-110, -248});
+    constexpr Vec2 kBack{380, 56};
+    engine::UiButton& back =
+        ui::CaptionButton(chooser, "36", Key("SelectAnotherWorld"), kCentre, kBack, {-110, -248},
+                          nullptr, LevelButtonLook(art::kMenuEntry, kBack));
     back.object().add<ButtonEnabler>();
     ui.levelButtons.push_back(&back);
     chooser.setActive(false);
     ui.menuChangeLevel = &chooser;
 
     Object& people = ui::Fill(screen, "ButtonsForPeople");
-    ui.choose = &ui::LocalisedLabelButton(people, "Choose", Key("Play"), art::kMenuChoice, kChoice,
-                                          {190, -248});
+    ui.choose = &ui::CaptionButton(people, "Choose", Key("Play"), kCentre, kChoice, {190, -248},
+                                   nullptr, LevelButtonLook(art::kMenuChoice, kChoice));
     people.setActive(false);
     ui.buttonsForPeople = &people;
 }
@@ -176,17 +182,16 @@ void AddHint(Object& screen, LevelUi& ui) {
     struct Line {
         const char* icon;
         const char* key;        // what the control does
-        const char* legendKey;  // its keys and pad buttons; none: `legend` as it stands
-        const char* legend;
+        const char* legendKey;  // its keys and pad buttons
     };
-    const Line lines[4] = {{art::kStickBg, Key("Drive"), Key("DriveKeys"), nullptr},
-                           {art::kFireButton, Key("Fire"), Key("FireKeys"), nullptr},
-                           {art::kFire2Button, Key("SecondGun"), Key("SecondGunKeys"), nullptr},
-                           {art::kPauseButton, Key("Pause"), nullptr, "P"}};
+    const Line lines[4] = {{art::kStickBg, Key("Drive"), Key("DriveKeys")},
+                           {art::kFireButton, Key("Fire"), Key("FireKeys")},
+                           {art::kFire2Button, Key("SecondGun"), Key("SecondGunKeys")},
+                           {art::kPauseButton, Key("Pause"), Key("PauseKeys")}};
     // The legends read alike: all in the pixel letters, unless one of them needs the plain font.
     std::string legends;
     for (const Line& line : lines)
-        legends += line.legendKey ? Localisation::GetString(line.legendKey) : line.legend;
+        legends += Localisation::GetString(line.legendKey);
     const char* legendFont = ui::LetterFont(screen.world(), legends);
     for (int i = 0; i < 4; ++i) {
         float y = 84 - 56 * static_cast<float>(i);
@@ -194,12 +199,8 @@ void AddHint(Object& screen, LevelUi& ui) {
         engine::UiText& what = ui::KeyText(hint, lines[i].key, lines[i].key, kCentre,
                                            {kTextWidth, 26}, {kTextX, y + 8}, 22);
         what.align = -1;
-        const char* legendName = lines[i].legendKey ? lines[i].legendKey : lines[i].legend;
-        engine::UiText& legend =
-            lines[i].legendKey ? ui::KeyText(keys, legendName, lines[i].legendKey, kCentre,
-                                             {kTextWidth, 16}, {kTextX, y - 14}, 16, kLegendColour)
-                               : ui::Text(keys, legendName, lines[i].legend, kCentre,
-                                          {kTextWidth, 16}, {kTextX, y - 14}, 16, kLegendColour);
+        engine::UiText& legend = ui::KeyText(keys, lines[i].legendKey, lines[i].legendKey, kCentre,
+                                             {kTextWidth, 16}, {kTextX, y - 14}, 16, kLegendColour);
         legend.font = legendFont;
         legend.align = -1;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "game/content/UiParts.h"
 
 namespace engine {
 class Camera;
@@ -49,6 +50,12 @@ struct LevelConsole {
 LevelConsole BuildConsole(engine::World& world);
 
 // ---- the UI ----
+
+// The look of the level screen's captioned buttons: `sprite`, with a white caption 46% as high
+// as the button.
+inline ui::CaptionLook LevelButtonLook(const char* sprite, engine::Vec2 size) {
+    return {sprite, size.y * 0.46f, engine::Color::white()};
+}
 
 struct LevelUi {
     engine::UiButton* pause = nullptr;

@@ -111,10 +111,12 @@ void AddContinueOffer(Object& screen, LevelUi& ui) {
     offer.get<engine::UiImage>()->raycastTarget = true;  // nothing under it takes a tap
     engine::UiText& question =
         ui::Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {440, 96}, {0, -64}, 28);
-    ui.adsYes =
-        &ui::LabelButton(offer, "adsYesBtn", Key("Yes"), art::kMenuChoice, {160, 56}, {-100, -56});
-    ui.adsNo =
-        &ui::LabelButton(offer, "adsNoBtn", Key("No"), art::kMenuChoice, {160, 56}, {100, -56});
+    constexpr Vec2 kAnswer{160, 56};
+    const ui::CaptionLook look = LevelButtonLook(art::kMenuChoice, kAnswer);
+    ui.adsYes = &ui::CaptionButton(offer, "adsYesBtn", Key("Yes"), kCentre, kAnswer, {-100, -56},
+                                   nullptr, look, false);
+    ui.adsNo = &ui::CaptionButton(offer, "adsNoBtn", Key("No"), kCentre, kAnswer, {100, -56},
+                                  nullptr, look, false);
     auto& texts = offer.add<ADSLocalisation>();
     texts.adsMenu = engine::refOf(&question);
     texts.adsYesBtn = engine::refOf(&ui::CaptionOf(*ui.adsYes));

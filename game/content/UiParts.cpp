@@ -108,26 +108,14 @@ Object& PressedImage(Object& button, const std::string& name, const std::string&
 }
 
 engine::UiButton& CaptionButton(Object& parent, const std::string& name, const std::string& key,
-                                Vec2 anchor, Vec2 size, Vec2 position, engine::AudioSource* click) {
-    engine::UiButton& b = Button(parent, name, art::kButton, anchor, size, position, click);
-    b.pressedSprite = parent.world().graphics().sprite(art::kButtonPressed);
-    KeyText(b.object(), "Caption", key, kCentre, size, {}, 22, engine::Color::rgb8(240, 236, 216));
-    return b;
-}
-
-engine::UiButton& LabelButton(Object& parent, const std::string& name, const std::string& key,
-                              const std::string& sprite, Vec2 size, Vec2 position, Vec2 anchor) {
-    engine::UiButton& b = Button(parent, name, sprite.c_str(), anchor, size, position);
-    b.pressedSprite = SpriteOf(parent.world(), sprite + "_pressed");
-    Text(b.object(), "Caption", key, kCentre, size, {}, size.y * 0.46f);
-    return b;
-}
-
-engine::UiButton& LocalisedLabelButton(Object& parent, const std::string& name,
-                                       const std::string& key, const std::string& sprite, Vec2 size,
-                                       Vec2 position, Vec2 anchor) {
-    engine::UiButton& b = LabelButton(parent, name, key, sprite, size, position, anchor);
-    CaptionOf(b).object().add<LocalisedUIText>();
+                                Vec2 anchor, Vec2 size, Vec2 position, engine::AudioSource* click,
+                                const CaptionLook& look, bool localised) {
+    engine::UiButton& b = Button(parent, name, look.sprite, anchor, size, position, click);
+    b.pressedSprite = SpriteOf(parent.world(), std::string(look.sprite) + "_pressed");
+    if (localised)
+        KeyText(b.object(), "Caption", key, kCentre, size, {}, look.fontSize, look.colour);
+    else
+        Text(b.object(), "Caption", key, kCentre, size, {}, look.fontSize, look.colour);
     return b;
 }
 

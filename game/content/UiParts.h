@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "game/content/Assets.h"
 
 namespace engine {
 class World;
@@ -61,22 +62,20 @@ engine::Object& PressedImage(engine::Object& button, const std::string& name,
                              const std::string& sprite);
 // A sliced picture (a panel, a screen): its corners stay square at any size.
 engine::UiImage& Panel(engine::Object& o, const char* sprite);
-// A plain button with a localised caption.
+// How a captioned button looks: its picture (`sprite` + "_pressed" while pressed) and its
+// caption's size and colour; the default is the front end's plain button.
+struct CaptionLook {
+    const char* sprite = art::kButton;
+    float fontSize = 22;
+    engine::Color colour = engine::Color::rgb8(240, 236, 216);
+};
+// A button with a caption that starts as `key`. A `localised` caption shows the entry of `key`
+// in the current language by itself; otherwise the screen's own localisation fills it.
 engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
                                 const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
-                                engine::Vec2 position, engine::AudioSource* click);
-// A button of the level screen's menus with a caption; `sprite` and `sprite` + "_pressed"
-// are its looks. The caption starts as `key`, which the screen's own localisation replaces
-// by its text.
-engine::UiButton& LabelButton(engine::Object& parent, const std::string& name,
-                              const std::string& key, const std::string& sprite, engine::Vec2 size,
-                              engine::Vec2 position, engine::Vec2 anchor = kCentre);
-// The same with a caption that localises itself.
-engine::UiButton& LocalisedLabelButton(engine::Object& parent, const std::string& name,
-                                       const std::string& key, const std::string& sprite,
-                                       engine::Vec2 size, engine::Vec2 position,
-                                       engine::Vec2 anchor = kCentre);
-// The caption of a button made by the three above.
+                                engine::Vec2 position, engine::AudioSource* click,
+                                const CaptionLook& look = {}, bool localised = true);
+// The caption of a button made by CaptionButton.
 engine::UiText& CaptionOf(engine::UiButton& button);
 
 // A question over a dimmed screen: the dim layer catches every touch behind it and the

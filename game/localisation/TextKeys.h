@@ -54,6 +54,7 @@ inline constexpr TextKey kTextKeys[] = {
     {"DriveKeys", "hint of the controls, under \"Drive\": \"ARROWS / WASD / PAD\""},
     {"FireKeys", "hint of the controls, under \"Fire\": \"SPACE / J / PAD A\""},
     {"SecondGunKeys", "hint of the controls, under the second gun: \"K / PAD B\""},
+    {"PauseKeys", "hint of the controls, under \"Pause\": the key \"P\""},
     // The consent screen and the main menu's rate prompt.
     {"PrivacyPolicy", "consent screen: the title of the privacy notice"},
     {"PrivacyPolicyText",
