@@ -12,6 +12,7 @@
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -162,7 +163,8 @@ int run(const Options& given) {
     }
 
     // The platform plays sounds as soon as a scene starts, so it gets the resources first.
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    const engine::PngDecoder pictures;
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir(), &pictures);
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);

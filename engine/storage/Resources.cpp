@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Resources::Resources(std::string root) : root_(std::move(root)) {
+Resources::Resources(std::string root, const ImageDecoder* pictures)
+    : root_(std::move(root)), pictures_(pictures) {
 }
 
 bool Resources::safe(const std::string& path) const {
@@ -43,7 +44,11 @@ std::optional<Image> Resources::loadImage(const std::string& path) const {
         log::error("picture \"", path, "\" is missing");
         return std::nullopt;
     }
-    return Image::decode(*bytes, path);
+    if (!pictures_) {
+        log::error("picture \"", path, "\" cannot be read: no picture decoder was given");
+        return std::nullopt;
+    }
+    return pictures_->decode(*bytes, path);
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) const {

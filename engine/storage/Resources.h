@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path, below one root folder: "Levels/7" is the picture Levels/7.png,
 // "Localisation/English" the text Localisation/English.xml or .txt. A missing or
-// unreadable resource yields nothing and one log line.
+// unreadable resource yields nothing and one log line. Pictures are read through the
+// decoder given at construction; without one, none can be read.
 
 #include <cstdint>
 #include <optional>
@@ -9,12 +10,13 @@
 #include <vector>
 
 #include "engine/storage/Image.h"
+#include "engine/storage/ImageDecoder.h"
 
 namespace engine {
 
 class Resources {
 public:
-    explicit Resources(std::string root);
+    explicit Resources(std::string root, const ImageDecoder* pictures = nullptr);
     const std::string& root() const { return root_; }
 
     std::optional<Image> loadImage(const std::string& path) const;       // adds ".png"
@@ -27,6 +29,7 @@ private:
     std::optional<std::vector<uint8_t>> read(const std::string& relative) const;
     bool safe(const std::string& path) const;
     std::string root_;
+    const ImageDecoder* pictures_;
 };
 
 }  // namespace engine

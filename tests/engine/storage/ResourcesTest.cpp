@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/backend/png/Png.h"
 #include "engine/storage/Resources.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldHelpers.h"
@@ -19,6 +20,7 @@ protected:
     }
     testing_support::TempDir dir;
     fs::path root;
+    const PngDecoder pictures;
 };
 }  // namespace
 
@@ -26,8 +28,8 @@ TEST_F(ResourceFolder, PicturesAreReadPixelByPixelFromTheBottomRow) {
     Image img(3, 2, {0, 0, 0, 255});
     img.setPixel(0, 0, {255, 0, 255, 255});  // bottom left
     img.setPixel(2, 1, {156, 74, 0, 255});   // top right
-    ASSERT_TRUE(img.savePng((root / "Levels" / "7.png").string()));
-    Resources res(root.string());
+    ASSERT_TRUE(savePng(img, (root / "Levels" / "7.png").string()));
+    Resources res(root.string(), &pictures);
     auto loaded = res.loadImage("Levels/7");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->width(), 3);
@@ -38,11 +40,11 @@ TEST_F(ResourceFolder, PicturesAreReadPixelByPixelFromTheBottomRow) {
 }
 
 TEST_F(ResourceFolder, MissingTruncatedOrForeignResourcesYieldNothingAndALogLine) {
-    Image(26, 26).savePng((root / "Levels" / "1.png").string());
+    savePng(Image(26, 26), (root / "Levels" / "1.png").string());
     auto size = fs::file_size(root / "Levels" / "1.png");
     fs::resize_file(root / "Levels" / "1.png", size / 2);
     std::ofstream(root / "Levels" / "2.png") << "not a picture";
-    Resources res(root.string());
+    Resources res(root.string(), &pictures);
     testing_support::LogCapture log;
     EXPECT_FALSE(res.loadImage("Levels/99"));
     EXPECT_TRUE(log.contains("Levels/99"));
@@ -52,6 +54,14 @@ TEST_F(ResourceFolder, MissingTruncatedOrForeignResourcesYieldNothingAndALogLine
     EXPECT_FALSE(res.loadBytes("../../etc/passwd"));
     EXPECT_FALSE(res.loadText("/etc/passwd"));
     EXPECT_FALSE(res.loadText("Levels"));  // a folder is not a text
+}
+
+TEST_F(ResourceFolder, WithoutADecoderNoPictureIsReadAndTheLogSaysWhy) {
+    ASSERT_TRUE(savePng(Image(26, 26), (root / "Levels" / "1.png").string()));
+    Resources res(root.string());
+    testing_support::LogCapture log;
+    EXPECT_FALSE(res.loadImage("Levels/1"));
+    EXPECT_TRUE(log.contains("no picture decoder"));
 }
 
 TEST_F(ResourceFolder, TextsAndBytesFindTheirUsualExtensions) {
