@@ -15,11 +15,11 @@
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 
 namespace app {

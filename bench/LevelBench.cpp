@@ -6,9 +6,9 @@
 
 #include "engine/backend/png/Png.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 
 namespace {

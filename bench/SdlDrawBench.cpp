@@ -22,7 +22,6 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,6 +30,7 @@
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

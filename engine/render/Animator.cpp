@@ -1,7 +1,7 @@
 #include "engine/render/Animator.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Ui.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +13,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/WorldText.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "game/combat/BlowDestroyer.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // explosion is deactivated, not destroyed; the level teardown removes it.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

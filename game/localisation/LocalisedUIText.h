@@ -2,7 +2,7 @@
 // Puts the localised text on a UI text: the text carries its key until this component's
 // creation step replaces it.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // then a respawn or the game-over path of the level's referee.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

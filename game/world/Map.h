@@ -5,7 +5,7 @@
 // works.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiButton;

@@ -10,8 +10,8 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

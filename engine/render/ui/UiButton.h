@@ -5,7 +5,7 @@
 // held, such as the fire buttons.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A picture filling its element's rectangle; with no sprite, a plain colour.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

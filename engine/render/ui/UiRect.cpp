@@ -1,9 +1,9 @@
 #include "engine/render/ui/UiRect.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // alive, the bonus carriers and the stop at game over.
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
+#include "engine/object/Object.h"
+#include "engine/object/Template.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/LevelData.h"
 #include "game/enemies/SpawnManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Template.h"
+#include "engine/object/Template.h"
 #include "game/world/Loader.h"
 #include "tests/support/GameWorld.h"
 

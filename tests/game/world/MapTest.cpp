@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Template.h"
+#include "engine/object/Template.h"
 #include "engine/render/ui/UiButton.h"
 #include "game/combat/Wall.h"
 #include "game/world/Block.h"

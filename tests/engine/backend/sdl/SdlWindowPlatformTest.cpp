@@ -12,7 +12,6 @@
 #include "VirtualDisplay.h"
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -21,6 +20,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scenes.h"
-#include "engine/core/Template.h"
-#include "engine/core/Time.h"
+#include "engine/object/Object.h"
+#include "engine/object/Routine.h"
+#include "engine/object/Template.h"
+#include "engine/object/Time.h"
+#include "engine/world/Scenes.h"
 
 namespace engine {
 

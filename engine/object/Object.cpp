@@ -1,8 +1,8 @@
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace engine {
 

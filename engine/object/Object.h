@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 
 namespace engine {
 

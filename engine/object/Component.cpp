@@ -1,9 +1,9 @@
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 
 namespace engine {
 
