@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Stage;
 class World;
 
 // Which steps a component type overrides, found at compile time: only those components
@@ -49,7 +50,6 @@ constexpr unsigned hooksOf() {
 
 class Object {
 public:
-    Object(World& world, std::string name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -105,8 +105,20 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Gives `notice` to each component that has been created and is enabled, in the order
+    // they were added, while this object lives and stays active: how a system tells an
+    // object of a contact, a pointer or leaving the view.
+    template <class F>
+    void notifyComponents(F&& notice) {
+        Ref<Object> self = ref();
+        for (size_t i = 0; self && i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (c.created_ && c.isActiveAndEnabled()) notice(c);
+        }
+    }
 
-    World& world() const { return world_; }
+    World& world() const;
+    Stage& stage() const { return stage_; }
     Ref<Object> ref() { return Ref<Object>(life_, this); }
     template <class T>
     Ref<T> refTo(T& component) {
@@ -120,12 +132,13 @@ public:
     bool handlesPointer() const { return (hooks_ & kHookPointer) != 0; }
 
 private:
-    friend class World;
+    friend class Stage;
+    Object(Stage& stage, std::string name);
     void addComponent(std::unique_ptr<Component> c, unsigned hooks);
     void propagateActive(bool nowActive);
     void deactivateHooks();  // routines stopped, "when disabled" called
 
-    World& world_;
+    Stage& stage_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -5,7 +5,6 @@
 
 #include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ constexpr int secondOf(uint64_t p) {
 }
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) {
+Physics::Physics() {
     touchMask_.fill(0xffffffffu);
 }
 
@@ -209,17 +208,14 @@ void Physics::deliver(Object* a, Object* b, int kind) {
         Object* self = refs[side].get();
         Object* other = refs[1 - side].get();
         if (!self || !other || !self->activeInHierarchy()) continue;
-        const auto& comps = self->components();
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i].get();
-            if (!c->created || !c->enabled() || !self->activeInHierarchy()) continue;
+        self->notifyComponents([&](Component& c) {
             if (kind == kBegin)
-                c->onContactBegin(*other);
+                c.onContactBegin(*other);
             else if (kind == kStay)
-                c->onContactStay(*other);
+                c.onContactStay(*other);
             else
-                c->onContactEnd(*other);
-        }
+                c.onContactEnd(*other);
+        });
     }
 }
 

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Ui.h"
 #include "engine/render/WorldText.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
-Graphics::Graphics(World& world) : world_(world) {
+Graphics::Graphics(Stage& stage) : stage_(stage) {
 }
 
 void Graphics::add(Camera& c) {
@@ -81,11 +81,7 @@ void Graphics::updateVisibility() {
         bool left = r->wasVisible && !visible;
         r->wasVisible = visible;
         if (!left) continue;
-        Ref<Object> obj = r->object().ref();
-        for (size_t k = 0; obj && k < obj->components().size(); ++k) {
-            Component* c = obj->components()[k].get();
-            if (c->created && c->isActiveAndEnabled()) c->onLeftView();
-        }
+        r->object().notifyComponents([](Component& c) { c.onLeftView(); });
     }
 }
 
@@ -105,7 +101,7 @@ const DrawList& Graphics::buildDrawList() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : order)
         drawCamera(*c);
-    world_.ui().draw(list_);
+    stage_.ui().draw(list_);
     return list_;
 }
 

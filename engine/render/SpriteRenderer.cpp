@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -35,13 +35,13 @@ Rect SpriteRenderer::worldBounds() const {
 }
 
 void SpriteRenderer::onEnable() {
-    world().graphics().add(*this);
+    stage().graphics().add(*this);
 }
 void SpriteRenderer::onDisable() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 void SpriteRenderer::onDestroy() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
@@ -13,7 +14,6 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -53,27 +53,24 @@ Object* Ui::hit(Vec2 screen) const {
 }
 
 void Ui::deliver(Object& target, const PointerEvent& e) {
-    Ref<Object> ref = target.ref();
-    for (size_t i = 0; ref && i < target.components().size(); ++i) {
-        Component* c = target.components()[i].get();
-        if (!c->created || !c->isActiveAndEnabled()) continue;
+    target.notifyComponents([&](Component& c) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
-                c->onPointerDown(e);
+                c.onPointerDown(e);
                 break;
             case PointerEvent::Kind::Up:
-                c->onPointerUp(e);
+                c.onPointerUp(e);
                 break;
             case PointerEvent::Kind::Move:
-                c->onDrag(e);
+                c.onDrag(e);
                 break;
         }
-    }
+    });
 }
 
 void Ui::dispatchPointers() {
     navigate();
-    for (const PointerEvent& e : world_.input().pointerEvents()) {
+    for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             Object* target = hit(e.position);
             while (target && !target->handlesPointer())
@@ -102,7 +99,7 @@ void Ui::navigate() {
         selected_ = nullptr;
         return;
     }
-    Input& in = world_.input();
+    Input& in = stage_.input();
     if (in.pressed(Button::Submit)) {
         current->click();
         return;
@@ -143,7 +140,7 @@ void Ui::navigate() {
 }
 
 void Ui::draw(DrawList& list) {
-    Graphics& g = world_.graphics();
+    Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
         drawTree(c->object(), c->scaleFactor(w, h), list);
@@ -151,7 +148,7 @@ void Ui::draw(DrawList& list) {
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {
     if (!o.activeInHierarchy()) return;
-    float screenH = static_cast<float>(world_.graphics().screenHeight());
+    float screenH = static_cast<float>(stage_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
         Rect r = rect->canvasRect();
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
@@ -184,7 +181,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             q.color = color;
             if (sprite) {
                 if (sprite->textureId < 0)
-                    sprite->textureId = world_.graphics().textureId(sprite->texture);
+                    sprite->textureId = stage_.graphics().textureId(sprite->texture);
                 q.texture = sprite->textureId;
                 q.source = {static_cast<float>(sprite->rect.x), static_cast<float>(sprite->rect.y),
                             static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
@@ -222,7 +219,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
             d.anchor = {ax, px.y + px.h / 2};
             d.color = text->color;
-            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list))
+            if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list))
                 list.add(std::move(d));
         }
     }

@@ -11,15 +11,15 @@
 
 namespace engine {
 
-class World;
 class Object;
+class Stage;
 class Canvas;
 class UiButton;
 struct PointerEvent;
 
 class Ui {
 public:
-    explicit Ui(World& world) : world_(world) {}
+    explicit Ui(Stage& stage) : stage_(stage) {}
 
     void add(Canvas& c);
     void remove(Canvas& c);
@@ -41,7 +41,7 @@ private:
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 
-    World& world_;
+    Stage& stage_;
     std::vector<Canvas*> canvases_;
     std::map<int, Ref<Object>> pressed_;
     Ref<UiButton> selected_;

@@ -1,32 +1,21 @@
 #pragma once
-// The running world: its objects, the loaded scene, the clock, the routines and every engine
-// system, and the frame loop that drives them in a fixed order (engine/README.md).
+// The running world: a stage of objects (engine/object/Stage.h) together with every engine
+// system, the scenes, the random generator, and the frame loop that drives them in a fixed
+// order (engine/README.md).
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/object/Object.h"
-#include "engine/object/Routine.h"
+#include "engine/object/Stage.h"
 #include "engine/object/Template.h"
-#include "engine/object/Time.h"
 #include "engine/world/Scenes.h"
 
 namespace engine {
 
-class Physics;
-class Input;
-class Audio;
 class AudioOutput;
-class Preferences;
-class Resources;
-class Device;
-class Graphics;
-class Ui;
 
 // What the platform lends the world. Anything left null gets a quiet stand-in: preferences in
 // memory, resources from the working folder, no device services, silent audio.
@@ -37,24 +26,10 @@ struct WorldServices {
     AudioOutput* audioOutput = nullptr;
 };
 
-class World {
+class World : public Stage {
 public:
     explicit World(WorldServices services = {});
     ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
-
-    // Objects.
-    Object& create(std::string name, Object* parent = nullptr);
-    Object& instantiate(const Template& t, Object* parent = nullptr);
-    Object& instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
-    void destroy(Object& object);  // at the end of the frame
-    void destroy(const Ref<Object>& object);
-    Object* findWithTag(std::string_view tag) const;  // active objects only
-    std::vector<Object*> findAllWithTag(std::string_view tag) const;
-    Object* find(std::string_view name) const;  // active objects only
-    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
-    size_t objectCount() const { return objectCount_; }
 
     // Scenes.
     SceneRegistry& scenes() { return scenes_; }
@@ -63,11 +38,6 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     bool sceneLoadPending() const { return pendingScene_ >= 0; }
 
-    // Builds objects as one batch: their creation steps run when the outermost batch ends.
-    void beginBatch();
-    void endBatch();
-    bool inBatch() const { return batchDepth_ > 0; }
-
     // One frame, in the engine's order. Input for the frame must already be in `input()`.
     void runFrame(double realDelta);
     void setDrawStep(std::function<void()> draw) { drawStep_ = std::move(draw); }
@@ -75,59 +45,15 @@ public:
     void notifyFocus(bool hasFocus);
     void notifyAppPause(bool paused);
 
-    Time& time() { return time_; }
-    const Time& time() const { return time_; }
-    Scheduler& scheduler() { return scheduler_; }
     Random& random() { return random_; }
-    Physics& physics() { return *physics_; }
-    Input& input() { return *input_; }
-    Audio& audio() { return *audio_; }
-    Graphics& graphics() { return *graphics_; }
-    Ui& ui() { return *ui_; }
-    Preferences& prefs() { return *prefs_; }
-    Resources& resources() { return *resources_; }
-    Device& device() { return *device_; }
-
-    // Used by objects and components.
-    void registerComponent(Component& c, unsigned hooks);
-    void unregisterComponent(Component& c);
-    void markStartPending() { startsPending_ = true; }
-    void indexName(Object& o, const std::string& oldName);
-    void indexTag(Object& o, const std::string& oldTag);
-    void awaken(Object& o);  // creation and "when enabled" of the object's components
-    uint64_t nextObjectId() { return ++lastObjectId_; }
-    std::unique_ptr<Object> detachForReparent(Object& o);
-    void adoptRoot(std::unique_ptr<Object> o) { roots_.push_back(std::move(o)); }
 
 private:
-    struct HookList {
-        std::vector<Component*> items;
-        size_t live = 0;
-    };
     void physicsStep();
-    void runStarts();
-    void pass(HookList& list, void (Component::*step)());
     void dispatchAppEvents();
-    void flushDestroys();
-    void destroyNow(Object& o);
     void unloadScene();
-    void compact(HookList& list, int slotIndex);
-    void unindex(Object& o);
 
-    Time time_;
-    Scheduler scheduler_;
     Random random_;
     SceneRegistry scenes_;
-    std::vector<std::unique_ptr<Object>> roots_;
-    size_t objectCount_ = 0;
-    uint64_t lastObjectId_ = 0;
-    std::unordered_map<std::string, std::vector<Object*>> byName_;
-    std::unordered_map<std::string, std::vector<Object*>> byTag_;
-    HookList frameList_, lateList_, physicsList_, appList_, startList_;
-    bool startsPending_ = false;
-    std::vector<Ref<Object>> pendingDestroy_;
-    std::vector<Ref<Object>> batch_;
-    int batchDepth_ = 0;
     int sceneIndex_ = -1;
     int pendingScene_ = -1;
     std::vector<std::pair<bool, bool>> appEvents_;  // (is focus, value)
@@ -143,9 +69,6 @@ private:
     std::unique_ptr<Resources> ownResources_;
     std::unique_ptr<Device> ownDevice_;
     std::unique_ptr<AudioOutput> ownAudioOutput_;
-    Preferences* prefs_ = nullptr;
-    Resources* resources_ = nullptr;
-    Device* device_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Ui.h"
-#include "engine/world/World.h"
 
 namespace engine {
 
@@ -20,13 +20,13 @@ Rect Canvas::rect(float w, float h) const {
 }
 
 void Canvas::onEnable() {
-    world().ui().add(*this);
+    stage().ui().add(*this);
 }
 void Canvas::onDisable() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 void Canvas::onDestroy() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 
 }  // namespace engine
