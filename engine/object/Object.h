@@ -105,15 +105,16 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Gives `notice` to each component that has been created and is enabled, in the order
-    // they were added, while this object lives and stays active: how a system tells an
-    // object of a contact, a pointer or leaving the view.
+    // Gives `notice` to each component of `target` that has been created and is enabled, in
+    // the order they were added, while the object lives and stays active: how a system tells
+    // an object of a contact, a pointer or leaving the view.
     template <class F>
-    void notifyComponents(F&& notice) {
-        Ref<Object> self = ref();
-        for (size_t i = 0; self && i < components_.size(); ++i) {
-            Component& c = *components_[i];
-            if (c.created_ && c.isActiveAndEnabled()) notice(c);
+    static void notifyComponents(const Ref<Object>& target, F&& notice) {
+        for (size_t i = 0;; ++i) {
+            const Object* o = target.get();
+            if (!o || i >= o->components_.size()) return;
+            Component& c = *o->components_[i];
+            if (c.created_ && c.enabled() && o->activeInHierarchy_) notice(c);
         }
     }
 

@@ -208,7 +208,7 @@ void Physics::deliver(Object* a, Object* b, int kind) {
         Object* self = refs[side].get();
         Object* other = refs[1 - side].get();
         if (!self || !other || !self->activeInHierarchy()) continue;
-        self->notifyComponents([&](Component& c) {
+        Object::notifyComponents(refs[side], [&](Component& c) {
             if (kind == kBegin)
                 c.onContactBegin(*other);
             else if (kind == kStay)

@@ -81,7 +81,7 @@ void Graphics::updateVisibility() {
         bool left = r->wasVisible && !visible;
         r->wasVisible = visible;
         if (!left) continue;
-        r->object().notifyComponents([](Component& c) { c.onLeftView(); });
+        Object::notifyComponents(r->object().ref(), [](Component& c) { c.onLeftView(); });
     }
 }
 

@@ -53,7 +53,7 @@ Object* Ui::hit(Vec2 screen) const {
 }
 
 void Ui::deliver(Object& target, const PointerEvent& e) {
-    target.notifyComponents([&](Component& c) {
+    Object::notifyComponents(target.ref(), [&](Component& c) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 c.onPointerDown(e);
