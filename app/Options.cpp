@@ -24,7 +24,9 @@ std::string usage() {
            "  --world W --level L   open level L (1-35) of world W (1-5) directly\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
+           "  --play-on             headless: play on after a level, until the main menu\n"
            "  --seed N              seed of the game's random generator (default 1)\n"
+           "  --score N             the game's score as the level opens (default 0)\n"
            "  --seconds S           end the run after S seconds of game time\n"
            "  --report FILE|-       write the run's report as JSON (- for standard output)\n"
            "  --window WxH          window size (default 1280x720)\n"
@@ -69,6 +71,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--play-on")
+            o.playOn = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
         else if (a == "--verbose")
@@ -81,6 +85,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--level") {
             if (!intIn(1, 35, n)) return std::nullopt;
             o.level = n;
+        } else if (a == "--score") {
+            if (!intIn(0, 100000000, n)) return std::nullopt;
+            o.score = n;
         } else if (a == "--frames") {
             if (!intIn(1, 100000000, n)) return std::nullopt;
             o.frames = n;
@@ -147,6 +154,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.replay && o.autoplay) {
         error = "--replay plays the recorded input: leave out --autoplay";
+        return std::nullopt;
+    }
+    if (o.playOn && !o.world && !o.replay) {
+        error = "--play-on needs --world and --level";
+        return std::nullopt;
+    }
+    if (o.score && !o.world && !o.replay) {
+        error = "--score needs --world and --level";
         return std::nullopt;
     }
     if (o.record && !o.world) {

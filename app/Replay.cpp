@@ -105,8 +105,9 @@ bool ReadAxis(const std::string& text, float& out) {
 
 bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     std::vector<std::string> w = Words(line);
-    error = std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N\"";
-    if (w.size() != 5 || w[0] != kMagic) return false;
+    error =
+        std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N [score=S]\"";
+    if ((w.size() != 5 && w.size() != 6) || w[0] != kMagic) return false;
     if (w[1] != "1") {
         error = "replay format version " + w[1] + " is not known (this game reads version 1)";
         return false;
@@ -117,10 +118,14 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
                ReadNumber(std::string_view(word).substr(prefix.size()), out);
     };
     if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) ||
-        !field(w[4], "seed", h.seed))
+        !field(w[4], "seed", h.seed) || (w.size() == 6 && !field(w[5], "score", h.score)))
         return false;
     if (h.world < 1 || h.world > 5 || h.level < 1 || h.level > 35) {
         error = "world must be 1 to 5 and level 1 to 35";
+        return false;
+    }
+    if (h.score < 0) {
+        error = "the score must not be negative";
         return false;
     }
     return true;
@@ -145,7 +150,9 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
         error = "cannot write the replay \"" + path + "\"";
         return false;
     }
-    out_ << kMagic << " 1 world=" << h.world << " level=" << h.level << " seed=" << h.seed << "\n";
+    out_ << kMagic << " 1 world=" << h.world << " level=" << h.level << " seed=" << h.seed;
+    if (h.score) out_ << " score=" << h.score;
+    out_ << "\n";
     return true;
 }
 

@@ -7,6 +7,7 @@
 //     40 0.5 1 Fire1,Pause d0:640,360.5 u0:640,360.5
 //     end 600
 //
+// The header may end with "score=S", the game's score as the level opened (--score).
 // After the header, one line per frame in which the input changed: the frame number
 // (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the buttons held
 // ("Fire1", "Fire2", "Back", "Pause", comma-separated, or "-"), then that frame's pointer
@@ -29,6 +30,7 @@ struct ReplayHeader {
     int world = 1;
     int level = 1;
     uint64_t seed = 1;
+    int score = 0;  // the game's score as the level opened; written only when not 0
 };
 
 // One line of a replay: a frame and its input.

@@ -10,6 +10,10 @@ std::string num(double v) {
     std::snprintf(buf, sizeof buf, "%.3f", v);
     return buf;
 }
+std::string killsJson(const std::array<int, 4>& kills) {
+    return "[" + std::to_string(kills[0]) + ", " + std::to_string(kills[1]) + ", " +
+           std::to_string(kills[2]) + ", " + std::to_string(kills[3]) + "]";
+}
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -17,6 +21,19 @@ std::string quoted(const std::string& s) {
         out += c;
     }
     return out + "\"";
+}
+// One level a line.
+std::string levelsJson(const std::vector<LevelReport>& levels) {
+    std::string j = "[";
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelReport& l = levels[i];
+        j += (i ? ",\n  {" : "\n  {");
+        j += "\"world\": " + std::to_string(l.world) + ", \"level\": " + std::to_string(l.level);
+        j += ", \"outcome\": " + quoted(l.outcome) + ", \"score\": " + std::to_string(l.score);
+        j += ", \"kills\": " + killsJson(l.kills) + ", \"game_seconds\": " + num(l.gameSeconds);
+        j += "}";
+    }
+    return j + (levels.empty() ? "]" : "\n]");
 }
 }  // namespace
 
@@ -30,13 +47,16 @@ std::string Report::toJson() const {
     j += ", \"frames\": " + std::to_string(frames);
     j += ", \"wall_seconds\": " + num(wallSeconds);
     j += ", \"score\": " + std::to_string(score);
-    j += ", \"kills\": [" + std::to_string(kills[0]) + ", " + std::to_string(kills[1]) + ", " +
-         std::to_string(kills[2]) + ", " + std::to_string(kills[3]) + "]";
+    j += ", \"kills\": " + killsJson(kills);
     j += ", \"aiCount\": " + std::to_string(aiCount);
     j += ", \"playerLifes\": " + std::to_string(playerLifes);
     j += ", \"playerTankLevel\": " + std::to_string(playerTankLevel);
     for (const auto& [key, json] : extra)
         j += ", " + quoted(key) + ": " + json;
+    j += ", \"levels\": " + levelsJson(levels);
+    j += ", \"hiScore\": " + std::to_string(hiScore);
+    j += ", \"passedLevels\": " + std::to_string(passedLevels);
+    j += ", \"scene\": " + std::to_string(scene);
     j += ", \"map\": [";
     for (size_t r = 0; r < map.size(); ++r) {
         j += r ? ",\n  [" : "\n  [";

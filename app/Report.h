@@ -7,6 +7,16 @@
 
 namespace app {
 
+// One level of the run.
+struct LevelReport {
+    int world = 0;
+    int level = 0;
+    std::string outcome = "running";
+    int score = 0;
+    std::array<int, 4> kills{};
+    double gameSeconds = 0;
+};
+
 struct Report {
     int world = 0;
     int level = 0;
@@ -22,6 +32,10 @@ struct Report {
     int playerTankLevel = 0;
     std::vector<std::vector<int>> map;                       // rows from 0 (the bottom)
     std::vector<std::pair<std::string, std::string>> extra;  // further fields, as JSON text
+    std::vector<LevelReport> levels;                         // every level played, in order
+    int hiScore = 0;                                         // as stored at the end
+    int passedLevels = 0;                                    // as stored at the end
+    int scene = -1;                                          // where the run ended
 
     std::string toJson() const;
 };

@@ -75,20 +75,27 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     o.world = h.world;
     o.level = h.level;
     o.seed = h.seed;
+    o.score = h.score;
 }
 
 struct RunResult {
-    game::Outcome outcome = game::Outcome::Running;
     uint64_t frames = 0;
+    game::RunLog log;
 };
+
+const char* OutcomeName(game::Outcome outcome) {
+    return outcome == game::Outcome::Cleared ? "cleared"
+           : outcome == game::Outcome::Lost  ? "lost"
+                                             : "running";
+}
 
 // The frame loop. Recorded and replayed runs step on the fixed frame time, in the window
 // too, so that a replay plays the same game wherever it runs.
-RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
-                    ReplayPlayer* replay, ReplayRecorder* recorder) {
+void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
+               ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
     bool fixedStep = replay || recorder;
-    RunResult r;
+    bool replayToItsEnd = replay && replay->endFrame();
     while (true) {
         engine::InputFrame input;
         if (!platform.poll(input, world)) break;
@@ -102,31 +109,28 @@ RunResult RunFrames(const Options& o, engine::Platform& platform, engine::World&
         double delta = platform.frameDelta();
         world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);
         r.frames = frame;
+        r.log.afterFrame(world);
         if (world.device().quitRequested) break;
-        if (o.world) {
-            r.outcome = game::LevelOutcome(world);
-            if (r.outcome != game::Outcome::Running) break;
-        }
+        if (RunIsOver(o, replayToItsEnd, r.log.handedOver(), game::AtMainMenu(world))) break;
         if (o.seconds && world.time().time() >= *o.seconds) break;
         if (o.frames && r.frames >= static_cast<uint64_t>(*o.frames)) break;
-        if (replay && replay->endFrame() && r.frames >= *replay->endFrame()) break;
+        if (replayToItsEnd && r.frames >= *replay->endFrame()) break;
     }
-    return r;
 }
 
+// The report's own fields describe the last level played; `levels` lists them all.
 Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
                   double wallSeconds) {
     Report r;
-    r.world = o.world.value_or(0);
-    r.level = o.level.value_or(0);
+    const std::vector<game::LevelRecord>& levels = run.log.levels();
+    r.world = levels.empty() ? o.world.value_or(0) : levels.back().world;
+    r.level = levels.empty() ? o.level.value_or(0) : levels.back().level;
     r.seed = o.seed;
-    r.outcome = run.outcome == game::Outcome::Cleared ? "cleared"
-                : run.outcome == game::Outcome::Lost  ? "lost"
-                                                      : "running";
+    r.outcome = OutcomeName(levels.empty() ? game::Outcome::Running : levels.back().outcome);
     r.gameSeconds = world.time().time();
     r.frames = run.frames;
     r.wallSeconds = wallSeconds;
-    game::Snapshot s = game::TakeSnapshot(world);
+    game::Snapshot s = run.log.snapshot(world);
     r.score = s.score;
     r.kills = s.kills;
     r.aiCount = s.aiCount;
@@ -134,10 +138,27 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     r.playerTankLevel = s.playerTankLevel;
     r.map = std::move(s.map);
     r.extra = std::move(s.extra);
+    for (const game::LevelRecord& l : levels) {
+        // A level still in play stands as it is now.
+        bool inPlay = l.outcome == game::Outcome::Running;
+        r.levels.push_back({l.world, l.level, OutcomeName(l.outcome), inPlay ? s.score : l.score,
+                            inPlay ? s.kills : l.kills,
+                            inPlay ? world.time().timeSinceSceneLoad() : l.gameSeconds});
+    }
+    game::StoredProgress stored = game::ReadStoredProgress(world);
+    r.hiScore = stored.hiScore;
+    r.passedLevels = stored.passedLevels;
+    r.scene = world.sceneIndex();
     return r;
 }
 
 }  // namespace
+
+bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
+    if (!o.headless || replayToItsEnd) return false;
+    if (o.playOn) return atMainMenu;
+    return o.world && levelHandedOver;
+}
 
 int run(const Options& given) {
     engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
@@ -156,7 +177,7 @@ int run(const Options& given) {
     if (o.record) {
         std::string error;
         recorder.emplace();
-        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed}, error)) {
+        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed, o.score}, error)) {
             std::cerr << "brickfire: " << error << "\n";
             return 1;
         }
@@ -180,11 +201,14 @@ int run(const Options& given) {
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    world.loadSceneNow(game::OpenScene(o.world, o.level));
+    int scene = game::OpenScene(o.world, o.level);
+    if (o.world) game::SetScore(o.score);
+    world.loadSceneNow(scene);
 
     auto started = std::chrono::steady_clock::now();
-    RunResult result = RunFrames(o, *platform, world, replay ? &*replay : nullptr,
-                                 recorder ? &*recorder : nullptr);
+    RunResult result;
+    RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
+              result);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {

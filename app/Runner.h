@@ -9,4 +9,9 @@ namespace app {
 // The process's exit code.
 int run(const Options& options);
 
+// Whether the run ends by itself after this frame. Headless, it ends at the first level's
+// hand-over to the score tally, or with --play-on at the main menu. A window closes only
+// when the player quits, and a replay runs to its recorded end.
+bool RunIsOver(const Options& options, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu);
+
 }  // namespace app

@@ -1,12 +1,16 @@
 #include "game/Game.h"
 
+#include <cstdlib>
+
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
 #include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
+#include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/world/SharedState.h"
 
@@ -33,6 +37,14 @@ int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
     shared().currLevel = *levelNumber;
     shared().LevelSelected = true;
     return scenes::kLevel;
+}
+
+void SetScore(int score) {
+    shared().score = score;
+}
+
+bool AtMainMenu(const engine::World& world) {
+    return world.sceneIndex() == scenes::kMainMenu;
 }
 
 Outcome LevelOutcome(engine::World& world) {
@@ -63,6 +75,40 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.map = s.map.toRows();
     snap.extra.emplace_back("bonuses", BonusesJson());
     return snap;
+}
+
+void RunLog::afterFrame(engine::World& world) {
+    if (world.sceneIndex() != scenes::kLevel) return;
+    // A level screen is new when its referee is: each load builds one.
+    engine::Object* referee = world.find("GameLevelProgress");
+    if (referee && referee->id() != levelScreen_) {
+        levelScreen_ = referee->id();
+        const SharedState& s = shared();
+        if (s.LevelSelected) {  // not the level chooser
+            LevelRecord r;
+            r.world = s.currWorld ? std::atoi(s.currWorld->c_str()) : 0;
+            r.level = s.currLevel;
+            levels_.push_back(r);
+            handOver_.reset();
+        }
+    }
+    if (levels_.empty() || handedOver()) return;
+    Outcome outcome = LevelOutcome(world);
+    if (outcome == Outcome::Running) return;
+    LevelRecord& r = levels_.back();
+    handOver_ = TakeSnapshot(world);
+    r.outcome = outcome;
+    r.score = handOver_->score;
+    r.kills = handOver_->kills;
+    r.gameSeconds = world.time().timeSinceSceneLoad();
+}
+
+Snapshot RunLog::snapshot(engine::World& world) const {
+    return handOver_ ? *handOver_ : TakeSnapshot(world);
+}
+
+StoredProgress ReadStoredProgress(engine::World& world) {
+    return {world.prefs().getInt(prefs::kHiScore), world.prefs().getInt(prefs::kPassedLevels)};
 }
 
 std::unique_ptr<Autoplay> MakeAutoplay(engine::World& world) {

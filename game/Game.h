@@ -1,8 +1,10 @@
 #pragma once
 // What the program needs from the game: install its content into a world, say which
-// scene opens, tell how the level in play stands, and read the numbers of a run's report.
+// scene opens, tell how the level in play stands, follow a run level by level, and read the
+// numbers of a run's report.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,11 @@ void Install(engine::World& world);
 // The scene to open first: the consent screen, or the level screen at once when a world
 // and a level are given (with the game's values set for that level).
 int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber);
+// The game's score, as if the levels before had earned it.
+void SetScore(int score);
+
+// The main menu is up: a game's flow has come back to it.
+bool AtMainMenu(const engine::World& world);
 
 enum class Outcome { Running, Cleared, Lost };
 // "Cleared" or "Lost" once a level has handed over to the score tally.
@@ -36,6 +43,43 @@ struct Snapshot {
     std::vector<std::pair<std::string, std::string>> extra;  // further report fields as JSON
 };
 Snapshot TakeSnapshot(engine::World& world);
+
+// One level of a run, as it stood when it handed over to the score tally (or, for a level
+// still in play, now).
+struct LevelRecord {
+    int world = 0;
+    int level = 0;
+    Outcome outcome = Outcome::Running;
+    int score = 0;
+    std::array<int, 4> kills{};
+    double gameSeconds = 0;  // of game time since the level screen opened
+};
+
+// Follows a run frame by frame: every level played, in order, and the game's state at the
+// last one's hand-over.
+class RunLog {
+public:
+    void afterFrame(engine::World& world);
+    const std::vector<LevelRecord>& levels() const { return levels_; }
+    // The last level played has handed over to the score tally.
+    bool handedOver() const {
+        return !levels_.empty() && levels_.back().outcome != Outcome::Running;
+    }
+    // The state for the report: as at the last level's hand-over, or now.
+    Snapshot snapshot(engine::World& world) const;
+
+private:
+    uint64_t levelScreen_ = 0;  // the referee of the level screen seen last
+    std::vector<LevelRecord> levels_;
+    std::optional<Snapshot> handOver_;
+};
+
+// What the preferences hold at this moment.
+struct StoredProgress {
+    int hiScore = 0;
+    int passedLevels = 0;
+};
+StoredProgress ReadStoredProgress(engine::World& world);
 
 // A built-in player that steers through the same input a person uses.
 class Autoplay {

@@ -24,6 +24,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // The object referred to, or the one the component lives on; null once it is gone.
+    Object* owner() const { return life_ && life_->alive ? life_->object : nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 

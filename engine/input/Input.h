@@ -24,8 +24,10 @@ enum class Button : uint32_t {
     NavDown = 1u << 6,
     NavLeft = 1u << 7,
     NavRight = 1u << 8,
-    // The menu button of a pad (its Start button).
+    // The menu button (M on a keyboard, Start on a pad).
     Menu = 1u << 9,
+    // A pad's B button: the back key while a menu is open (in play it is the second gun).
+    Cancel = 1u << 10,
 };
 
 constexpr uint32_t bit(Button b) {
@@ -34,10 +36,10 @@ constexpr uint32_t bit(Button b) {
 
 // Names used in replay files, in this order.
 inline constexpr std::pair<Button, std::string_view> kRecordedButtons[] = {
-    {Button::Fire1, "Fire1"},
-    {Button::Fire2, "Fire2"},
-    {Button::Back, "Back"},
-    {Button::Pause, "Pause"}};
+    {Button::Fire1, "Fire1"},  {Button::Fire2, "Fire2"},  {Button::Back, "Back"},
+    {Button::Pause, "Pause"},  {Button::Submit, "Enter"}, {Button::NavUp, "Up"},
+    {Button::NavDown, "Down"}, {Button::NavLeft, "Left"}, {Button::NavRight, "Right"},
+    {Button::Menu, "Menu"},    {Button::Cancel, "Cancel"}};
 
 struct PointerEvent {
     enum class Kind { Down, Up, Move };
@@ -70,6 +72,9 @@ public:
 
     // Every axis and button reads 0 for the rest of this frame.
     void resetAxes() { reset_ = true; }
+    // `b` counts as held for the rest of this frame, as if the player held it (the UI
+    // turns a pad's B into the back key while a menu is open).
+    void hold(Button b) { current_.buttons |= bit(b); }
 
 private:
     InputFrame current_;

@@ -69,9 +69,10 @@ void Ui::deliver(Object& target, const PointerEvent& e) {
 }
 
 void Ui::dispatchPointers() {
-    navigate();
+    navigation_.update(canvases_);
     for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
+            navigation_.pointerPressed();
             Object* target = hit(e.position);
             while (target && !target->handlesPointer())
                 target = target->parent();
@@ -86,57 +87,6 @@ void Ui::dispatchPointers() {
         if (e.kind == PointerEvent::Kind::Up) pressed_.erase(it);
         if (Object* t = target.get(); t && t->activeInHierarchy()) deliver(*t, e);
     }
-}
-
-void Ui::select(UiButton* button) {
-    selected_ = refOf(button);
-}
-
-void Ui::navigate() {
-    UiButton* current = selected_.get();
-    if (!current) return;
-    if (!current->isActiveAndEnabled()) {
-        selected_ = nullptr;
-        return;
-    }
-    Input& in = stage_.input();
-    if (in.pressed(Button::Submit)) {
-        current->click();
-        return;
-    }
-    Vec2 dir;
-    if (in.pressed(Button::NavUp))
-        dir = {0, 1};
-    else if (in.pressed(Button::NavDown))
-        dir = {0, -1};
-    else if (in.pressed(Button::NavLeft))
-        dir = {-1, 0};
-    else if (in.pressed(Button::NavRight))
-        dir = {1, 0};
-    else
-        return;
-    const UiRect* from = current->object().get<UiRect>();
-    if (!from) return;
-    Vec2 origin = from->screenRect().center();
-    UiButton* best = nullptr;
-    float bestScore = 0;
-    for (const Canvas* c : canvases_) {
-        forEachElement(c->object(), [&](const Object& o) {
-            UiButton* b = o.get<UiButton>();
-            const UiRect* r = o.get<UiRect>();
-            if (!b || !r || b == current || !b->interactable || !b->enabled()) return;
-            Vec2 d = r->screenRect().center() - origin;
-            float along = d.x * dir.x + d.y * dir.y;
-            if (along <= 1.f) return;
-            float across = std::fabs(d.x * dir.y - d.y * dir.x);
-            float score = along + 2.f * across;
-            if (!best || score < bestScore) {
-                best = b;
-                bestScore = score;
-            }
-        });
-    }
-    if (best) selected_ = refOf(best);
 }
 
 void Ui::draw(DrawList& list) {
@@ -192,24 +142,8 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
             q.corners[3] = {dst.x, dst.yMax()};
             list.add(q);
         }
-        if (button && button == selected_.get()) {
-            // The selected button wears a thin frame.
-            float t = std::max(2.f, scale * 3.f);
-            Color c{1.f, 0.85f, 0.2f, 1.f};
-            Rect edges[4] = {{px.x, px.y, px.w, t},
-                             {px.x, px.yMax() - t, px.w, t},
-                             {px.x, px.y, t, px.h},
-                             {px.xMax() - t, px.y, t, px.h}};
-            for (const Rect& e : edges) {
-                DrawQuad q;
-                q.color = c;
-                q.corners[0] = {e.x, e.y};
-                q.corners[1] = {e.xMax(), e.y};
-                q.corners[2] = {e.xMax(), e.yMax()};
-                q.corners[3] = {e.x, e.yMax()};
-                list.add(q);
-            }
-        }
+        if (button && navigation_.highlightShown() && button == navigation_.selected())
+            drawHighlight(px, scale, list);
         if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty()) {
             DrawText d;
             d.text = text->text;
@@ -225,6 +159,30 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
     }
     for (const auto& ch : o.children())
         drawTree(*ch, scale, list);
+}
+
+// A frame around the highlighted button, just outside it: gold on a dark edge, so that it
+// reads on light and dark art alike.
+void Ui::drawHighlight(const Rect& px, float scale, DrawList& list) const {
+    float t = std::max(2.f, std::round(scale * 3.f)), gap = std::max(1.f, std::round(scale * 2.f));
+    auto frame = [&](float out, float thick, Color c) {
+        Rect r{px.x - out, px.y - out, px.w + 2 * out, px.h + 2 * out};
+        Rect edges[4] = {{r.x, r.y, r.w, thick},
+                         {r.x, r.yMax() - thick, r.w, thick},
+                         {r.x, r.y + thick, thick, r.h - 2 * thick},
+                         {r.xMax() - thick, r.y + thick, thick, r.h - 2 * thick}};
+        for (const Rect& e : edges) {
+            DrawQuad q;
+            q.color = c;
+            q.corners[0] = {e.x, e.y};
+            q.corners[1] = {e.xMax(), e.y};
+            q.corners[2] = {e.xMax(), e.yMax()};
+            q.corners[3] = {e.x, e.yMax()};
+            list.add(q);
+        }
+    };
+    frame(gap + t + 1, t + 2, {0.08f, 0.07f, 0.11f, 1.f});
+    frame(gap + t, t, {1.f, 0.84f, 0.2f, 1.f});
 }
 
 }  // namespace engine

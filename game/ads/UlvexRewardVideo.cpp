@@ -5,7 +5,7 @@
 namespace game {
 
 void UlvexRewardVideo::ShowRewardVideo() {
-    RewardBasedVideoAd& video = shared().rewardBasedVideoAd;
+    engine::RewardBasedVideoAd& video = shared().rewardBasedVideoAd;
     if (video.IsLoaded()) video.Show();
 }
 

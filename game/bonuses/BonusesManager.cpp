@@ -7,6 +7,7 @@
 #include "engine/world/World.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponController.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

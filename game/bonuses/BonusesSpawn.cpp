@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/world/World.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -47,7 +48,8 @@ engine::Routine BonusesSpawn::SpawnBonus() {
     s.prefabToSpawn = d < static_cast<int>(BonusPrefabs.size()) ? BonusPrefabs[size_t(d)] : nullptr;
 
     const int cx = random.range(0, 25), cy = random.range(0, 25);
-    const engine::Vec3 at{32.f * static_cast<float>(cx) + 16, 32.f * static_cast<float>(cy), 0};
+    const engine::Vec3 at{cells::kCellSize * static_cast<float>(cx) + 16,
+                          cells::kCellSize * static_cast<float>(cy), 0};
     if (NearTheBase(at)) {
         engine::log::info("SpawnPos (", at.x, ", ", at.y, ", ", at.z, ")");
         co_return;
@@ -57,8 +59,7 @@ engine::Routine BonusesSpawn::SpawnBonus() {
         co_return;
     }
     if (engine::AudioSource* sound = s.SoundSpawnBonus.get()) sound->play();
-    engine::Object& bonus = world().instantiate(*s.prefabToSpawn, at, engine::Quat::identity());
-    s.bonusSpawned.push_back(bonus.ref());
+    PlaceLevelObject(world(), s.bonusSpawned, *s.prefabToSpawn, at, engine::Quat::identity());
     engine::log::debug("bonus ", d, " placed at column ", cx, ", row ", cy);
     bonusStats().placed += 1;
     co_await engine::NextFrame{};

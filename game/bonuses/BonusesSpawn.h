@@ -5,6 +5,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
+#include "game/enemies/BonusDrop.h"
 
 namespace engine {
 struct Template;
@@ -12,14 +13,14 @@ struct Template;
 
 namespace game {
 
-class BonusesSpawn : public engine::Component {
+class BonusesSpawn : public engine::Component, public BonusDrop {
 public:
     // Index d gives a bonus of type d; indices past the end give none.
     std::vector<const engine::Template*> BonusPrefabs;
 
     void onStart() override;
 
-    void BonusMethod();
+    void BonusMethod() override;
     engine::Routine SpawnBonus();
 };
 

@@ -7,6 +7,8 @@
 #include "engine/render/WorldText.h"
 #include "engine/world/World.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/world/Depths.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
@@ -17,7 +19,6 @@ namespace {
 const engine::Vec3 kOffField{3500, 3500, 0};
 constexpr float kLifetime = 30.f;
 constexpr float kFreeze = 15.f;
-constexpr float kPopupTextZ = -50.f;
 }  // namespace
 
 void BonusesTrigger::onCreate() {
@@ -60,7 +61,7 @@ void BonusesTrigger::ShowPoints() {
     const engine::Vec3 at = transform().position();
     engine::Object& popup = world().instantiate(*Score, at, engine::Quat::identity());
     if (engine::Object* label = popup.child(0)) {
-        label->transform().setPosition({at.x, at.y, kPopupTextZ});
+        label->transform().setPosition({at.x, at.y, depth::kPointsText});
         if (auto* text = label->get<engine::WorldText>()) text->text = std::to_string(kPoints);
     }
 }

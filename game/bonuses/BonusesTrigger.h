@@ -3,7 +3,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace engine {
 class AudioSource;

@@ -1,4 +1,5 @@
 #include "game/bonuses/EnemyPistoletBonus.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

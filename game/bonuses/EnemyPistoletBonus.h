@@ -3,7 +3,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "game/combat/WaterClear.h"
 #include "game/world/Block.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

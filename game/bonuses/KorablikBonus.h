@@ -4,7 +4,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
+#include "game/world/Cells.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -15,7 +16,7 @@ namespace game {
 class KorablikBonus : public engine::Component {
 public:
     KorablikBonus();
-    static constexpr int kWaterCode = 7;
+    static constexpr int kWaterCode = cells::kWater;
 
     bool korablikOn = false;                // on the player's tank
     bool korablikEnemyOn = false;           // on an enemy tank

@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "game/player/WeaponController.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/player/PlayerController.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/object/Object.h"
 #include "game/combat/Wall.h"
 #include "game/combat/WallCleanse.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 

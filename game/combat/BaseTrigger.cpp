@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Object.h"
 #include "engine/render/Animator.h"
-#include "game/flow/GameLevelProgress.h"
+#include "game/world/LevelReferee.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void BaseTrigger::onContactBegin(engine::Object& other) {
     if (engine::Object* fallen = destroyedEagle.get()) fallen->setActive(true);
     if (auto* animator = object().get<engine::Animator>()) animator->setBool("IsDestroyed", true);
     shared().playerLifes = -1;
-    if (GameLevelProgress* progress = shared().gameProgress.get())
+    if (LevelReferee* progress = shared().gameProgress.get())
         progress->startGameOver();
     else
         engine::log::warn("the base fell, but no level referee is there to end the game");

@@ -3,23 +3,18 @@
 #include "engine/object/Object.h"
 #include "engine/world/World.h"
 #include "game/combat/BulletController.h"
+#include "game/combat/Shieldable.h"
 #include "game/combat/WallTrigger.h"
-#include "game/enemies/AIMovement.h"
-#include "game/player/PlayerController.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 namespace {
 
-bool enemyShielded(const engine::Object& enemy) {
-    const AIMovement* movement = enemy.get<AIMovement>();
-    return movement && movement->invul;
-}
-
-bool playerShielded(const engine::Object& player) {
-    const PlayerController* controller = player.get<PlayerController>();
-    return controller && controller->invul;
+// The tank that was hit answers for its own shield.
+bool isShielded(const engine::Object& tank) {
+    const Shieldable* shield = tank.get<Shieldable>();
+    return shield && shield->IsShielded();
 }
 
 bool breakableWall(const engine::Object& other) {
@@ -42,7 +37,7 @@ bool BulletTrigger::handledAlike(engine::Object& other) {
         if (self) self->LowerPlayerCount();
         return true;
     }
-    if (tag == "Enemy" && (enemyShielded(other) || (self && self->AIOwner))) return true;
+    if (tag == "Enemy" && (isShielded(other) || (self && self->AIOwner))) return true;
     if (tag == "Bonus") {
         if (self) self->LowerPlayerCount();
         return true;
@@ -55,7 +50,7 @@ void BulletTrigger::onContactBegin(engine::Object& other) {
     BulletController* self = controller();
     bool aiOwner = self && self->AIOwner;
     bool isPlayer = other.tag() == "Player";
-    if (isPlayer && (playerShielded(other) || !aiOwner)) return;
+    if (isPlayer && (isShielded(other) || !aiOwner)) return;
     if (breakableWall(other))
         explode(wallBlow);
     else if (isPlayer)
@@ -72,7 +67,7 @@ void BulletTrigger::onContactStay(engine::Object& other) {
     bool aiOwner = self && self->AIOwner;
     bool playerOwner = self && self->playerOwner;
     bool isPlayer = other.tag() == "Player";
-    bool shielded = isPlayer && playerShielded(other);
+    bool shielded = isPlayer && isShielded(other);
     if (isPlayer && shielded && !playerOwner) {
         object().setActive(false);
     } else if (isPlayer && ((shielded && playerOwner) || !aiOwner)) {
@@ -93,9 +88,8 @@ void BulletTrigger::onContactStay(engine::Object& other) {
 
 void BulletTrigger::explode(const engine::Template* explosion) {
     if (!explosion) return;
-    engine::Object& made =
-        world().instantiate(*explosion, transform().position(), transform().rotation());
-    shared().blowList.push_back(made.ref());
+    PlaceLevelObject(world(), shared().blowList, *explosion, transform().position(),
+                     transform().rotation());
 }
 
 engine::Routine BulletTrigger::Lock() {

@@ -2,11 +2,17 @@
 
 #include "engine/object/Object.h"
 #include "game/combat/WallTrigger.h"
+#include "game/world/Cells.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
 void Wall::onStart() {
     SelectSpriteBasedOnState(isInvulnarable);
+}
+
+void Wall::OnPlaced(int code) {
+    if (code == cells::kBaseWall) shared().baseTexture.push_back(engine::refOf(this));
 }
 
 void Wall::SetState(bool invulnerable) {

@@ -6,12 +6,13 @@
 
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "game/world/PlacedCell.h"
 
 namespace game {
 
 class WallTrigger;
 
-class Wall : public engine::Component {
+class Wall : public engine::Component, public PlacedCell {
 public:
     bool isInvulnarable = false;
     std::vector<engine::Ref<WallTrigger>> parts;
@@ -20,6 +21,7 @@ public:
     void SelectSpriteBasedOnState(bool invulnerable);
 
     void onStart() override;
+    void OnPlaced(int code) override;  // a base wall joins `baseTexture`
 };
 
 }  // namespace game

@@ -52,10 +52,16 @@ inline constexpr const char* kPausePicture = "pause_picture";
 inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3",
                                               "cartridge_4", "cartridge_5"};
 inline constexpr const char* kCurtain = "curtain";
-inline constexpr const char* kLoading = "loading";  // 4 frames
+inline constexpr const char* kLoading = "loading";             // 4 frames
+inline constexpr const char* kLoadingStill = "loading_still";  // its first frame alone
 inline constexpr const char* kPanel = "panel";
 inline constexpr const char* kButton = "button";
 inline constexpr const char* kButtonPressed = "button_pressed";
+inline constexpr const char* kLetterBrick = "letter_brick";  // a whole cell: GAME OVER
+inline constexpr const char* kLetterGold = "letter_gold";    // a whole cell: HIGH SCORE
+inline constexpr const char* kTallyArrow = "tally_arrow";
+inline constexpr const char* kTallyRule = "tally_rule";          // drawn stretched
+inline constexpr const char* kTallyBackdrop = "tally_backdrop";  // drawn stretched
 // Atlas "screens".
 inline constexpr const char* kSplashEn = "splash_en";
 inline constexpr const char* kSplashRu = "splash_ru";

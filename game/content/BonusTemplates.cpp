@@ -15,6 +15,7 @@
 #include "game/content/Assets.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/Layers.h"
+#include "game/world/Depths.h"
 
 namespace game {
 
@@ -22,7 +23,6 @@ using engine::Object;
 
 namespace {
 
-constexpr float kIconZ = 15.f;
 constexpr int kTypes = 6;
 
 const char* IconOf(Types type) {
@@ -49,7 +49,7 @@ void BuildBonus(Object& root, Types type) {
     root.setLayer(layers::kBonus);
     root.add<engine::TriggerBox>(engine::Vec2{64, 64}, engine::Vec2{16, 0});
     Object& icon = root.world().create("Icon", &root);
-    icon.transform().setLocalPosition({16, 0, kIconZ});
+    icon.transform().setLocalPosition({16, 0, depth::kBonus});
     auto& sprite = icon.add<engine::SpriteRenderer>(root.world().graphics().sprite(IconOf(type)));
     // It blinks, so that a player notices it.
     icon.add<engine::Animator>().addRule([&sprite](engine::Animator& a) {

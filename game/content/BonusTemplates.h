@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace engine {
 struct Template;

@@ -22,6 +22,7 @@
 #include "game/enemies/AIMovement.h"
 #include "game/enemies/AITrigger.h"
 #include "game/flow/ScoreDestroy.h"
+#include "game/world/Depths.h"
 
 namespace game {
 
@@ -29,9 +30,6 @@ using engine::Color;
 using engine::Object;
 
 namespace {
-
-constexpr float kPopupZ = -4.f;
-constexpr float kMarkerZ = -5.f;
 
 // The light-grey art takes its colour from the armour left, and flashes red while the tank
 // carries a bonus.
@@ -110,12 +108,12 @@ const engine::Template& EnemyTankTemplate(int kind) {
 }
 
 const engine::Template& ScorePopupTemplate() {
-    static const engine::Template kPopup("Score", BuildPopup, {0, 0, kPopupZ});
+    static const engine::Template kPopup("Score", BuildPopup, {0, 0, depth::kPopup});
     return kPopup;
 }
 
 const engine::Template& WeightMarkerTemplate() {
-    static const engine::Template kMarker("WeightMarker", BuildMarker, {0, 0, kMarkerZ});
+    static const engine::Template kMarker("WeightMarker", BuildMarker, {0, 0, depth::kMarker});
     return kMarker;
 }
 

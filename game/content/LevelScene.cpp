@@ -1,7 +1,7 @@
 // The level screen (scene 2): the field under the main camera inside the console frame, the
 // side panel under its own camera, the UI (pause and menu buttons, the level banner with
-// its curtains, the continue offer, the score tally panel), and the level's referee, map
-// and start screen. Each subsystem adds its own objects at the end.
+// its curtains, the continue offer), and the level's referee, map and start screen. Each
+// subsystem adds its own objects at the end, the score tally and the last screens too.
 #include "game/content/LevelScene.h"
 
 #include "engine/audio/Audio.h"
@@ -312,14 +312,11 @@ void AddContinueOffer(Object& canvas, LevelUi& ui) {
     ui.adsMenu = &offer;
 }
 
-// The score tally's panel: a plain screen over everything until the tally itself is built.
-void AddScoreTally(Object& canvas, LevelUi& ui) {
-    Object& tally = UiFill(canvas, "ScreenScore");
-    tally.add<engine::UiImage>(nullptr, engine::Color::black());
-    tally.setActive(false);
-    ui.screenScore = &tally;
+// The loading indicator, shown before the screen changes.
+void AddLoading(Object& canvas, LevelUi& ui) {
     Object& loading = UiNode(canvas, "Loading", {1, 0}, {64, 64}, {-60, 60});
-    loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoading)).raycastTarget = false;
+    loading.add<engine::UiImage>(SpriteOf(canvas.world(), art::kLoadingStill)).raycastTarget =
+        false;
     loading.setActive(false);
     ui.loading = &loading;
 }
@@ -331,7 +328,7 @@ LevelUi BuildUi(Object& canvas) {
     AddLevelBanner(canvas, ui);
     AddMenuPanels(canvas, ui);
     AddContinueOffer(canvas, ui);
-    AddScoreTally(canvas, ui);
+    AddLoading(canvas, ui);
     return ui;
 }
 
@@ -427,6 +424,7 @@ void BuildLevelScene(engine::World& world) {
     AddPlayerObjects(scene);
     AddEnemyObjects(scene);
     AddBonusObjects(scene);
+    ui.screenScore = &AddTallyObjects(scene, *ui.loading);
 
     AddReferee(world, ui, scene, banner);
     AddStartScreen(world, ui, scene);

@@ -1,7 +1,7 @@
 #pragma once
 // The level screen (scene 2) is built by one builder, which leaves room for each subsystem
 // to add its own objects: the player's tank, controls and base; the enemy spawner; the
-// bonus manager.
+// bonus manager; the score tally and the game's last screens.
 
 namespace engine {
 class World;
@@ -31,5 +31,8 @@ void BuildLevelScene(engine::World& world);
 void AddPlayerObjects(LevelScene& scene);  // the player's tank, the controls, the base
 void AddEnemyObjects(LevelScene& scene);   // the spawner and the enemies' engine sound
 void AddBonusObjects(LevelScene& scene);   // the bonus manager and the bonus sounds
+// The score tally, which leads to the game-over and high-score screens; `loading` is the
+// indicator shown before the screen changes. Returns the tally's panel, for the referee.
+engine::Object& AddTallyObjects(LevelScene& scene, engine::Object& loading);
 
 }  // namespace game

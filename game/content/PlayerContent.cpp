@@ -25,13 +25,15 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerTrigger.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
 
 namespace game {
 
 namespace {
 
-const engine::Vec3 kRespawnPoint{256, 32, 30};
-const engine::Vec3 kBaseCentre{416, 32, 40};  // the eagle on columns 12-13, rows 0-1
+// The eagle on columns 12-13, rows 0-1.
+const engine::Vec3 kBaseCentre{13 * cells::kCellSize, cells::kCellSize, depth::kWall};
 
 engine::AudioSource& addSound(engine::Object& parent, const std::string& name, const char* clip,
                               bool loop = false) {
@@ -190,7 +192,7 @@ void AddPlayerObjects(LevelScene& scene) {
     engine::AudioSource& death = addSound(sounds, "Sound - PlayerExplosion", sfx::kPlayerExplosion);
     engine::AudioSource& fall = addSound(sounds, "Sound - BaseFall", sfx::kBaseFall);
 
-    engine::Object& tank = world.instantiate(PlayerTankTemplate(), kRespawnPoint,
+    engine::Object& tank = world.instantiate(PlayerTankTemplate(), PlayerTrigger::RespawnPoint(),
                                              engine::Quat::identity(), &scene.scripts);
     tank.get<PlayerController>()->playerMoveSound = refOf(&move);
     tank.get<PlayerTrigger>()->playerExplosion = refOf(&death);

@@ -13,26 +13,20 @@
 #include "game/combat/WaterRotator.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kCell = 32.f;
+using cells::kCellSize;
 constexpr float kPart = 16.f;
-constexpr float kGroundZ = 50.f;
-constexpr float kWallZ = 40.f;
-constexpr float kTreesZ = 20.f;
 
-// Colours of the cell codes in the level pictures.
-constexpr engine::Color32 kBrickColour{156, 74, 0, 255};
-constexpr engine::Color32 kSteelColour{188, 188, 188, 255};
-constexpr engine::Color32 kSpawnColour{255, 0, 255, 255};
-constexpr engine::Color32 kBaseWallColour{228, 92, 16, 255};
-constexpr engine::Color32 kTreesColour{0, 148, 0, 255};
-constexpr engine::Color32 kWaterColour{0, 88, 248, 255};
-constexpr engine::Color32 kIceColour{216, 248, 248, 255};
-constexpr engine::Color32 kBaseColour{255, 216, 0, 255};
+// The marker of a cell template: its code, with the code's colour in the level pictures.
+void MarkCell(engine::Object& root, int code) {
+    root.add<Block>(code, PictureColour(code));
+}
 
 const engine::Sprite* SpriteNamed(engine::Object& o, const char* name) {
     return o.world().graphics().sprite(name);
@@ -41,7 +35,7 @@ const engine::Sprite* SpriteNamed(engine::Object& o, const char* name) {
 // A picture filling the whole cell, on a child at the cell's centre.
 void AddCellPicture(engine::Object& root, const char* sprite, const char* childName) {
     engine::Object& picture = root.world().create(childName, &root);
-    picture.transform().setLocalPosition({kCell / 2, kCell / 2, 0});
+    picture.transform().setLocalPosition({kCellSize / 2, kCellSize / 2, 0});
     picture.add<engine::SpriteRenderer>(SpriteNamed(root, sprite));
 }
 
@@ -78,13 +72,13 @@ std::vector<engine::Ref<WallTrigger>> AddWallParts(engine::Object& root, PartLoo
 }
 
 void BuildBrick(engine::Object& root) {
-    root.add<Block>(1, kBrickColour);
+    MarkCell(root, cells::kBrick);
     root.add<WallCleanse>();
     AddWallParts(root, {art::kBrickPart, false, false});
 }
 
 void BuildSteel(engine::Object& root) {
-    root.add<Block>(2, kSteelColour);
+    MarkCell(root, cells::kSteel);
     root.add<WallCleanse>();
     auto& wall = root.add<Wall>();
     wall.isInvulnarable = true;
@@ -92,27 +86,27 @@ void BuildSteel(engine::Object& root) {
 }
 
 void BuildSpawnPoint(engine::Object& root) {
-    root.add<Block>(3, kSpawnColour);
+    MarkCell(root, cells::kSpawn);
 }
 
 void BuildBaseWall(engine::Object& root) {
-    root.add<Block>(5, kBaseWallColour);
+    MarkCell(root, cells::kBaseWall);
     root.add<WallCleanse>();
     auto& wall = root.add<Wall>();
     wall.parts = AddWallParts(root, {nullptr, false, true});
 }
 
 void BuildTrees(engine::Object& root) {
-    root.add<Block>(6, kTreesColour);
+    MarkCell(root, cells::kTrees);
     AddCellPicture(root, art::kTrees, "Trees");
 }
 
 void BuildWater(engine::Object& root) {
-    root.add<Block>(7, kWaterColour);
+    MarkCell(root, cells::kWater);
     root.setTag("Water");
     root.setLayer(layers::kWater);
-    root.add<engine::TriggerBox>(engine::Vec2{kCell, kCell}, engine::Vec2{kCell / 2, kCell / 2},
-                                 true);
+    root.add<engine::TriggerBox>(engine::Vec2{kCellSize, kCellSize},
+                                 engine::Vec2{kCellSize / 2, kCellSize / 2}, true);
     root.add<WaterClear>();
     AddCellPicture(root, art::kWater, "Water Surface");
     engine::Object& surface = *root.child(0);
@@ -121,7 +115,7 @@ void BuildWater(engine::Object& root) {
 }
 
 void BuildIce(engine::Object& root) {
-    root.add<Block>(8, kIceColour);
+    MarkCell(root, cells::kIce);
     AddCellPicture(root, art::kIce, "Ice");
 }
 
@@ -132,18 +126,21 @@ void BuildEnemyIcon(engine::Object& root) {
 }  // namespace
 
 const std::vector<BlockEntry>& LevelBlocks() {
-    static const engine::Template brick("Brick Wall", BuildBrick, {0, 0, kWallZ});
-    static const engine::Template steel("Undestroyable Wall", BuildSteel, {0, 0, kWallZ});
+    static const engine::Template brick("Brick Wall", BuildBrick, {0, 0, depth::kWall});
+    static const engine::Template steel("Undestroyable Wall", BuildSteel, {0, 0, depth::kWall});
     static const engine::Template spawn("Spawn Point", BuildSpawnPoint, {0, 0, 0});
-    static const engine::Template baseWall("Base Wall", BuildBaseWall, {0, 0, kWallZ});
-    static const engine::Template trees("Trees", BuildTrees, {0, 0, kTreesZ});
-    static const engine::Template water("Water", BuildWater, {0, 0, kGroundZ});
-    static const engine::Template ice("Ice", BuildIce, {0, 0, kGroundZ});
+    static const engine::Template baseWall("Base Wall", BuildBaseWall, {0, 0, depth::kWall});
+    static const engine::Template trees("Trees", BuildTrees, {0, 0, depth::kTrees});
+    static const engine::Template water("Water", BuildWater, {0, 0, depth::kGround});
+    static const engine::Template ice("Ice", BuildIce, {0, 0, depth::kGround});
+    auto entry = [](const engine::Template* t, int code) {
+        return BlockEntry{t, code, PictureColour(code), 0};
+    };
     static const std::vector<BlockEntry> blocks{
-        {&brick, 1, kBrickColour, 0}, {&steel, 2, kSteelColour, 0},
-        {&spawn, 3, kSpawnColour, 0}, {&baseWall, 5, kBaseWallColour, 0},
-        {&trees, 6, kTreesColour, 0}, {&water, 7, kWaterColour, 0},
-        {&ice, 8, kIceColour, 0},     {nullptr, 9, kBaseColour, 0},
+        entry(&brick, cells::kBrick), entry(&steel, cells::kSteel),
+        entry(&spawn, cells::kSpawn), entry(&baseWall, cells::kBaseWall),
+        entry(&trees, cells::kTrees), entry(&water, cells::kWater),
+        entry(&ice, cells::kIce),     entry(nullptr, cells::kBase),
     };
     return blocks;
 }

@@ -13,6 +13,8 @@
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/EnemyFootprint.h"
 #include "game/enemies/WeightMap.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -24,17 +26,15 @@ using engine::WaitSeconds;
 
 namespace {
 
-constexpr float kCell = 32.f;
-constexpr float kTankZ = 30.f;
-constexpr float kBulletZ = 28.f;  // bullets are drawn just above the tanks
+using cells::kCellSize;
 constexpr float kStatesPlayerAfter = 30.f;
 constexpr float kStatesBaseAfter = 60.f;
 
 int CellOf(float worldUnits) {
-    return static_cast<int>(worldUnits / kCell);
+    return static_cast<int>(worldUnits / kCellSize);
 }
 Vec3 PointOf(int x, int y) {
-    return {kCell * static_cast<float>(x), kCell * static_cast<float>(y), kTankZ};
+    return {kCellSize * static_cast<float>(x), kCellSize * static_cast<float>(y), depth::kTank};
 }
 
 // Reads outside the weight map count as blocked.
@@ -111,12 +111,12 @@ void AIMovement::ShowWeights(const Grid& weights) {
     if (!asdf) return;
     for (int y = 0; y < weights.rows(); ++y)
         for (int x = 0; x < weights.columns(); ++x) {
-            engine::Object& marker = world().instantiate(
-                *asdf, {kCell * static_cast<float>(x) + 16, kCell * static_cast<float>(y), 0},
-                engine::Quat::identity());
+            const Vec3 at{kCellSize * static_cast<float>(x) + 16, kCellSize * static_cast<float>(y),
+                          0};
+            engine::Object& marker =
+                PlaceLevelObject(world(), shared().sadasd, *asdf, at, engine::Quat::identity());
             if (auto* text = marker.findInChildren<engine::WorldText>(true))
                 text->text = std::to_string(weights.at(y, x));
-            shared().sadasd.push_back(marker.ref());
         }
 }
 
@@ -174,7 +174,7 @@ Routine AIMovement::MoveAI(Grid weightMap, int myPosX, int myPosY) {
     if (reached != 0 && reached != 1) changeState -= 1;
     if (AIState == states::targetBase &&
         position().exactlyEquals(PointOf(kBaseAttackX, kBaseAttackY + 2)) &&
-        LevelAt(kBaseAttackX, kBaseAttackY) == 0)
+        LevelAt(kBaseAttackX, kBaseAttackY) == cells::kEmpty)
         newY -= 2;
     if (LevelAt(kBaseAttackX, kBaseAttackY) == EnemyFootprint::kAnchorCode) changeState = 0;
 
@@ -233,7 +233,7 @@ void AIMovement::RandomMovement() {
         int enterX1, enterY1, enterX2, enterY2;
         int toX, toY;
     };
-    constexpr int kSide = 26;  // wandering knows only the 26 x 26 field
+    constexpr int kSide = cells::kLevelSize;  // wandering knows only the 26 x 26 field
     const Step steps[] = {
         {"top", 0, y + 1 < kSide && x + 1 < kSide, x, y + 1, x + 1, y + 1, x, y + 1},
         {"right", 90, x + 2 < kSide && y - 1 >= 0, x + 2, y, x + 2, y - 1, x + 1, y},
@@ -247,7 +247,7 @@ void AIMovement::RandomMovement() {
         if (!step.inBounds) break;
         // Both cells entered must hold the same passable code.
         const int a = LevelAt(step.enterX1, step.enterY1), b = LevelAt(step.enterX2, step.enterY2);
-        if (a == b && (a == 0 || a == 6 || a == 8)) newX = step.toX, newY = step.toY;
+        if (a == b && cells::OpenGround(a)) newX = step.toX, newY = step.toY;
         break;
     }
     const Vec3 move = PointOf(newX, newY);
@@ -314,7 +314,7 @@ void AIMovement::InitializeBullet() {
         engine::log::warn("enemy tank \"", object().name(), "\" has no bullet: it will not fire");
         return;
     }
-    engine::Object& bullet = world().instantiate(*bulletPrefab);
+    engine::Object& bullet = PlaceLevelObject(world(), shared().bullets, *bulletPrefab);
     if (auto* controller = bullet.get<BulletController>()) {
         controller->AIOwner = true;
         const AITrigger* body = object().get<AITrigger>();
@@ -322,7 +322,6 @@ void AIMovement::InitializeBullet() {
     }
     bullet.setActive(false);
     bulletInUse = bullet.ref();
-    shared().bullets.push_back(bullet.ref());
 }
 
 Routine AIMovement::WaitNDFire() {
@@ -336,7 +335,7 @@ void AIMovement::Fire() {
     engine::Object* bullet = bulletInUse.get();
     if (!bullet || bullet->activeSelf()) return;  // still in flight
     Vec3 muzzle = gun ? gun->transform().position() : position();
-    muzzle.z = kBulletZ;
+    muzzle.z = depth::kBullet;
     bullet->transform().setPosition(muzzle);
     // A bullet flies along its own -y axis.
     float turn = 0;

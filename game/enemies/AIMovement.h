@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
+#include "game/combat/Shieldable.h"
 #include "game/world/Grid.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class SpriteSheet;
 
 enum class states : int { random = 0, targetPlayer = 1, targetBase = 2 };
 
-class AIMovement : public engine::Component {
+class AIMovement : public engine::Component, public Shieldable {
 public:
     // The cell next to the base from which a tank fires at it, and the point two rows above.
     static constexpr int kBaseAttackX = 8, kBaseAttackY = 1;
@@ -74,6 +75,8 @@ public:
     // The facing angle of the picture: 0 up, 90 right, 180 down, 270 left.
     void Face(int angle);
     int Facing() const;
+
+    bool IsShielded() const override { return invul; }
 
 private:
     engine::Vec3 position() const;

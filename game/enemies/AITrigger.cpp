@@ -10,11 +10,14 @@
 #include "engine/render/WorldText.h"
 #include "engine/storage/Preferences.h"
 #include "engine/world/World.h"
-#include "game/bonuses/BonusesSpawn.h"
 #include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"
 #include "game/enemies/AIMovement.h"
+#include "game/enemies/BonusDrop.h"
 #include "game/enemies/EnemyFootprint.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
@@ -22,10 +25,9 @@ using engine::Routine;
 using engine::WaitSeconds;
 
 namespace {
-constexpr float kCell = 32.f;
+using cells::kCellSize;
 constexpr float kBlinkRetry = 0.05f;
 constexpr float kRemoveAfter = 5.f;
-constexpr float kPopupZ = -4.f;
 }  // namespace
 
 AIMovement* AITrigger::movement() const {
@@ -44,8 +46,8 @@ void AITrigger::onStart() {
     if (tankLevel == 2)
         if (AIMovement* m = movement()) m->speedAI = 64;
     AISprite = object().child(0);
-    thisX = static_cast<int>(transform().position().x / kCell);
-    thisY = static_cast<int>(transform().position().y / kCell);
+    thisX = static_cast<int>(transform().position().x / kCellSize);
+    thisY = static_cast<int>(transform().position().y / kCellSize);
     if (tankLevel == 4) start(TurnOnBlink());
 }
 
@@ -73,10 +75,10 @@ void AITrigger::onPhysicsStep() {
 // arrived in the new cell, down or left likewise.
 void AITrigger::FollowPosition() {
     const engine::Vec3 p = transform().position();
-    if (static_cast<int>(p.x / kCell) > thisX) thisX += 1;
-    if (static_cast<int>(std::ceil(p.x / kCell)) < thisX) thisX -= 1;
-    if (static_cast<int>(p.y / kCell) > thisY) thisY += 1;
-    if (static_cast<int>(std::ceil(p.y / kCell)) < thisY) thisY -= 1;
+    if (static_cast<int>(p.x / kCellSize) > thisX) thisX += 1;
+    if (static_cast<int>(std::ceil(p.x / kCellSize)) < thisX) thisX -= 1;
+    if (static_cast<int>(p.y / kCellSize) > thisY) thisY += 1;
+    if (static_cast<int>(std::ceil(p.y / kCellSize)) < thisY) thisY -= 1;
 }
 
 void AITrigger::onContactBegin(engine::Object& other) {
@@ -87,7 +89,7 @@ void AITrigger::onContactBegin(engine::Object& other) {
     health -= 1;
     if (AIMovement* mover = movement()) mover->ChangeColor();
     if (bonus) {
-        if (auto* spawner = object().get<BonusesSpawn>()) spawner->BonusMethod();
+        if (auto* spawner = object().get<BonusDrop>()) spawner->BonusMethod();
         bonus = false;
         start(boolOff());
     }
@@ -148,19 +150,18 @@ Routine AITrigger::Die() {
 void AITrigger::ShowScore(engine::Vec3 at) {
     if (!Score) return;
     engine::Object& popup =
-        world().instantiate(*Score, {at.x, at.y, kPopupZ}, engine::Quat::identity());
+        world().instantiate(*Score, {at.x, at.y, depth::kPopup}, engine::Quat::identity());
     if (auto* text = popup.findInChildren<engine::WorldText>(true))
         text->text = std::to_string(100 * tankLevel);
 }
 
 void AITrigger::Explode(engine::Vec3 at) {
     if (!blow) return;
-    engine::Object& explosion =
-        world().instantiate(*blow, {at.x + kCell, at.y, at.z}, transform().rotation());
+    engine::Object& explosion = PlaceLevelObject(
+        world(), shared().blowList, *blow, {at.x + kCellSize, at.y, at.z}, transform().rotation());
     // Its first-run step comes later, so the sound it plays there is still switched on here.
     if (auto* blowDestroyer = explosion.get<BlowDestroyer>())
         blowDestroyer->permissionSoundAIDie = true;
-    shared().blowList.push_back(explosion.ref());
 }
 
 Routine AITrigger::AISpriteDisable() {
@@ -181,7 +182,7 @@ Routine AITrigger::ClearAllMapFromAI() {
         for (int x = 0; x < map.columns(); ++x)
             if (int code = map.at(y, x);
                 code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode)
-                map.set(y, x, 0);
+                map.set(y, x, cells::kEmpty);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
-#include "game/world/SharedState.h"
+#include "game/world/BonusTypes.h"
 
 namespace engine {
 class Animator;

@@ -19,10 +19,10 @@ void EnemyFootprint::Write(Grid& grid, int anchorX, int anchorY) {
 }
 
 void EnemyFootprint::Clear(Grid& grid, int anchorX, int anchorY) {
-    Put(grid, anchorX, anchorY, 0);
-    Put(grid, anchorX + 1, anchorY, 0);
-    Put(grid, anchorX, anchorY - 1, 0);
-    Put(grid, anchorX + 1, anchorY - 1, 0);
+    Put(grid, anchorX, anchorY, cells::kEmpty);
+    Put(grid, anchorX + 1, anchorY, cells::kEmpty);
+    Put(grid, anchorX, anchorY - 1, cells::kEmpty);
+    Put(grid, anchorX + 1, anchorY - 1, cells::kEmpty);
 }
 
 }  // namespace game

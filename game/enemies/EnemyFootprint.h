@@ -2,14 +2,16 @@
 // An enemy tank's 2 x 2 footprint in the level grid: code 3 in its anchor (left column,
 // upper row), 11 in the other three cells.
 
+#include "game/world/Cells.h"
+
 namespace game {
 
 class Grid;
 
 class EnemyFootprint {
 public:
-    static constexpr int kAnchorCode = 3;
-    static constexpr int kBodyCode = 11;
+    static constexpr int kAnchorCode = cells::kSpawn;
+    static constexpr int kBodyCode = cells::kEnemyBody;
 
     static void Write(Grid& grid, int anchorX, int anchorY);
     static void Clear(Grid& grid, int anchorX, int anchorY);

@@ -5,6 +5,7 @@
 #include "engine/world/World.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/LevelData.h"
+#include "game/world/Depths.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -13,7 +14,6 @@ using engine::Routine;
 
 namespace {
 constexpr int kAliveAtOnce = 4;
-constexpr float kTankZ = 30.f;
 bool CarriesBonus(int tank) {
     return tank == 3 || tank == 10 || tank == 17;
 }
@@ -72,14 +72,14 @@ void SpawnManager::spawnTanks() {
                                            : nullptr;
         if (point && tank) {
             // Built inactive: the tank's own steps begin when it is released.
-            // Tanks stand at depth 30, whatever the spawn point's own depth.
+            // Tanks stand at the tanks' depth, whatever the spawn point's own depth.
             engine::Vec3 at = point->transform().position();
-            at.z = kTankZ;
+            at.z = depth::kTank;
             world().beginBatch();
-            engine::Object& instance = world().instantiate(*tank, at, engine::Quat::identity());
+            engine::Object& instance =
+                PlaceLevelObject(world(), s.tanks, *tank, at, engine::Quat::identity());
             instance.setActive(false);
             world().endBatch();
-            s.tanks.push_back(instance.ref());
         } else {
             engine::log::error("enemy tank ", i + 1, " of level ", s.currLevel, " has ",
                                point ? "no template" : "no spawn point", ": it is not sent");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "game/world/Cells.h"
 
 namespace game {
 
@@ -9,13 +10,14 @@ namespace {
 
 bool openForEnemy(int code, int x, int y, int startX, int startY) {
     switch (code) {
-        case 0:
-        case 6:
-        case 8:
+        case cells::kEmpty:
+        case cells::kTrees:
+        case cells::kIce:
             return true;
-        case 3:  // only the tank's own anchor
+        case cells::kSpawn:  // only the tank's own anchor
             return x == startX && y == startY;
-        case 11:  // the rest of a footprint: the tank's own, and whatever shares its row or column
+        case cells::kEnemyBody:  // the rest of a footprint: the tank's own, and whatever shares its
+                                 // row or column
             return y + 1 == startY || x - 1 == startX;
         default:
             return false;

@@ -27,7 +27,7 @@ void GameLevelProgress::onStart() {
     SharedState& s = shared();
     s.adsCount = 3;
     s.adsPermission = true;
-    s.gameProgress = engine::refOf(this);
+    s.gameProgress = object().refTo<LevelReferee>(*this);
     if (prefs::IsOff(world().prefs(), prefs::kSound))
         world().audio().setMasterVolume(0);
     else if (prefs::IsOn(world().prefs(), prefs::kSound))

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "game/world/LevelReferee.h"
 
 namespace engine {
 class UiButton;
@@ -12,7 +13,7 @@ class UiButton;
 
 namespace game {
 
-class GameLevelProgress : public engine::Component {
+class GameLevelProgress : public engine::Component, public LevelReferee {
 public:
     GameLevelProgress();
     engine::Ref<engine::Object> ScreenScore;     // the score tally, inactive during play
@@ -27,7 +28,7 @@ public:
     void onStart() override;
     void onPhysicsStep() override;
 
-    void startGameOver();
+    void startGameOver() override;
     void adsYes();
     void adsNo();
     void RewardedShown();

@@ -13,9 +13,8 @@ void InterfaceAI::onStart() {
     }
     for (int row = 0; row < 2; ++row) {
         for (int k = 0; k < 10; ++k) {
-            engine::Object& icon = world().instantiate(*InterfAITank, PosInterfAI,
-                                                       engine::Quat::identity(), &object());
-            shared().InterfaceAIList.push_back(icon.ref());
+            PlaceLevelObject(world(), shared().InterfaceAIList, *InterfAITank, PosInterfAI,
+                             engine::Quat::identity(), &object());
             PosInterfAI.x += kStep;
         }
         PosInterfAI.x = kLeft;

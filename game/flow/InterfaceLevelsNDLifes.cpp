@@ -1,5 +1,6 @@
 #include "game/flow/InterfaceLevelsNDLifes.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/Log.h"
@@ -19,8 +20,9 @@ void InterfaceLevelsNDLifes::onFrame() {
 }
 
 void InterfaceLevelsNDLifes::ShowCounters() {
+    // A lost game keeps -1 for the rules that read it; the player sees no lives left.
     if (engine::WorldText* lives = PlayerLifes.get())
-        lives->text = std::to_string(shared().playerLifes);
+        lives->text = std::to_string(std::max(0, shared().playerLifes));
     if (engine::WorldText* level = CurrentLevel.get())
         level->text = std::to_string(shared().currLevel);
 }

@@ -44,11 +44,15 @@ void Joystick::placeKnob() {
         {inputVector.x * rect->width() / 3.f, inputVector.z * rect->height() / 3.f, 0});
 }
 
+// The keys and the pad steer through the stick: with the controls put away (the level is
+// over and its tally up) nothing steers, as on a touch screen.
 float Joystick::Horizontal() const {
+    if (!object().activeInHierarchy()) return 0;
     return inputVector.x != 0 ? inputVector.x : world().input().axis("Horizontal");
 }
 
 float Joystick::Vertical() const {
+    if (!object().activeInHierarchy()) return 0;
     return inputVector.z != 0 ? inputVector.z : world().input().axis("Vertical");
 }
 

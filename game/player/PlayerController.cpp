@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -11,34 +12,23 @@
 #include "game/display/SpriteSheet.h"
 #include "game/player/Joystick.h"
 #include "game/player/WeaponController.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kCell = 32.f;
+using cells::kCellSize;
 constexpr float kCellsPerSecond = 4.f;
-constexpr float kTankZ = 30.f;
-
-// Cells the player's tank may not enter.
-bool blocksPlayer(int code) {
-    switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 9:
-        case 11:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool aligned(float coordinate) {
-    return std::fmod(coordinate, kCell) == 0.f;
+    return std::fmod(coordinate, kCellSize) == 0.f;
+}
+
+float cellOrigin(int index) {
+    return kCellSize * static_cast<float>(index);
 }
 
 void writeFootprint(int x, int y, int code) {
@@ -52,11 +42,75 @@ void writeFootprint(int x, int y, int code) {
 // The index moves to the next cell once the tank is more than 17 units into it, and back
 // once it is less than 15 units into the cell below the index.
 int followCoordinate(int index, float coordinate, int maxToGrow, int minToShrink) {
-    if (index <= maxToGrow && coordinate - kCell * static_cast<float>(index) > 17.f) ++index;
-    if (static_cast<int>(std::trunc(coordinate / kCell)) < index && index >= minToShrink &&
-        std::fmod(coordinate, kCell) < 15.f)
+    if (index <= maxToGrow && coordinate - cellOrigin(index) > 17.f) ++index;
+    if (static_cast<int>(std::trunc(coordinate / kCellSize)) < index && index >= minToShrink &&
+        std::fmod(coordinate, kCellSize) < 15.f)
         --index;
     return index;
+}
+
+}  // namespace
+
+// Everything in which the four directions differ, one row each.
+struct PlayerWay {
+    // The anchors (column X, row Y) from which a move or a slide may go on.
+    struct Limits {
+        static constexpr int kNone = std::numeric_limits<int>::max();
+        int minX = -kNone, maxX = kNone, minY = -kNone, maxY = kNone;
+        bool allow(int x, int y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+    };
+
+    const char* name;  // as the slide's `direction` names it
+    float facing;      // z of the tank's picture
+    int dx, dy;        // the move along the world's axes
+    // The two cells the footprint enters, as offsets from the anchor.
+    int aheadX1, aheadY1, aheadX2, aheadY2;
+    Limits move;                            // beyond these the move only turns the tank
+    Limits slide;                           // beyond these a slide stops
+    bool snapSparesFirstColumn;             // this direction's snap leaves column 0 alone
+    void (PlayerController::*steerSnap)();  // snaps the cross axis when the stick picks it
+    void (PlayerController::*stepSnap)();   // snaps the cross axis before each step
+    void (Joystick::*click)();              // lights the stick's arrow
+
+    bool vertical() const { return dy != 0; }
+};
+
+namespace {
+
+using PC = PlayerController;
+
+// In the order in which the stick is tested.
+// clang-format off
+const PlayerWay kWays[] = {
+    // name   facing  dx  dy   cells ahead      move limits    slide limits
+    //  snap spares column 0, snap when the stick picks the way, snap before a step, arrow
+    {"up",         0,  0,  1,   0,  1,  1,  1,  {.maxY = 24},  {.maxX = 23, .maxY = 24},
+     false, &PC::MoveLeftUnpress, &PC::MoveRightUnpress, &Joystick::UpClick},
+    {"down",     180,  0, -1,   0, -2,  1, -2,  {.minY = 2},   {.maxX = 23, .minY = 3},
+     false, &PC::MoveLeftUnpress, &PC::MoveRightUnpress, &Joystick::DownClick},
+    {"right",     90,  1,  0,   2,  0,  2, -1,  {.maxX = 23},  {.maxX = 22, .minY = 2},
+     false, &PC::MoveUPUnpress,   &PC::MoveUPUnpress,    &Joystick::RightClick},
+    {"left",     270, -1,  0,  -1,  0, -1, -1,  {.minX = 1},   {.minX = 1, .minY = 2},
+     true,  &PC::MoveUPUnpress,   &PC::MoveDownUnpress,  &Joystick::LeftClick},
+};
+// clang-format on
+const PlayerWay& kUp = kWays[0];
+const PlayerWay& kDown = kWays[1];
+const PlayerWay& kRight = kWays[2];
+const PlayerWay& kLeft = kWays[3];
+
+// The stick picks a way when it leans more than 0.2 along it and more along it than across.
+bool picks(const PlayerWay& way, float h, float v) {
+    const float along =
+        way.vertical() ? static_cast<float>(way.dy) * v : static_cast<float>(way.dx) * h;
+    const float across = way.vertical() ? h : v;
+    return along > 0.2f && along > across && along > -across;
+}
+
+const PlayerWay* wayNamed(const std::string& name) {
+    for (const PlayerWay& way : kWays)
+        if (name == way.name) return &way;
+    return nullptr;
 }
 
 }  // namespace
@@ -67,7 +121,7 @@ PlayerController::PlayerController() {
 }
 
 void PlayerController::onCreate() {
-    shared().weightMapPlayer = Grid(26, 26);
+    shared().weightMapPlayer = Grid(cells::kLevelSize, cells::kLevelSize);
     weapon = object().get<WeaponController>();
     shared().permissionActions = true;
 }
@@ -80,8 +134,8 @@ void PlayerController::onStart() {
     int level = shared().playerTankLevel;
     playerSprite = object().child(level >= 1 && level <= 4 ? static_cast<size_t>(level - 1) : 0);
     engine::Vec3 p = transform().position();
-    shared().playerX = static_cast<int>(std::trunc(p.x / kCell));
-    shared().playerY = static_cast<int>(std::trunc(p.y / kCell));
+    shared().playerX = static_cast<int>(std::trunc(p.x / kCellSize));
+    shared().playerY = static_cast<int>(std::trunc(p.y / kCellSize));
     if (auto* animator = object().get<engine::Animator>()) {
         animator->setBool("isLevel1", false);
         animator->setBool("isLevel" + std::to_string(level), true);
@@ -102,7 +156,7 @@ void PlayerController::onFrame() {
 
 void PlayerController::bookkeeping() {
     SharedState& s = shared();
-    writeFootprint(s.playerX, s.playerY, 0);
+    writeFootprint(s.playerX, s.playerY, cells::kEmpty);
     engine::Vec3 p = transform().position();
     s.playerX = followCoordinate(s.playerX, p.x, 23, 1);
     s.playerY = followCoordinate(s.playerY, p.y, 24, 2);
@@ -111,11 +165,12 @@ void PlayerController::bookkeeping() {
     for (int i = 0; i < mapHeight; ++i) {
         for (int j = 0; j < mapWidth; ++j) {
             int code = s.map.at(i, j);
-            s.weightMapPlayer.set(i, j, blocksPlayer(code) ? -2 : -1);
-            if (code == 4 && i != s.playerY && j != s.playerX) s.map.set(i, j, 0);
+            s.weightMapPlayer.set(i, j, cells::BlocksPlayer(code) ? -2 : -1);
+            if (code == cells::kPlayer && i != s.playerY && j != s.playerX)
+                s.map.set(i, j, cells::kEmpty);
         }
     }
-    writeFootprint(s.playerX, s.playerY, 4);
+    writeFootprint(s.playerX, s.playerY, cells::kPlayer);
 }
 
 void PlayerController::AxisControl() {
@@ -127,31 +182,20 @@ void PlayerController::AxisControl() {
         h = world().input().axis("Horizontal");
         v = world().input().axis("Vertical");
     }
-    const char* picked = nullptr;
-    if (v > 0.2f && v > h && v > -h) {
-        MoveLeftUnpress();
-        MoveUP();
-        if (Joystick* stick = joystickController.get()) stick->UpClick();
-        picked = "up";
-    } else if (v < -0.2f && h < -v && v < h) {
-        MoveLeftUnpress();
-        MoveDown();
-        if (Joystick* stick = joystickController.get()) stick->DownClick();
-        picked = "down";
-    } else if (h > 0.2f && h > v && h > -v) {
-        MoveUPUnpress();
-        MoveRight();
-        if (Joystick* stick = joystickController.get()) stick->RightClick();
-        picked = "right";
-    } else if (h < -0.2f && v < -h && v > h) {
-        MoveUPUnpress();
-        MoveLeft();
-        if (Joystick* stick = joystickController.get()) stick->LeftClick();
-        picked = "left";
+    const PlayerWay* picked = nullptr;
+    for (const PlayerWay& way : kWays)
+        if (picks(way, h, v)) {
+            picked = &way;
+            break;
+        }
+    if (picked) {
+        (this->*picked->steerSnap)();
+        move(*picked);
+        if (Joystick* stick = joystickController.get()) (stick->*picked->click)();
     }
     SharedState& s = shared();
-    if (picked && s.mapFPlayer.at(s.playerY, s.playerX) == 8) {
-        direction = picked;
+    if (picked && s.mapFPlayer.at(s.playerY, s.playerX) == cells::kIce) {
+        direction = picked->name;
         randomEscalator = world().random().range(1, 7);
         s.permissionActions = false;
         if (!escalator) start(CheckMovement());
@@ -170,98 +214,84 @@ void PlayerController::faceTowards(float zDegrees) {
 }
 
 void PlayerController::MoveUP() {
-    faceTowards(0);
-    const SharedState& s = shared();
-    int x = s.playerX, y = s.playerY;
-    bool blocked =
-        y > 24 || s.weightMapPlayer.at(y + 1, x + 1) == -2 || s.weightMapPlayer.at(y + 1, x) == -2;
-    if (!blocked || transform().position().y < kCell * static_cast<float>(y)) MoveUPForCode();
+    move(kUp);
 }
-
 void PlayerController::MoveDown() {
-    faceTowards(180);
-    const SharedState& s = shared();
-    int x = s.playerX, y = s.playerY;
-    bool blocked =
-        y < 2 || s.weightMapPlayer.at(y - 2, x) == -2 || s.weightMapPlayer.at(y - 2, x + 1) == -2;
-    if (!blocked || transform().position().y > kCell * static_cast<float>(y)) MoveDownForCode();
+    move(kDown);
 }
-
 void PlayerController::MoveRight() {
-    faceTowards(90);
-    const SharedState& s = shared();
-    int x = s.playerX, y = s.playerY;
-    bool blocked =
-        x > 23 || s.weightMapPlayer.at(y, x + 2) == -2 || s.weightMapPlayer.at(y - 1, x + 2) == -2;
-    if (!blocked || transform().position().x < kCell * static_cast<float>(x)) MoveRightForCode();
+    move(kRight);
 }
-
 void PlayerController::MoveLeft() {
-    faceTowards(270);
-    const SharedState& s = shared();
-    int x = s.playerX, y = s.playerY;
-    bool blocked =
-        x < 1 || s.weightMapPlayer.at(y, x - 1) == -2 || s.weightMapPlayer.at(y - 1, x - 1) == -2;
-    if (!blocked || transform().position().x > kCell * static_cast<float>(x)) MoveLeftForCode();
+    move(kLeft);
 }
 
-void PlayerController::step(engine::Vec3 delta) {
-    float distance = world().time().deltaTime() * kCell * kCellsPerSecond;
+// Turns the tank, and steps unless the cells ahead are blocked and the tank has reached
+// its cell: a tank short of its cell still closes up to the wall.
+void PlayerController::move(const PlayerWay& way) {
+    faceTowards(way.facing);
+    const SharedState& s = shared();
+    const int x = s.playerX, y = s.playerY;
+    const Grid& passable = s.weightMapPlayer;
+    const bool blocked = !way.move.allow(x, y) ||
+                         passable.at(y + way.aheadY1, x + way.aheadX1) == -2 ||
+                         passable.at(y + way.aheadY2, x + way.aheadX2) == -2;
+    const engine::Vec3 p = transform().position();
+    const float along = way.vertical() ? p.y : p.x;
+    const float cell = cellOrigin(way.vertical() ? y : x);
+    const bool shortOfCell = way.dx + way.dy > 0 ? along < cell : along > cell;
+    if (!blocked || shortOfCell) stepAlong(way);
+}
+
+void PlayerController::MoveUPForCode() {
+    stepAlong(kUp);
+}
+void PlayerController::MoveDownForCode() {
+    stepAlong(kDown);
+}
+void PlayerController::MoveRightForCode() {
+    stepAlong(kRight);
+}
+void PlayerController::MoveLeftForCode() {
+    stepAlong(kLeft);
+}
+
+// One frame's move at 4 cells a second, on the grid line of the cross axis.
+void PlayerController::stepAlong(const PlayerWay& way) {
+    (this->*way.stepSnap)();
+    const float distance = world().time().deltaTime() * kCellSize * kCellsPerSecond;
+    const engine::Vec3 delta{static_cast<float>(way.dx), static_cast<float>(way.dy), 0};
     transform().translate(delta * distance, engine::Space::World);
     playSoundMove();
     turnOnVisualisation();
 }
 
-void PlayerController::MoveUPForCode() {
-    MoveRightUnpress();
-    step({0, 1, 0});
-}
-
-void PlayerController::MoveDownForCode() {
-    MoveRightUnpress();
-    step({0, -1, 0});
-}
-
-void PlayerController::MoveRightForCode() {
-    MoveUPUnpress();
-    step({1, 0, 0});
-}
-
-void PlayerController::MoveLeftForCode() {
-    MoveDownUnpress();
-    step({-1, 0, 0});
-}
-
 // ---- snaps ----
 
-void PlayerController::afterSnap() {
+void PlayerController::MoveUPUnpress() {
+    snapToCell(kUp);
+}
+void PlayerController::MoveDownUnpress() {
+    snapToCell(kDown);
+}
+void PlayerController::MoveRightUnpress() {
+    snapToCell(kRight);
+}
+void PlayerController::MoveLeftUnpress() {
+    snapToCell(kLeft);
+}
+
+// Puts the coordinate along `way` back on the tank's cell, if it is off it.
+void PlayerController::snapToCell(const PlayerWay& way) {
+    const SharedState& s = shared();
+    engine::Vec3 p = transform().position();
+    float& coordinate = way.vertical() ? p.y : p.x;
+    const int index = way.vertical() ? s.playerY : s.playerX;
+    if (aligned(coordinate) || (way.snapSparesFirstColumn && index == 0)) return;
+    coordinate = cellOrigin(index);
+    transform().setPosition(p);
     StopPlaySound();
     turnOffVisualisation();
-}
-
-void PlayerController::MoveLeftUnpress() {
-    engine::Vec3 p = transform().position();
-    if (aligned(p.x) || shared().playerX == 0) return;
-    transform().setPosition({kCell * static_cast<float>(shared().playerX), p.y, p.z});
-    afterSnap();
-}
-
-void PlayerController::MoveRightUnpress() {
-    engine::Vec3 p = transform().position();
-    if (aligned(p.x)) return;
-    transform().setPosition({kCell * static_cast<float>(shared().playerX), p.y, p.z});
-    afterSnap();
-}
-
-void PlayerController::MoveUPUnpress() {
-    engine::Vec3 p = transform().position();
-    if (aligned(p.y)) return;
-    transform().setPosition({p.x, kCell * static_cast<float>(shared().playerY), p.z});
-    afterSnap();
-}
-
-void PlayerController::MoveDownUnpress() {
-    MoveUPUnpress();
 }
 
 // ---- the ice slide ----
@@ -270,29 +300,14 @@ engine::Routine PlayerController::CheckMovement() {
     escalator = true;
     engine::log::debug(direction);
     SharedState& s = shared();
-    const Grid& wm = s.weightMapPlayer;
-    int x = s.playerX, y = s.playerY;
-    auto isFree = [&wm](int row, int column) { return wm.at(row, column) == -1; };
-    auto cell = [](int column, int row) {
-        return engine::Vec3{kCell * static_cast<float>(column), kCell * static_cast<float>(row),
-                            kTankZ};
-    };
-    bool canSlide = false;
-    engine::Vec3 target;
-    if (direction == "up") {
-        canSlide = y + 1 <= 25 && x + 1 <= 24 && isFree(y + 1, x) && isFree(y + 1, x + 1);
-        target = cell(x, y + 1);
-    } else if (direction == "down") {
-        canSlide = y - 2 >= 1 && x + 1 <= 24 && isFree(y - 2, x) && isFree(y - 2, x + 1);
-        target = cell(x, y - 1);
-    } else if (direction == "right") {
-        canSlide = y - 1 >= 1 && x + 2 <= 24 && isFree(y, x + 2) && isFree(y - 1, x + 2);
-        target = cell(x + 1, y);
-    } else if (direction == "left") {
-        canSlide = x - 1 >= 0 && y - 1 >= 1 && isFree(y, x - 1) && isFree(y - 1, x - 1);
-        target = cell(x - 1, y);
-    }
+    const Grid& passable = s.weightMapPlayer;
+    const int x = s.playerX, y = s.playerY;
+    const PlayerWay* way = wayNamed(direction);
+    const bool canSlide = way && way->slide.allow(x, y) &&
+                          passable.at(y + way->aheadY1, x + way->aheadX1) == -1 &&
+                          passable.at(y + way->aheadY2, x + way->aheadX2) == -1;
     if (canSlide) {
+        const engine::Vec3 target{cellOrigin(x + way->dx), cellOrigin(y + way->dy), depth::kTank};
         start(MoveEscalator(target));
         --randomEscalator;
     } else {
@@ -305,7 +320,7 @@ engine::Routine PlayerController::CheckMovement() {
 
 engine::Routine PlayerController::MoveEscalator(engine::Vec3 coordDirection) {
     while (!engine::approxEqual(transform().position(), coordDirection)) {
-        float maxStep = world().time().deltaTime() * kCellsPerSecond * kCell;
+        float maxStep = world().time().deltaTime() * kCellsPerSecond * kCellSize;
         transform().setPosition(
             engine::moveTowards(transform().position(), coordDirection, maxStep));
         co_await engine::NextFrame{};

@@ -9,6 +9,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "game/combat/Shieldable.h"
+#include "game/world/Cells.h"
 
 namespace engine {
 class AudioSource;
@@ -19,16 +21,17 @@ namespace game {
 class WeaponController;
 class Joystick;
 class SpriteSheet;
+struct PlayerWay;  // one row of the direction table
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public Shieldable {
 public:
     PlayerController();
     engine::Object* player = nullptr;        // the tank itself: the thing that moves
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
-    bool invul = false;  // shielded: enemy bullets do no harm
-    int mapHeight = 26;  // the part of the grid scanned every frame
-    int mapWidth = 26;
+    bool invul = false;                 // shielded: enemy bullets do no harm
+    int mapHeight = cells::kLevelSize;  // the part of the grid scanned every frame
+    int mapWidth = cells::kLevelSize;
     engine::Ref<engine::AudioSource> playerMoveSound;  // the engine noise while moving
     bool playing = false;                              // that noise is playing
     bool escalator = false;                            // an ice slide is under way
@@ -67,11 +70,14 @@ public:
     void turnOnVisualisation();
     void turnOffVisualisation();
 
+    bool IsShielded() const override { return invul; }
+
 private:
     void bookkeeping();
     void faceTowards(float zDegrees);
-    void step(engine::Vec3 delta);
-    void afterSnap();
+    void move(const PlayerWay& way);
+    void stepAlong(const PlayerWay& way);
+    void snapToCell(const PlayerWay& way);
     bool anyVisualOn() const;
 };
 

@@ -8,18 +8,19 @@
 #include "engine/storage/Preferences.h"
 #include "engine/world/World.h"
 #include "game/combat/BulletController.h"
-#include "game/flow/GameLevelProgress.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReleaseManager.h"
 #include "game/player/WeaponController.h"
+#include "game/world/Cells.h"
+#include "game/world/Depths.h"
+#include "game/world/LevelReferee.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
-namespace {
-const engine::Vec3 kRespawnPoint{256, 32, 30};
-constexpr int kRespawnX = 8, kRespawnY = 1;
-}  // namespace
+engine::Vec3 PlayerTrigger::RespawnPoint() {
+    return {kRespawnX * cells::kCellSize, kRespawnY * cells::kCellSize, depth::kTank};
+}
 
 void PlayerTrigger::onStart() {
     playerSprite = object().child(0);
@@ -53,13 +54,12 @@ void PlayerTrigger::Die() {
     object().setActive(false);
     if (blow) {
         engine::Vec3 p = transform().position();
-        engine::Object& explosion =
-            world().instantiate(*blow, {p.x + 32, p.y, p.z}, transform().rotation());
         // Listed with the other explosions so that the level's teardown removes it.
-        s.blowList.push_back(explosion.ref());
+        PlaceLevelObject(world(), s.blowList, *blow, {p.x + cells::kCellSize, p.y, p.z},
+                         transform().rotation());
     }
     if (s.playerLifes < 1) {
-        if (GameLevelProgress* progress = s.gameProgress.get())
+        if (LevelReferee* progress = s.gameProgress.get())
             progress->startGameOver();
         else
             engine::log::warn(
@@ -74,7 +74,7 @@ void PlayerTrigger::clearFootprint() {
     Grid& map = shared().map;
     for (int dy : {0, -1})
         for (int dx : {0, 1})
-            map.set(s.playerY + dy, s.playerX + dx, 0);
+            map.set(s.playerY + dy, s.playerX + dx, cells::kEmpty);
 }
 
 void PlayerTrigger::renewPlayerSpriteAndWeapon() {
@@ -86,7 +86,7 @@ void PlayerTrigger::renewPlayerSpriteAndWeapon() {
 
 void PlayerTrigger::Respawn() {
     SharedState& s = shared();
-    transform().setPosition(kRespawnPoint);
+    transform().setPosition(RespawnPoint());
     s.permissionActions = true;
     s.playerY = kRespawnY;
     s.playerX = kRespawnX;
@@ -95,7 +95,7 @@ void PlayerTrigger::Respawn() {
     if (RELEASETHEKRAKEN) RELEASETHEKRAKEN->start(RELEASETHEKRAKEN->SpawnTank());
     for (int row : {0, 1})
         for (int column : {kRespawnX, kRespawnX + 1})
-            s.map.set(row, column, 4);
+            s.map.set(row, column, cells::kPlayer);
     if (auto* weapon = object().get<WeaponController>())
         weapon->permissionFire = weapon->permissionFire2 = false;
 }

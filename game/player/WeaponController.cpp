@@ -44,10 +44,9 @@ void WeaponController::Initialize() {
         engine::log::error("the player's weapon has no bullet template; it cannot fire");
     } else {
         for (engine::Ref<engine::Object>* held : {&bulletInUse, &bulletInUse2}) {
-            engine::Object& made = world().instantiate(*bullet);
+            engine::Object& made = PlaceLevelObject(world(), shared().bullets, *bullet);
             made.setActive(false);
             *held = made.ref();
-            shared().bullets.push_back(made.ref());
         }
     }
     findGun();

@@ -27,6 +27,10 @@ public:
     void onStart() override;
 };
 
+// The colour that stands for `code` in a level picture (opaque), from the table of cells;
+// black for a code that no picture holds.
+engine::Color32 PictureColour(int code);
+
 // What a loader knows of one cell template: the template itself (none for a code that is
 // read from pictures but builds nothing) and the values its Block carries.
 struct BlockEntry {

@@ -3,8 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/world/World.h"
-#include "game/combat/Wall.h"
+#include "game/world/Cells.h"
 #include "game/world/Loader.h"
+#include "game/world/PlacedCell.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -26,12 +27,13 @@ void Map::LoadLevelGrids() {
     }
     // Everything that reads the grid expects a whole level: anything else becomes an empty
     // field, so that a broken picture shows as nothing rather than a fault.
-    if (s.map.rows() != kLevelSize || s.map.columns() != kLevelSize) {
+    if (s.map.rows() != cells::kLevelSize || s.map.columns() != cells::kLevelSize) {
         if (!s.map.empty())
             engine::log::error("level picture \"", Loader::PictureName(s.currLevel, s.currWorld),
-                               "\" is ", s.map.columns(), " x ", s.map.rows(), ", not ", kLevelSize,
-                               " x ", kLevelSize, ": the field stays empty");
-        s.map = s.mapFPlayer = Grid(kLevelSize, kLevelSize);
+                               "\" is ", s.map.columns(), " x ", s.map.rows(), ", not ",
+                               cells::kLevelSize, " x ", cells::kLevelSize,
+                               ": the field stays empty");
+        s.map = s.mapFPlayer = Grid(cells::kLevelSize, cells::kLevelSize);
     }
     s.mapWidth = s.map.columns();
     s.mapHeight = s.map.rows();
@@ -52,18 +54,18 @@ void Map::PlaceCell(int row, int column) {
     const BlockEntry* block = loader ? loader->BlockByMapId(s.map.at(row, column)) : nullptr;
     if (!block || !block->object) return;
     const engine::Template& tpl = *block->object;
-    engine::Vec3 at{kCell * static_cast<float>(column) + block->xOffset,
-                    kCell * static_cast<float>(row), tpl.position.z};
-    engine::Object& copy =
-        world().instantiate(tpl, at, engine::Quat::euler(tpl.euler), MapTransform.get());
+    engine::Vec3 at{cells::kCellSize * static_cast<float>(column) + block->xOffset,
+                    cells::kCellSize * static_cast<float>(row), tpl.position.z};
+    engine::Object& copy = PlaceLevelObject(world(), s.allObject, tpl, at,
+                                            engine::Quat::euler(tpl.euler), MapTransform.get());
     const Block* placed = copy.get<Block>();
     int code = placed ? placed->mapId : block->mapId;
-    if (code == 5) s.baseTexture.push_back(engine::refOf(copy.get<Wall>()));
-    if (code == 3) {
+    for (PlacedCell* part : copy.getAll<PlacedCell>())
+        part->OnPlaced(code);
+    if (code == cells::kSpawn) {
         s.spawnObjects.push_back(copy.ref());
-        s.map.set(row, column, 0);
+        s.map.set(row, column, cells::kEmpty);
     }
-    s.allObject.push_back(copy.ref());
 }
 
 engine::Routine Map::CorPauseInter() {

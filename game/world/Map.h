@@ -1,8 +1,8 @@
 #pragma once
 // Builds the level when the level screen opens: loads the current level's picture into the
-// shared level grid, places one object per non-empty cell, and collects the spawn points
-// and the base walls. One second later the enemies may move freely and the pause button
-// works.
+// shared level grid, places one object per non-empty cell, and collects the spawn points;
+// each placed cell may file itself too (the base walls do). One second later the enemies may move
+// freely and the pause button works.
 
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
@@ -17,9 +17,6 @@ class Loader;
 
 class Map : public engine::Component {
 public:
-    static constexpr int kLevelSize = 26;  // cells on each side of a level
-    static constexpr float kCell = 32.f;   // world units per cell
-
     engine::Ref<Loader> loader;
     engine::Ref<engine::UiButton> Pause;
     engine::Ref<engine::UiButton> Menu;

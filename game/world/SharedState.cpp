@@ -2,7 +2,6 @@
 
 #include "engine/object/Object.h"
 #include "engine/world/World.h"
-#include "game/combat/Wall.h"
 
 namespace game {
 
@@ -44,7 +43,7 @@ void DestroyLevelObjects() {
     destroyAll(s.bullets);
     destroyAll(s.bonusSpawned);
     for (const auto& wall : s.baseTexture)
-        if (Wall* w = wall.get()) w->world().destroy(w->object());
+        if (engine::Object* o = wall.owner()) o->world().destroy(*o);
     s.baseTexture.clear();
     s.bonusSpawned.clear();
     s.bullets.clear();
@@ -57,6 +56,21 @@ void DestroyLevelObjects() {
     // The player's bullets went with the level: none is in flight any more. Left standing,
     // the count would limit a level-3 tank's fire in the next level.
     s.BulletsFromPlayer = 0;
+}
+
+engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
+                                 const engine::Template& tpl) {
+    engine::Object& placed = world.instantiate(tpl);
+    list.push_back(placed.ref());
+    return placed;
+}
+
+engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
+                                 const engine::Template& tpl, engine::Vec3 at,
+                                 engine::Quat rotation, engine::Object* parent) {
+    engine::Object& placed = world.instantiate(tpl, at, rotation, parent);
+    list.push_back(placed.ref());
+    return placed;
 }
 
 }  // namespace game

@@ -7,51 +7,57 @@
 #include <string>
 #include <vector>
 
+#include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "game/ads/RewardBasedVideoAd.h"
 #include "game/world/BonusTypes.h"
 #include "game/world/Grid.h"
 
 namespace engine {
 class Object;
 class AudioSource;
+class World;
 struct Template;
 }  // namespace engine
 
 namespace game {
 
+class LevelReferee;
 class PlayerTrigger;
-class GameLevelProgress;
 class Wall;
 
 using ObjectList = std::vector<engine::Ref<engine::Object>>;
 
 struct SharedState {
-    // ---- GameLevelProgress ----
+    // ---- GameLevelProgress: the game and the level in play ----
     bool gameOverState = false;            // the level is over (cleared or lost)
     std::optional<std::string> currWorld;  // "1".."5"; "0" after a lost game; none at start
     std::optional<std::string> lastWorld;  // the world played when the game was lost
     int playerLifes = 3;                   // 0: out of lives; -1: lost for good
     int playerTankLevel = 1;               // 1..4
     int score = 0;
-    int HiScore = 20000;  // the high score the tally shows
-    int currLevel = 1;    // 1..35 (36 for a moment after a world's last level)
-    bool SoundState = false;
+    int currLevel = 1;  // 1..35 (36 for a moment after a world's last level)
     int AIalreadySpawned = 0;
     int aiCount = 20;
     int AIAlive = 0;
     int FirstAIDead = 0, SecondAIDead = 0, ThirdAIDead = 0, FourthAIDead = 0;
     bool sounds = true;  // the player's shots make their sound
     bool LevelSelected = false;
-    int passedLevels = 0;
-    int passedLevelsPrefs = 0;
     bool RandomPermission = true;
     bool timeStop = false;
+    engine::Ref<PlayerTrigger> playerObject;
+
+    // ---- GameLevelProgress: read by the score tally and the high-score screens ----
+    int HiScore = 20000;  // the high score the tally shows
+    int gameHiScore = 0;  // the stored high score ("HiScore" preference)
+    int passedLevels = 0;
+    int passedLevelsPrefs = 0;
+    bool SoundState = false;  // the in-game sound toggle, restored after a video
+
+    // ---- GameLevelProgress: the rewarded continue ----
     int adsCount = 3;
     bool adsPermission = true;
-    engine::Ref<PlayerTrigger> playerObject;
-    int gameHiScore = 0;  // the stored high score ("HiScore" preference)
 
     // ---- Map ----
     Grid map;         // the level grid in play
@@ -66,7 +72,7 @@ struct SharedState {
     bool permissionActions = false;
     Grid weightMapPlayer;  // 26 x 26: -2 blocked, -1 free
 
-    // ---- object lists of other classes ----
+    // ---- object lists of other classes (filed with PlaceLevelObject) ----
     ObjectList tanks;                            // SpawnManager: the level's 20 enemy tanks
     ObjectList InterfaceAIList;                  // InterfaceAI: the 20 HUD icons
     ObjectList bullets;                          // AIMovement: every tank's bullets
@@ -79,11 +85,8 @@ struct SharedState {
     engine::Event<Types> OnBonusPickedUp;      // BonusesTrigger
     engine::Event<std::string> OnPlayerInput;  // PlayerInput: a fire button's name
 
-    // ---- other statics ----
-    int currScore = 0;          // InitializeMenu: the score of the game that just ended
-    bool fstLogged = false;     // InitializeMenu: high score and progress loaded
-    float Aspect = 16.f / 9.f;  // InitializeMenu: screen width / height, taken once at start
-    int BulletsFromPlayer = 0;  // BulletController: the player's bullets in flight
+    // ---- other statics of play ----
+    int BulletsFromPlayer = 0;               // BulletController: the player's bullets in flight
     engine::Ref<engine::AudioSource> SMove;  // AIMovement: the enemies' shared engine sound
     bool moving = false;                     // AIMovement: that sound is meant to play
     const engine::Template* prefabToSpawn = nullptr;    // BonusesSpawn: template chosen last
@@ -91,16 +94,21 @@ struct SharedState {
     engine::Ref<engine::AudioSource> bulletHitted;      // BorderTrigger
     engine::Ref<engine::AudioSource> InvulbrickHitted;  // WallTrigger: steel hit
     engine::Ref<engine::AudioSource> brickHitted;       // WallTrigger: brick hit
-    engine::Ref<GameLevelProgress> gameProgress;        // PlayerTrigger: the level's referee
-    int currLevelSelected = 1;                          // MenuNavigate
-    int currCartridge = 1;                              // CartridgeMove
-    bool Shown = false;                                 // RateMessageControl
-    bool created = false;                               // ImmersiveModeEnabler
+    engine::Ref<LevelReferee> gameProgress;             // PlayerTrigger: the level's referee
+
+    // ---- statics of the front end: the menus, the level chooser and the carousel ----
+    int currScore = 0;          // InitializeMenu: the score of the game that just ended
+    bool fstLogged = false;     // InitializeMenu: high score and progress loaded
+    float Aspect = 16.f / 9.f;  // InitializeMenu: screen width / height, taken once at start
+    int currLevelSelected = 1;  // MenuNavigate
+    int currCartridge = 1;      // CartridgeMove
+    bool Shown = false;         // RateMessageControl
+    bool created = false;       // ImmersiveModeEnabler
 
     // ---- UlvexRewardVideo ----
-    RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
-    engine::Event<> onAdRewarded;           // the video was watched to its end
-    engine::Event<> onAdClosed;             // the video was closed
+    engine::RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
+    engine::Event<> onAdRewarded;                   // the video was watched to its end
+    engine::Event<> onAdClosed;                     // the video was closed
 };
 
 // The run's one shared state.
@@ -114,5 +122,13 @@ void ResetSharedState();
 void ResetLevelCounters();   // aiCount 20, the spawn and kill counters 0
 void DestroyLevelObjects();  // the level teardown: destroys and empties the object lists,
                              // and no player's bullet is in flight after it
+
+// Puts a copy of `tpl` on the field (at the template's own place, or at `at`) and files it
+// in `list`, one of the lists above, so that the level teardown removes it.
+engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
+                                 const engine::Template& tpl);
+engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
+                                 const engine::Template& tpl, engine::Vec3 at,
+                                 engine::Quat rotation, engine::Object* parent = nullptr);
 
 }  // namespace game

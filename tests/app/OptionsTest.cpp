@@ -6,12 +6,13 @@ using app::parseOptions;
 
 TEST(CommandLine, ReadsTheRunnerFlags) {
     std::string error;
-    auto o =
-        parseOptions({"--headless", "--world", "3", "--level", "12", "--seed", "7", "--seconds",
-                      "90", "--autoplay", "--report", "-", "--window", "1024x768"},
-                     error);
+    auto o = parseOptions(
+        {"--headless", "--world", "3", "--level", "12", "--seed", "7", "--seconds", "90",
+         "--autoplay", "--report", "-", "--window", "1024x768", "--play-on", "--score", "21000"},
+        error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->autoplay);
+    EXPECT_TRUE(o->headless && o->autoplay && o->playOn);
+    EXPECT_EQ(o->score, 21000);
     EXPECT_EQ(o->world, 3);
     EXPECT_EQ(o->level, 12);
     EXPECT_EQ(o->seed, 7u);
@@ -36,7 +37,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                            {{"--seed", "-1"}, "--seed expects"},
                            {{"--record", "a", "--replay", "b"}, "cannot be used together"},
                            {{"--replay", "a", "--autoplay"}, "leave out --autoplay"},
-                           {{"--record", "a"}, "--record needs --world and --level"}}) {
+                           {{"--record", "a"}, "--record needs --world and --level"},
+                           {{"--play-on"}, "--play-on needs --world and --level"},
+                           {{"--world", "1", "--level", "1", "--score", "-5"}, "--score expects"},
+                           {{"--score", "30000"}, "--score needs --world and --level"}}) {
         std::string error;
         EXPECT_FALSE(parseOptions(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

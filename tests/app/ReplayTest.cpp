@@ -26,7 +26,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
     {
         app::ReplayRecorder recorder;
-        ASSERT_TRUE(recorder.open(path, {2, 9, 77}, error)) << error;
+        ASSERT_TRUE(recorder.open(path, {2, 9, 77, 25000}, error)) << error;
         for (size_t f = 0; f < played.size(); ++f)
             recorder.record(f + 1, played[f]);
         ASSERT_TRUE(recorder.finish(played.size()));
@@ -36,6 +36,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     EXPECT_EQ(replay->header().world, 2);
     EXPECT_EQ(replay->header().level, 9);
     EXPECT_EQ(replay->header().seed, 77u);
+    EXPECT_EQ(replay->header().score, 25000);
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
@@ -52,6 +53,7 @@ TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {
     std::string error;
     auto replay = Parse(std::string(kHeader) + "5 0 1 -\n9 0.5 0 Fire1 d0:1,2\n", error);
     ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->header().score, 0) << "a header without a score starts from none";
     EXPECT_EQ(replay->frame(1), engine::InputFrame{});
     EXPECT_EQ(replay->frame(6).vertical, 1);
     engine::InputFrame nine = replay->frame(9);
@@ -73,6 +75,8 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
              {"brickfire-replay 2 world=1 level=1 seed=1\n", "r.txt:1:", "version 2"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
              {"replay world=1\n", "r.txt:1:", "first line"},
+             {"brickfire-replay 1 world=1 level=1 seed=1 score=x\n", "r.txt:1:", "first line"},
+             {"brickfire-replay 1 world=1 level=1 seed=1 score=-3\n", "r.txt:1:", "negative"},
              {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},
              {h + "0 0 0 -\n", "r.txt:2:", "not a frame number"},
              {h + "4 2 0 -\n", "r.txt:2:", "horizontal axis"},

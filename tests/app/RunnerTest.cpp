@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "app/Runner.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -41,6 +44,35 @@ std::string WithoutWallTime(std::string json) {
     return json;
 }
 
+struct PlayedLevel {
+    int world, level;
+    std::string outcome;
+};
+
+// The whole number after `"key": ` at `from` or later; -999 when there is none.
+int IntAfter(const std::string& json, const std::string& key, size_t from = 0) {
+    size_t at = json.find("\"" + key + "\": ", from);
+    return at == std::string::npos ? -999 : std::atoi(json.c_str() + at + key.size() + 4);
+}
+
+int IntField(const std::string& json, const std::string& key) {
+    return IntAfter(json, key);
+}
+
+// The report's "levels", in order.
+std::vector<PlayedLevel> LevelsIn(const std::string& json) {
+    std::vector<PlayedLevel> levels;
+    size_t list = json.find("\"levels\": [");
+    size_t end = json.find(']', json.find("\n]", list));
+    for (size_t at = json.find("{\"world\"", list); at < end;
+         at = json.find("{\"world\"", at + 1)) {
+        size_t outcome = json.find("\"outcome\": \"", at) + 12;
+        levels.push_back({IntAfter(json, "world", at), IntAfter(json, "level", at),
+                          json.substr(outcome, json.find('"', outcome) - outcome)});
+    }
+    return levels;
+}
+
 TEST(Runner, AHeadlessLevelReportsItsStateAndMap) {
     testing_support::TempDir dir;
     ProgramRun r =
@@ -52,8 +84,11 @@ TEST(Runner, AHeadlessLevelReportsItsStateAndMap) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"frames\": 60"), std::string::npos) << json;  // 1 s at 60 frames a second
-    EXPECT_EQ(std::count(json.begin(), json.end(), '['), 1 + 1 + 26 + 1)
-        << "kills, 26 rows of the map and the bonuses picked";
+    EXPECT_EQ(std::count(json.begin(), json.end(), '['), 1 + 1 + 26 + 1 + 2)
+        << "kills, 26 rows of the map, the bonuses picked, and the levels with their kills";
+    EXPECT_EQ(LevelsIn(json).size(), 1u);
+    EXPECT_EQ(LevelsIn(json)[0].outcome, "running");
+    EXPECT_EQ(IntField(json, "scene"), 2);
 }
 
 TEST(Runner, ARecordedGameReplaysToTheSameReport) {
@@ -77,6 +112,96 @@ TEST(Runner, AMalformedReplayStopsWithItsLineNumber) {
     ProgramRun r = Brickfire("--headless --replay " + (dir / "bad.replay").string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.out.find("bad.replay:2: unknown button \"Jump\""), std::string::npos) << r.out;
+}
+
+// The seed matters below: with seed 6 the bot clears level 1 of world 1 and loses level 2.
+TEST(Runner, PlayOnGoesFromLevelToLevelToTheMainMenuAndKeepsProgress) {
+    testing_support::TempDir dir;
+    std::string args = "--headless --world 1 --level 1 --autoplay --seed 6 --play-on --prefs " +
+                       (dir / "prefs").string() + " --report ";
+    std::set<int> cleared;
+    for (const char* report : {"first.json", "second.json"}) {
+        SCOPED_TRACE(report);
+        ProgramRun r = Brickfire(args + (dir / report).string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        std::string json = Read(dir / report);
+        std::vector<PlayedLevel> levels = LevelsIn(json);
+        ASSERT_GE(levels.size(), 2u) << "the bot clears level 1 with this seed\n" << json;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_EQ(levels[i].world, 1);
+            EXPECT_EQ(levels[i].level, static_cast<int>(i) + 1) << "one level after the other";
+            bool last = i + 1 == levels.size();
+            if (!last || levels[i].level == 35) {
+                EXPECT_EQ(levels[i].outcome, "cleared");
+            }
+            if (levels[i].outcome == "cleared") cleared.insert(levels[i].level);
+        }
+        if (levels.back().level != 35) {
+            EXPECT_EQ(levels.back().outcome, "lost");
+        }
+        EXPECT_EQ(IntField(json, "scene"), 1) << "the run ends at the main menu";
+        EXPECT_EQ(IntField(json, "level"), levels.back().level) << "the last level played";
+        EXPECT_EQ(IntField(json, "passedLevels"), static_cast<int>(cleared.size()))
+            << "a level cleared again counts once";
+    }
+}
+
+TEST(Runner, LeavingDuringTheTallyKeepsTheLevelCleared) {
+    testing_support::TempDir dir;
+    std::string prefs = (dir / "prefs").string();
+    // Level 1 hands over at 137.4 s; the run ends during the tally's count.
+    ProgramRun r = Brickfire(
+        "--headless --world 1 --level 1 --autoplay --seed 6 --play-on "
+        "--seconds 139 --prefs " +
+        prefs + " --report " + (dir / "r.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string json = Read(dir / "r.json");
+    ASSERT_EQ(LevelsIn(json).size(), 1u) << json;
+    EXPECT_EQ(LevelsIn(json)[0].outcome, "cleared");
+    engine::Preferences stored(prefs);
+    EXPECT_EQ(stored.getInt("11"), 1);
+    EXPECT_EQ(stored.getInt("PassedLevelsInt"), 1);
+}
+
+TEST(Runner, AGameWithARecordScoreEndsOnTheRecordAndReplaysTheSame) {
+    testing_support::TempDir dir;
+    std::string replay = (dir / "record.replay").string();
+    ProgramRun recorded = Brickfire(
+        "--headless --world 1 --level 1 --autoplay --seed 1 --play-on --score 20500 --prefs " +
+        (dir / "a.prefs").string() + " --record " + replay + " --report " +
+        (dir / "a.json").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    std::string json = Read(dir / "a.json");
+    int finalScore = IntField(json, "score");
+    EXPECT_GT(finalScore, 20500);
+    EXPECT_EQ(IntField(json, "hiScore"), finalScore);
+    EXPECT_EQ(IntField(json, "scene"), 1);
+    ProgramRun played =
+        Brickfire("--headless --replay " + replay + " --prefs " + (dir / "b.prefs").string() +
+                  " --report " + (dir / "b.json").string());
+    ASSERT_EQ(played.exitCode, 0) << played.out;
+    EXPECT_EQ(WithoutWallTime(json), WithoutWallTime(Read(dir / "b.json")));
+}
+
+TEST(Runner, OnlyAHeadlessRunEndsByItself) {
+    app::Options headless, playOn, window;
+    headless.headless = playOn.headless = true;
+    headless.world = playOn.world = window.world = 1;
+    playOn.playOn = true;
+    struct Case {
+        const char* what;
+        const app::Options& options;
+        bool replayToItsEnd, handedOver, atMainMenu, over;
+    };
+    for (const Case& c : {Case{"a level's hand-over", headless, false, true, false, true},
+                          Case{"a level in play", headless, false, false, false, false},
+                          Case{"a replay before its end", headless, true, true, false, false},
+                          Case{"on through the tally", playOn, false, true, false, false},
+                          Case{"on to the main menu", playOn, false, true, true, true},
+                          Case{"the window at a hand-over", window, false, true, false, false},
+                          Case{"the window at the menu", window, false, true, true, false}})
+        EXPECT_EQ(app::RunIsOver(c.options, c.replayToItsEnd, c.handedOver, c.atMainMenu), c.over)
+            << c.what;
 }
 
 }  // namespace

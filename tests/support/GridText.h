@@ -1,19 +1,22 @@
 #pragma once
 // Level grids written as text for tests: one line per row, the top row first (as the
-// level is seen), one character per cell: a digit is its code, 'B' is 11 (an enemy's
-// footprint), '.' or ' ' is 0.
+// level is seen), one symbol per cell from the game's table of cells ('.' empty, '#' brick,
+// '@' steel, 'S' a spawn point or an enemy's anchor, 'B' the rest of an enemy, 'P' the
+// player, '~' water, '_' ice, 'T' trees, 'b' a base wall, 'E' the base).
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/world/Cells.h"
 #include "game/world/Grid.h"
 
 namespace testing_support {
 
-inline int CellCode(char c) {
-    if (c == 'B') return 11;
-    if (c >= '0' && c <= '9') return c - '0';
-    return 0;
+inline int CellCode(char symbol) {
+    const game::cells::Kind* kind = game::cells::KindOfSymbol(symbol);
+    if (!kind) throw std::invalid_argument(std::string("no cell has the symbol '") + symbol + "'");
+    return kind->code;
 }
 
 inline game::Grid GridFromText(const std::vector<std::string>& rows) {

@@ -6,28 +6,15 @@ namespace tools {
 
 namespace {
 
-struct CellInfo {
-    Cell cell;
-    char symbol;
-    Color32 color;
-};
+using game::cells::Kind;
 
-constexpr std::array<CellInfo, 9> kCells{{
-    {Cell::Empty, '.', {0, 0, 0, 255}},
-    {Cell::Brick, '#', {156, 74, 0, 255}},
-    {Cell::Steel, '@', {188, 188, 188, 255}},
-    {Cell::Spawn, 'S', {255, 0, 255, 255}},
-    {Cell::BaseWall, 'b', {228, 92, 16, 255}},
-    {Cell::Trees, 'T', {0, 148, 0, 255}},
-    {Cell::Water, '~', {0, 88, 248, 255}},
-    {Cell::Ice, '_', {216, 248, 248, 255}},
-    {Cell::Base, 'E', {255, 216, 0, 255}},
-}};
+// The kinds a level picture may hold: those written only during play are no source's.
+const Kind* paintedKind(const Kind* kind) {
+    return kind && kind->painted ? kind : nullptr;
+}
 
-const CellInfo& infoOf(Cell cell) {
-    for (const auto& info : kCells)
-        if (info.cell == cell) return info;
-    return kCells[0];
+Color32 colourOf(const Kind& kind) {
+    return {kind.colour.r, kind.colour.g, kind.colour.b, 255};
 }
 
 size_t indexOf(int column, int row) {
@@ -86,27 +73,30 @@ std::optional<LevelGrid> LevelGrid::fromPicture(const Raster& picture, std::stri
 }
 
 Color32 LevelGrid::colorOf(Cell cell) {
-    return infoOf(cell).color;
+    const Kind* kind = paintedKind(game::cells::KindOfCode(static_cast<int>(cell)));
+    return colourOf(kind ? *kind : game::cells::kKinds[0]);
 }
 
 std::optional<Cell> LevelGrid::cellOfColor(Color32 color) {
-    for (const auto& info : kCells)
-        if (info.color == color) return info.cell;
+    if (color.a != 255) return std::nullopt;
+    for (const Kind& kind : game::cells::kKinds)
+        if (kind.painted && colourOf(kind) == color) return static_cast<Cell>(kind.code);
     return std::nullopt;
 }
 
 std::optional<Cell> LevelGrid::cellOfChar(char c) {
-    for (const auto& info : kCells)
-        if (info.symbol == c) return info.cell;
+    if (const Kind* kind = paintedKind(game::cells::KindOfSymbol(c)))
+        return static_cast<Cell>(kind->code);
     return std::nullopt;
 }
 
 char LevelGrid::charOf(Cell cell) {
-    return infoOf(cell).symbol;
+    const Kind* kind = paintedKind(game::cells::KindOfCode(static_cast<int>(cell)));
+    return (kind ? *kind : game::cells::kKinds[0]).symbol;
 }
 
 bool LevelGrid::enterable(Cell cell) {
-    return cell == Cell::Empty || cell == Cell::Trees || cell == Cell::Ice;
+    return game::cells::OpenGround(static_cast<int>(cell));
 }
 
 }  // namespace tools

@@ -1,31 +1,34 @@
 #pragma once
 // A level as a grid of cell codes, row 0 at the bottom, and its picture: one pixel a cell,
 // the picture's top row being the field's top row. Also the source alphabet, one
-// character per code.
+// character per code, as the game's table of cells has it.
 
 #include <array>
 #include <optional>
 #include <string>
 
+#include "game/world/Cells.h"
 #include "tools/content/Raster.h"
 
 namespace tools {
 
+// The kinds of cell a level picture may hold; their codes, symbols and colours are the
+// game's table of cells.
 enum class Cell : int {
-    Empty = 0,
-    Brick = 1,
-    Steel = 2,
-    Spawn = 3,
-    BaseWall = 5,
-    Trees = 6,
-    Water = 7,
-    Ice = 8,
-    Base = 9,
+    Empty = game::cells::kEmpty,
+    Brick = game::cells::kBrick,
+    Steel = game::cells::kSteel,
+    Spawn = game::cells::kSpawn,
+    BaseWall = game::cells::kBaseWall,
+    Trees = game::cells::kTrees,
+    Water = game::cells::kWater,
+    Ice = game::cells::kIce,
+    Base = game::cells::kBase,
 };
 
 class LevelGrid {
 public:
-    static constexpr int kSize = 26;
+    static constexpr int kSize = game::cells::kLevelSize;
 
     LevelGrid();
     Cell at(int column, int row) const;  // outside the field: Steel, as a border would be

@@ -21,7 +21,7 @@ constexpr KeyBinding kKeyButtons[] = {
     {SDL_SCANCODE_P, bit(Button::Pause)},         {SDL_SCANCODE_RETURN, bit(Button::Submit)},
     {SDL_SCANCODE_KP_ENTER, bit(Button::Submit)}, {SDL_SCANCODE_UP, bit(Button::NavUp)},
     {SDL_SCANCODE_DOWN, bit(Button::NavDown)},    {SDL_SCANCODE_LEFT, bit(Button::NavLeft)},
-    {SDL_SCANCODE_RIGHT, bit(Button::NavRight)},
+    {SDL_SCANCODE_RIGHT, bit(Button::NavRight)},  {SDL_SCANCODE_M, bit(Button::Menu)},
 };
 
 uint32_t padButtonBits(Uint8 button) {
@@ -29,7 +29,7 @@ uint32_t padButtonBits(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_A:
             return bit(Button::Fire1) | bit(Button::Submit);
         case SDL_CONTROLLER_BUTTON_B:
-            return bit(Button::Fire2);
+            return bit(Button::Fire2) | bit(Button::Cancel);
         case SDL_CONTROLLER_BUTTON_START:
             return bit(Button::Menu);
         case SDL_CONTROLLER_BUTTON_BACK:
@@ -53,6 +53,14 @@ float stickValue(Sint16 raw) {
     float a = std::fabs(v);
     if (a < SdlInput::kStickDeadZone) return 0.f;
     return std::copysign((a - SdlInput::kStickDeadZone) / (1.f - SdlInput::kStickDeadZone), v);
+}
+
+// A stick pushed well over moves a menu along the axis it leans to most.
+uint32_t stickMenuMove(float x, float y) {
+    float ax = std::fabs(x), ay = std::fabs(y);
+    if (std::max(ax, ay) < SdlInput::kStickMenuMove) return 0;
+    if (ax > ay) return bit(x > 0 ? Button::NavRight : Button::NavLeft);
+    return bit(y > 0 ? Button::NavUp : Button::NavDown);
 }
 
 }  // namespace
@@ -238,6 +246,7 @@ InputFrame SdlInput::takeFrame() {
         h += pad.dpadX != 0 ? static_cast<float>(pad.dpadX) : pad.stickX;
         v += pad.dpadY != 0 ? static_cast<float>(pad.dpadY) : pad.stickY;
         f.buttons |= pad.buttons;
+        if (pad.dpadX == 0 && pad.dpadY == 0) f.buttons |= stickMenuMove(pad.stickX, pad.stickY);
     }
     f.horizontal = std::clamp(h, -1.f, 1.f);
     f.vertical = std::clamp(v, -1.f, 1.f);

@@ -2,11 +2,11 @@
 // Keyboard, mouse, touch and game pads, read into one InputFrame per frame.
 //
 // Keyboard: arrows and WASD steer (-1, 0 or 1 on each axis); Space and J fire the first
-// gun, K the second; Escape and Backspace are the back key; P pauses; Enter presses the
-// selected menu button and the arrows move the selection. Pads: the left stick and the
-// d-pad steer (the d-pad also moves through menus), A fires and presses, B fires the
-// second gun, Start is the menu button, Back the back key. The mouse is pointer 0 and
-// moves only while its button is held; fingers are pointers 1 and up.
+// gun, K the second; Escape and Backspace are the back key; P pauses; M is the menu
+// button; in menus the arrows move the highlight and Enter presses. Pads: the left stick
+// and the d-pad steer and move through menus, A fires and presses, B fires the second gun
+// and is the back key in menus, Start is the menu button, Back the back key. The mouse is
+// pointer 0 and moves only while its button is held; fingers are pointers 1 and up.
 
 #include <SDL.h>
 
@@ -23,6 +23,8 @@ namespace engine {
 class SdlInput {
 public:
     static constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
+    static constexpr float kStickMenuMove =
+        0.5f;  // past this (after the dead zone) it moves a menu
 
     SdlInput() = default;
     ~SdlInput();

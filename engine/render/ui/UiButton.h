@@ -2,7 +2,11 @@
 // A button over its element's rectangle. A press and a release over it click it while it
 // is interactable. While held it shows `pressedSprite` (or darkens); when it is not
 // interactable it is drawn dimmed. `onPress` and `onRelease` serve buttons that act while
-// held, such as the fire buttons.
+// held, such as the fire buttons. Inside a `UiNavGroup` the keyboard and pad reach it too,
+// and `shortcut` names input buttons that click it from anywhere (the menu button's M and
+// Start).
+
+#include <cstdint>
 
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
@@ -15,6 +19,7 @@ class UiButton : public Component {
 public:
     bool interactable = true;
     const Sprite* pressedSprite = nullptr;
+    uint32_t shortcut = 0;  // bits of engine::Button; a press of any clicks the button
     Event<> onClick;
     Event<> onPress;
     Event<> onRelease;

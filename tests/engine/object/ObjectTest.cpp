@@ -88,6 +88,7 @@ TEST(Objects, DestroyTakesEffectAtTheEndOfTheFrame) {
     p.label = "d";
     Ref<Object> ref = o.ref();
     Ref<Probe> probeRef = o.refTo(p);
+    EXPECT_EQ(probeRef.owner(), &o);  // a component's ref names the object it lives on
     bool seenDuringFrame = false;
     auto& killer = world.create("killer").add<Probe>();
     killer.on = [&](Probe&, const char* step) {
@@ -99,6 +100,7 @@ TEST(Objects, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(seenDuringFrame);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probeRef);
+    EXPECT_EQ(probeRef.owner(), nullptr);
     EXPECT_EQ(world.find("doomed"), nullptr);
     EXPECT_EQ(journal.back(), "d:destroy");
 }

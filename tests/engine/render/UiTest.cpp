@@ -97,21 +97,6 @@ TEST_F(UiWorld, DragsGoToThePressedElementAndReportLocalPoints) {
     EXPECT_FLOAT_EQ(log.locals[2].x, 450);  // far outside: the element still hears it
 }
 
-TEST_F(UiWorld, KeysMoveTheSelectionAndPressTheSelectedButton) {
-    auto& left = element("left", {0.5f, 0.5f}, {100, 50}, {-200, 0}).add<UiButton>();
-    auto& right = element("right", {0.5f, 0.5f}, {100, 50}, {200, 0}).add<UiButton>();
-    int clicked = 0;
-    right.onClick.bind([&] { ++clicked; });
-    frame({}, bit(Button::NavRight));  // nothing selected: keys do nothing
-    EXPECT_EQ(world.ui().selected(), nullptr);
-    world.ui().select(&left);
-    frame({});
-    frame({}, bit(Button::NavRight));
-    EXPECT_EQ(world.ui().selected(), &right);
-    frame({}, bit(Button::Submit));
-    EXPECT_EQ(clicked, 1);
-}
-
 TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
     Object& panel = element("panel", {0.5f, 0.5f}, {400, 300}, {});
     panel.get<UiImage>()->color = {0, 0, 1, 1};

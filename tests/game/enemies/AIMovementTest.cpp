@@ -83,8 +83,8 @@ TEST_F(AIMovementTest, NextToItsTargetTheCounterIsHeldAtZero) {
 
 TEST_F(AIMovementTest, AnUnreachableTargetHandsOverToWanderingAfterTenTurns) {
     // Boxed in by steel: the player cannot be reached.
-    level.SetMap({"0000000000", "0222222000", "0200002000", "0200002000", "0200002000",
-                  "0222222000", "0000000000", "0000000000"});
+    level.SetMap({"..........", ".@@@@@@...", ".@....@...", ".@....@...", ".@....@...",
+                  ".@@@@@@...", "..........", ".........."});
     level.AddPlayer(8, 1);
     AIMovement& tank = AddTank(2, 5);
     tank.AIState = game::states::targetPlayer;

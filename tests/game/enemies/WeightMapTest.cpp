@@ -54,15 +54,17 @@ TEST(WeightMapTest, MatchesTheSweepsOnHandMadeLevels) {
         // open field, tank in a corner, target in row 0 (moved to row 1)
         {{}, 0, 25, 8, 0},
         // the tank walled in by steel: out of reach
-        {{"0000000", "0222220", "0200020", "0203020", "0200020", "0222220", "0000000"}, 3, 3, 0, 1},
+        {{".......", ".@@@@@.", ".@...@.", ".@.S.@.", ".@...@.", ".@@@@@.", "......."}, 3, 3, 0, 1},
         // a corridor one cell wide: a 2 x 2 tank never fits
-        {{"1111111", "0000000", "1111111", "0000000", "0000000"}, 0, 1, 5, 4},
+        {{"#######", ".......", "#######", ".......", "......."}, 0, 1, 5, 4},
         // trees and ice are open, water is not
-        {{"66000", "88770", "00770", "00000", "00000"}, 0, 4, 3, 1},
-        // other tanks' footprints on the way
-        {{"000000", "031100", "011110", "001100", "000000"}, 1, 3, 4, 1},
+        {{"TT...", "__~~.", "..~~.", ".....", "....."}, 0, 4, 3, 1},
+        // bricks around the tank's own anchor
+        {{"......", ".S##..", ".####.", "..##..", "......"}, 1, 3, 4, 1},
+        // the tank's own footprint, and another tank's on the way
+        {{"......", ".SB...", ".BB...", "...SB.", "...BB.", "......"}, 1, 4, 4, 0},
         // start and target the same cell
-        {{"0000", "0000", "0000"}, 1, 2, 1, 2},
+        {{"....", "....", "...."}, 1, 2, 1, 2},
     };
     for (const Fixture& f : fixtures) {
         Grid level = f.rows.empty() ? Grid(26, 26, 0) : testing_support::GridFromText(f.rows);
@@ -84,7 +86,7 @@ TEST(WeightMapTest, CountsStepsFromTheTargetOverAnOpenField) {
 TEST(WeightMapTest, OpensOnlyTheTanksOwnEnemyCells) {
     // This tank anchored at (0, 3), another at (4, 3).
     Grid level = testing_support::GridFromText(
-        {"00000000", "00000000", "3B003B00", "BB00BB00", "00000000", "00000000"});
+        {"........", "........", "SB..SB..", "BB..BB..", "........", "........"});
     int ty = 5;
     Grid w = WeightMap::Initial(level, 0, 3, 6, ty);
     EXPECT_EQ(w.at(3, 0), -1);  // own anchor
@@ -97,8 +99,8 @@ TEST(WeightMapTest, OpensOnlyTheTanksOwnEnemyCells) {
 }
 
 TEST(WeightMapTest, LeavesAnUnreachableStartOpen) {
-    Grid level = testing_support::GridFromText({"00000000", "02222220", "02000020", "02030020",
-                                                "02000020", "02222220", "00000000", "00000000"});
+    Grid level = testing_support::GridFromText({"........", ".@@@@@@.", ".@....@.", ".@.S..@.",
+                                                ".@....@.", ".@@@@@@.", "........", "........"});
     Grid w = Built(level, 3, 4, 0, 1, false);
     EXPECT_EQ(w.at(4, 3), -1);
     EXPECT_GT(w.at(1, 6), 0);  // the open rows below the box were filled

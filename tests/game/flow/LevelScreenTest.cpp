@@ -105,6 +105,10 @@ TEST_F(LevelScreenTest, TheSidePanelShowsTwentyIconsLivesAndLevel) {
     Step();
     EXPECT_EQ(Named("PlayerLifes")->get<engine::WorldText>()->text, "0");
     EXPECT_EQ(Named("CurrentLevel")->get<engine::WorldText>()->text, "7");
+    shared().playerLifes = -1;  // the loss confirmed: the rules read -1, the player sees 0
+    world.time().setTimeScale(1);
+    Step();
+    EXPECT_EQ(Named("PlayerLifes")->get<engine::WorldText>()->text, "0");
 }
 
 TEST_F(LevelScreenTest, ALevelWhoseEnemiesAreGoneIsClearedTwoSecondsLater) {

@@ -78,7 +78,13 @@ std::map<std::string, Size> expectedSprites() {
                   {"loading", {64, 16}},
                   {"panel", {32, 32}},
                   {"button", {64, 16}},
-                  {"button_pressed", {64, 16}}});
+                  {"button_pressed", {64, 16}},
+                  {"letter_brick", {16, 16}},
+                  {"letter_gold", {16, 16}},
+                  {"tally_arrow", {12, 12}},
+                  {"tally_rule", {8, 2}},
+                  {"tally_backdrop", {2, 2}},
+                  {"loading_still", {16, 16}}});
     return sizes;
 }
 

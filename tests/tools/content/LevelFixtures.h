@@ -1,5 +1,7 @@
 #pragma once
-// Small level sources for the tests: a valid open field, changed cell by cell.
+// Small level sources for the tests: a valid open field, changed cell by cell. They are
+// written in the symbols of the game's table of cells (game/world/Cells.h), which the level
+// source reads them by.
 
 #include <string>
 #include <vector>

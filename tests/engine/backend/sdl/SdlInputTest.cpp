@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{{SDL_SCANCODE_ESCAPE}, 0, 0, bit(Button::Back)},
         KeyCase{{SDL_SCANCODE_BACKSPACE}, 0, 0, bit(Button::Back)},
         KeyCase{{SDL_SCANCODE_P}, 0, 0, bit(Button::Pause)},
+        KeyCase{{SDL_SCANCODE_M}, 0, 0, bit(Button::Menu)},
         KeyCase{{SDL_SCANCODE_RETURN}, 0, 0, bit(Button::Submit)},
         KeyCase{{SDL_SCANCODE_KP_ENTER}, 0, 0, bit(Button::Submit)}));
 
@@ -135,11 +136,21 @@ TEST(SdlInput, PadStickHasADeadZoneAndTheDpadWinsOverIt) {
     EXPECT_EQ(f.buttons, bit(Button::NavLeft));
 }
 
+TEST(SdlInput, APadStickPushedWellOverMovesMenusAlongItsStrongerAxis) {
+    SdlInput input;
+    input.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 14000));  // a little to the right
+    EXPECT_EQ(input.takeFrame().buttons, 0u);
+    input.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 30000));  // far down, and a little right
+    EXPECT_EQ(input.takeFrame().buttons, bit(Button::NavDown));
+    input.handle(padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));  // the d-pad wins
+    EXPECT_EQ(input.takeFrame().buttons, bit(Button::NavLeft));
+}
+
 TEST(SdlInput, PadButtons) {
     SdlInput input;
     const std::pair<SDL_GameControllerButton, uint32_t> cases[] = {
         {SDL_CONTROLLER_BUTTON_A, bit(Button::Fire1) | bit(Button::Submit)},
-        {SDL_CONTROLLER_BUTTON_B, bit(Button::Fire2)},
+        {SDL_CONTROLLER_BUTTON_B, bit(Button::Fire2) | bit(Button::Cancel)},
         {SDL_CONTROLLER_BUTTON_START, bit(Button::Menu)},
         {SDL_CONTROLLER_BUTTON_BACK, bit(Button::Back)},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, bit(Button::NavUp)},

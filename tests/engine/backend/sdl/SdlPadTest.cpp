@@ -63,7 +63,8 @@ TEST_F(SdlPadTest, APadPluggedInDrivesFiresAndRumblesUntilItIsUnplugged) {
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32767);
     pump();
     engine::InputFrame f = input.takeFrame();
-    EXPECT_EQ(f.buttons, bit(Button::Fire1) | bit(Button::Submit));
+    // The stick pushed fully left steers and moves menus.
+    EXPECT_EQ(f.buttons, bit(Button::Fire1) | bit(Button::Submit) | bit(Button::NavLeft));
     EXPECT_FLOAT_EQ(f.horizontal, -1.f);
 
     device.vibrate(100);
