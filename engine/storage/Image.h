@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// The largest picture a reader accepts, checked from the file's header before anything is
+// decoded. The defaults fit the game's largest atlas with room to grow.
+struct ImageLimits {
+    int maxWidth = 8192, maxHeight = 8192;
+    long long maxPixels = 16LL << 20;  // 64 MiB of pixels once decoded
+};
+
 class Image {
 public:
     Image() = default;

@@ -14,9 +14,11 @@ namespace engine {
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
-    // Nothing, with a log line naming `nameForLog`, when the bytes are not a picture.
+    // The picture, decoded once its header shows it within `limits`. Nothing, with a log
+    // line naming `nameForLog`, when the bytes are not such a picture.
     virtual std::optional<Image> decode(const std::vector<uint8_t>& bytes,
-                                        const std::string& nameForLog) const = 0;
+                                        const std::string& nameForLog,
+                                        ImageLimits limits = {}) const = 0;
 };
 
 }  // namespace engine
