@@ -58,6 +58,8 @@ void FrameOfAFullLevel(benchmark::State& state) {
         world.runFrame(1.0 / 60);  // past the start screen
     for (auto _ : state)
         world.runFrame(1.0 / 60);
+    state.counters["objects"] = static_cast<double>(world.objectCount());
+    state.counters["scene"] = world.sceneIndex();
     engine::log::setSink(nullptr);
 }
 BENCHMARK(FrameOfAFullLevel)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,16 @@ void eraseOne(std::vector<Object*>& v, Object* o) {
     auto it = std::find(v.begin(), v.end(), o);
     if (it != v.end()) v.erase(it);
 }
+
+// The first active object filed under `key`, in the order they were filed.
+Object* firstActive(const std::unordered_map<std::string, std::vector<Object*>>& index,
+                    std::string_view key) {
+    auto it = index.find(std::string(key));
+    if (it == index.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
 }  // namespace
 
 Stage::Stage(World& world) : world_(world), scheduler_(time_) {
@@ -92,11 +102,7 @@ void Stage::destroy(const Ref<Object>& o) {
 }
 
 Object* Stage::findWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return nullptr;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
+    return firstActive(byTag_, tag);
 }
 
 std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
@@ -109,11 +115,7 @@ std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
 }
 
 Object* Stage::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return nullptr;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
+    return firstActive(byName_, name);
 }
 
 void Stage::indexName(Object& o, const std::string& oldName) {
