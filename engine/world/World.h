@@ -16,6 +16,7 @@
 namespace engine {
 
 class AudioOutput;
+struct AppNotice;
 
 // What the platform lends the world. Anything left null gets a quiet stand-in: preferences in
 // memory, resources from the working folder, no device services, silent audio.
@@ -44,6 +45,10 @@ public:
     // Focus and pause notices from the platform, delivered at the start of the next frame.
     void notifyFocus(bool hasFocus);
     void notifyAppPause(bool paused);
+    // Takes back the notices not yet delivered (a replay records them, or replaces them by
+    // the ones it recorded).
+    std::vector<AppNotice> takeAppNotices();
+    void notify(const AppNotice& notice);
 
     Random& random() { return random_; }
 
