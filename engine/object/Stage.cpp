@@ -260,12 +260,24 @@ void Stage::runStarts() {
     }
 }
 
-void Stage::pass(StepList& list, void (Component::*step)()) {
+// The step is a template argument, so that each pass calls it directly.
+template <void (Component::*Step)()>
+void Stage::pass(StepList& list) {
     size_t n = list.items.size();  // components added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*step)();
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*Step)();
     }
+}
+
+void Stage::runPhysicsSteps() {
+    pass<&Component::onPhysicsStep>(physicsList_);
+}
+void Stage::runFrameSteps() {
+    pass<&Component::onFrame>(frameList_);
+}
+void Stage::runLateFrameSteps() {
+    pass<&Component::onLateFrame>(lateList_);
 }
 
 template <class F>

@@ -84,9 +84,9 @@ protected:
     // The frame loop's steps, in the order the world runs them.
     Scheduler& scheduler() { return scheduler_; }
     void runStarts();  // first-run steps that are due
-    void runPhysicsSteps() { pass(physicsList_, &Component::onPhysicsStep); }
-    void runFrameSteps() { pass(frameList_, &Component::onFrame); }
-    void runLateFrameSteps() { pass(lateList_, &Component::onLateFrame); }
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void runLateFrameSteps();
     void tellFocus(bool hasFocus);
     void tellAppPause(bool paused);
     void flushDestroys();
@@ -116,7 +116,8 @@ private:
     std::unique_ptr<Object> detachForReparent(Object& o);
     void adoptRoot(std::unique_ptr<Object> o) { roots_.push_back(std::move(o)); }
     void destroyNow(Object& o);
-    void pass(StepList& list, void (Component::*step)());
+    template <void (Component::*Step)()>
+    static void pass(StepList& list);
     template <class F>
     void tellApp(F&& notice);
     static void compact(StepList& list, int slotIndex);
