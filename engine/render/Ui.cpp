@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
@@ -54,22 +54,19 @@ Object* Ui::hit(Vec2 screen) const {
 }
 
 void Ui::deliver(Object& target, const PointerEvent& e) {
-    Ref<Object> ref = target.ref();
-    for (size_t i = 0; ref && i < target.components().size(); ++i) {
-        Component* c = target.components()[i].get();
-        if (!c->created || !c->isActiveAndEnabled()) continue;
+    Object::notifyComponents(target.ref(), [&](Component& c) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
-                c->onPointerDown(e);
+                c.onPointerDown(e);
                 break;
             case PointerEvent::Kind::Up:
-                c->onPointerUp(e);
+                c.onPointerUp(e);
                 break;
             case PointerEvent::Kind::Move:
-                c->onDrag(e);
+                c.onDrag(e);
                 break;
         }
-    }
+    });
 }
 
 void Ui::dispatchPointers() {
@@ -78,7 +75,7 @@ void Ui::dispatchPointers() {
     for (Canvas* c : canvases_)
         if (c->shown()) shown.push_back(c);
     navigation_.update(shown);
-    for (const PointerEvent& e : world_.input().pointerEvents()) {
+    for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             navigation_.pointerPressed();
             Object* target = hit(e.position);
@@ -133,7 +130,7 @@ void Ui::drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, f
 }
 
 void Ui::draw(DrawList& list) {
-    Graphics& g = world_.graphics();
+    Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
         if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list, false);
@@ -155,7 +152,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, bool dimmed, 
         d.align = text.align;
         d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
         d.color = dimmed ? Dimmed(color) : color;
-        if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+        if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list)) list.add(std::move(d));
     };
     if (text.outline.a > 0 && text.outlineWidth > 0) {
         float w = text.outlineWidth * scale;
@@ -169,7 +166,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, bool dimmed, 
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
     if (!o.activeInHierarchy()) return;
-    float screenH = static_cast<float>(world_.graphics().screenHeight());
+    float screenH = static_cast<float>(stage_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
         Rect r = rect->canvasRect();
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
@@ -200,7 +197,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
                 }
             }
             if (sprite && sprite->textureId < 0)
-                sprite->textureId = world_.graphics().textureId(sprite->texture);
+                sprite->textureId = stage_.graphics().textureId(sprite->texture);
             if (sprite && img->slice > 0)
                 drawSliced(*sprite, *img, dst, scale, color, list);
             else

@@ -1,12 +1,12 @@
 // The level camera, the side panel under its own camera, and the console around the field:
 // a plate that fills the camera's view, the bezel, the name, the power light, the speaker and
 // the screws, laid out for the screen's shape once the camera is sized.
-#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/content/WorldTemplates.h"

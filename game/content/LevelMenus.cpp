@@ -5,11 +5,11 @@
 // themselves.
 #include "game/content/LevelMenus.h"
 
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/content/UiParts.h"

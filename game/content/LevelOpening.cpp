@@ -2,12 +2,12 @@
 // the world being played in the middle. It drops, followed by the cartridge camera, until it
 // stands in the console's slot; the label of its world flashes; the camera glides down to
 // the console and the main camera, with the console's controls and the chooser, takes over.
-#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/display/CamGiro.h"

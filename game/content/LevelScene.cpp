@@ -6,7 +6,6 @@
 #include "game/content/LevelScene.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -15,6 +14,7 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/combat/BorderTrigger.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"

@@ -1,11 +1,11 @@
 // The level screen's canvas: the pause and menu buttons, the pause picture, the level banner
 // with its curtains, the console's screen over the field (with the menus, the chooser, the
 // hint and the continue offer on it) and the loading picture.
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelMenus.h"
 #include "game/content/LevelSceneParts.h"

@@ -1,7 +1,6 @@
 // The in-game menu's wiring: what it shows and hides, what the big-button switch moves,
 // which of its operations each button of the menu, the questions and the chooser calls, and
 // the texts its localisation fills.
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -9,6 +8,7 @@
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelScene.h"
 #include "game/content/LevelSceneParts.h"

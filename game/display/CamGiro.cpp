@@ -1,7 +1,7 @@
 #include "game/display/CamGiro.h"
 
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/world/World.h"
 
 namespace game {
 

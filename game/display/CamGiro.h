@@ -4,7 +4,7 @@
 // device without a gyroscope (the desktop) reports rates of 0 and nothing turns.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/display/Camera3d.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 namespace game {
 

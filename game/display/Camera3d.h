@@ -3,7 +3,7 @@
 // three coordinates. The console stands on the level camera this way.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/display/ButtonLayoutSwitch.h"
 #include "game/display/ConsoleLayout.h"
 #include "game/world/SharedState.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiRect.h"
+#include "engine/world/World.h"
 
 namespace game {
 

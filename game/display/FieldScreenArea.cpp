@@ -1,10 +1,10 @@
 #include "game/display/FieldScreenArea.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/UiRect.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // the field, so it is shown small enough to fit the narrower room of that layout as well.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Camera;

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/world/SharedState.h"
 

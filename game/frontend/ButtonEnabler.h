@@ -5,7 +5,7 @@
 // or the pad's choice (`currLevelSelected`) stands on it.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

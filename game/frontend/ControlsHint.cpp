@@ -1,8 +1,8 @@
 #include "game/frontend/ControlsHint.h"
 
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/player/Joystick.h"
 #include "game/world/SharedState.h"

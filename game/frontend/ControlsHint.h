@@ -5,7 +5,7 @@
 // or shot, or after a few seconds, and is never shown again.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

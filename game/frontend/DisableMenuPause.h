@@ -3,7 +3,7 @@
 // more use, and the three cartridges of the opening turn black.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class SpriteRenderer;

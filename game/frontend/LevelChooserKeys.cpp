@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
 #include "engine/render/Ui.h"
 #include "engine/render/ui/UiButton.h"
+#include "engine/world/World.h"
 #include "game/frontend/ButtonEnabler.h"
 #include "game/frontend/MenuNavigate.h"
 #include "game/world/SharedState.h"

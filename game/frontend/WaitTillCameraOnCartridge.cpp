@@ -1,8 +1,8 @@
 #include "game/frontend/WaitTillCameraOnCartridge.h"
 
-#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/frontend/Pause.h"
 #include "game/frontend/WorldColours.h"
 #include "game/world/SharedState.h"

@@ -1,6 +1,6 @@
 #include "game/player/ControlLooks.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 

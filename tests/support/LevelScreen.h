@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "engine/backend/png/Png.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -18,6 +18,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/frontend/SceneIndex.h"
@@ -30,7 +31,7 @@ class LevelScreen {
 public:
     // A `w` x `h` screen, with the preference "Buttons" given (none: absent).
     LevelScreen(int w, int h, const char* buttons = "00")
-        : resources(BRICKFIRE_ASSET_DIR),
+        : resources(BRICKFIRE_ASSET_DIR, &pictures),
           world({&prefs, &resources, &device, nullptr}),
           width_(static_cast<float>(w)),
           height_(static_cast<float>(h)) {
@@ -110,6 +111,7 @@ public:
     }
 
     engine::Preferences prefs;
+    engine::PngDecoder pictures;
     engine::Resources resources;
     engine::Device device;
     engine::World world;

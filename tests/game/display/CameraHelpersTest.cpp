@@ -2,8 +2,8 @@
 // device's gyroscope.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/world/World.h"
 #include "game/display/CamGiro.h"
 #include "game/display/Camera3d.h"
 
