@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <string>             // DIAG
-#include "engine/base/Log.h"  // DIAG
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "game/autoplay/GoalChooser.h"
 #include "game/autoplay/RoutePlanner.h"
 #include "game/autoplay/ShotTrace.h"
@@ -226,25 +224,7 @@ AutoplayBot::Act AutoplayBot::Decide(const FieldView& view) {
         act = *shoot;
     else
         act = Drive(view);
-    // DIAG-BEGIN
-    const Act safe = Safeguard(view, act);
-    if (engine::log::level() <= engine::log::Level::Debug) {
-        std::string e;
-        for (auto& t : view.enemies)
-            e += " E(" + std::to_string(int(t.at.x)) + "," + std::to_string(int(t.at.y)) + " f" +
-                 std::to_string(t.facing) + ")";
-        for (auto& b : view.bullets)
-            e += std::string(b.enemy ? " B(" : " MB(") + std::to_string(int(b.at.x)) + "," +
-                 std::to_string(int(b.at.y)) + " h" + std::to_string(b.heading) + ")";
-        engine::log::debug(
-            "DIAG t=", world_.time().time(), " ready ", WeaponReady(view), " me(", view.me.at.x,
-            ",", view.me.at.y, " f", view.me.facing, ") steer ", safe.steer, " fire ", safe.fire,
-            (safe.steer != act.steer || safe.fire != act.fire) ? " SAFE" : "", " goal ",
-            goal_ ? goal_->anchor.x : -1, ",", goal_ ? goal_->anchor.y : -1, " k",
-            goal_ ? goal_->kind : -1, " s", goal_ ? goal_->score : 0, e);
-    }
-    return safe;
-    // DIAG-END
+    return Safeguard(view, act);
 }
 
 // The stick is pushed all the way; a shot is a fresh press of a fire button, the two taking

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusesTrigger.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/WallTrigger.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "game/autoplay/GoalChooser.h"
 #include "game/autoplay/RoutePlanner.h"
 #include "game/combat/BulletController.h"
