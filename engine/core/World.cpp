@@ -31,7 +31,7 @@ World::World(WorldServices s) : scheduler_(time_) {
     prefs_ = s.preferences ? s.preferences : ownPrefs_.get();
     resources_ = s.resources ? s.resources : ownResources_.get();
     device_ = s.device ? s.device : ownDevice_.get();
-    physics_ = std::make_unique<Physics>(*this);
+    physics_ = std::make_unique<Physics>();
     input_ = std::make_unique<Input>();
     audio_ =
         std::make_unique<Audio>(s.audioOutput ? *s.audioOutput : *ownAudioOutput_, *resources_);

@@ -23,7 +23,7 @@ constexpr int secondOf(uint64_t p) {
 }
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) {
+Physics::Physics() {
     touchMask_.fill(0xffffffffu);
 }
 

@@ -14,7 +14,6 @@
 
 namespace engine {
 
-class World;
 class Object;
 class TriggerBox;
 
@@ -23,7 +22,7 @@ public:
     static constexpr int kLayers = 32;
     static constexpr float kCellSize = 64.f;
 
-    explicit Physics(World& world);
+    Physics();
 
     void setLayersTouch(int a, int b, bool touch);
     bool layersTouch(int a, int b) const;
@@ -51,7 +50,6 @@ private:
     static void deliver(Object* a, Object* b, int kind);
     bool live(int id) const;
 
-    World& world_;
     std::array<uint32_t, kLayers> touchMask_;
     std::vector<Shape> shapes_;
     std::vector<int> freeIds_;

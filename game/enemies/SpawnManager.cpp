@@ -45,10 +45,11 @@ Routine SpawnManager::WaitSec() {
 
 Routine SpawnManager::SpawnFormula() {
     SharedState& s = shared();
-    if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
-    co_await engine::WaitSeconds(Period(s.currLevel));
-    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
-    start(SpawnFormula());
+    while (true) {
+        if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
+        co_await engine::WaitSeconds(Period(s.currLevel));
+        if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
+    }
 }
 
 void SpawnManager::spawnTanks() {
