@@ -22,6 +22,14 @@
 #include "engine/storage/Resources.h"
 #include "game/Game.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -98,6 +106,23 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     o.level = h.level;
     o.seed = h.seed;
     o.score = h.score;
+}
+
+// A headless run without --prefs starts from no stored values and keeps them in memory:
+// stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
+engine::Preferences OpenPreferences(const Options& o) {
+    if (!o.prefs && o.headless) return {};
+    std::string path = o.prefs.value_or(engine::Preferences::defaultPath());
+#ifdef __EMSCRIPTEN__
+    // A page's files last only as long as the page: the browser's storage keeps the folder,
+    // read back before the store reads its file, and written after every change.
+    bool kept = engine::browser::KeepFolder(std::filesystem::path(path).parent_path().string());
+    engine::Preferences prefs(path);
+    if (kept) prefs.onStored(engine::browser::StoreKeptFolders);
+    return prefs;
+#else
+    return engine::Preferences(path);
+#endif
 }
 
 struct RunResult {
@@ -178,6 +203,11 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     return r;
 }
 
+#ifdef __EMSCRIPTEN__
+// The report of the game as it stands, for the page and its test, while a run goes on.
+std::function<std::string()> PageReport;
+#endif
+
 }  // namespace
 
 bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
@@ -216,11 +246,7 @@ int run(const Options& given) {
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
 
-    // A headless run without --prefs starts from no stored values and keeps them in memory:
-    // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
-    engine::Preferences prefs;
-    if (o.prefs || !o.headless)
-        prefs = engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+    engine::Preferences prefs = OpenPreferences(o);
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
@@ -233,8 +259,18 @@ int run(const Options& given) {
 
     auto started = std::chrono::steady_clock::now();
     RunResult result;
+#ifdef __EMSCRIPTEN__
+    PageReport = [&] {
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return MakeReport(o, world, result, wall).toJson();
+    };
+#endif
     RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
               result);
+#ifdef __EMSCRIPTEN__
+    PageReport = nullptr;
+#endif
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {
@@ -246,3 +282,13 @@ int run(const Options& given) {
 }
 
 }  // namespace app
+
+#ifdef __EMSCRIPTEN__
+// Module.UTF8ToString(Module._brickfire_report()): the --report object of the game as it
+// stands ("{}" before the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brickfire_report() {
+    static std::string json;
+    json = app::PageReport ? app::PageReport() : "{}";
+    return json.c_str();
+}
+#endif
