@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/frontend/PreferenceKeys.h"
@@ -27,9 +28,9 @@ void Install(engine::World& world) {
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
     Localisation::Install(world.resources());
-    world.scenes().add(scenes::kConsent, {"consent", nullptr});
-    world.scenes().add(scenes::kSplash, {"splash", nullptr});
-    world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
+    world.scenes().add(scenes::kConsent, {"consent", BuildConsentScene});
+    world.scenes().add(scenes::kSplash, {"splash", BuildSplashScene});
+    world.scenes().add(scenes::kMainMenu, {"main menu", BuildMainMenuScene});
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 
