@@ -125,7 +125,7 @@ async function shoot(page, name) {
 const chineseFont = '/fonts/wqy-microhei.ttc';
 const consentScene = 0;  // the game's first screen, as the report numbers the scenes
 
-// Level 1 in Chinese, so that the tally's captions need the Chinese font.
+// Level 1 in Chinese, so that its texts (the first-time hint, the tally) need the Chinese font.
 async function playLevelOne(browser, base, errors) {
   const url = `${base}/index.html?world=1&level=1&lang=zh&score=25000`;
   const {page, log} = await openGame(browser, url, {width: 1280, height: 720}, errors);
@@ -165,7 +165,7 @@ async function playLevelOne(browser, base, errors) {
         stored.error || `outcome ${stored.outcome}`);
   await sleep(1000);  // the browser's storage is written in the background
   await shoot(page, 'tally-zh-1280x720.png');
-  check('the Chinese font is fetched for the Chinese tally', page.requested.includes(chineseFont),
+  check('the Chinese font is fetched for the first Chinese text', page.requested.includes(chineseFont),
         log.find(l => l.includes('wqy')) || 'not requested');
 
   await page.reload({waitUntil: 'load'});
