@@ -1,13 +1,12 @@
-#include "tools/content/LevelChecker.h"
+#include "game/world/LevelChecker.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "tests/tools/content/LevelFixtures.h"
-#include "tools/content/ContentCheck.h"
+#include "tests/support/LevelFixtures.h"
 
-using namespace tools;
+using namespace game;
 using level_fixtures::grid;
 using level_fixtures::openField;
 using level_fixtures::put;
@@ -98,17 +97,36 @@ TEST(LevelChecker, AWindingRouteCounts) {
     EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
 }
 
-TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
-    const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
-    const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
+TEST(LevelChecker, AnEmptyLevelIsItsFixedCellsAndPasses) {
+    EXPECT_EQ(LevelChecker::emptyLevel(), grid(openField()));
+    EXPECT_EQ(all(LevelChecker::check(LevelChecker::emptyLevel())), "");
+    ASSERT_TRUE(LevelChecker::fixedCellAt(13, 2));
+    EXPECT_EQ(LevelChecker::fixedCellAt(13, 2)->cell, LevelCell::BaseWall);
+    EXPECT_EQ(LevelChecker::fixedCellAt(9, 0)->cell, LevelCell::Empty);  // the player's start
+    EXPECT_EQ(LevelChecker::fixedCellAt(10, 0), nullptr);
+}
+
+TEST(LevelChecker, FindsTheGroundNoTankCanReach) {
     auto rows = openField();
-    { std::ofstream(good) << level_fixtures::join(rows); }
-    wallAcross(rows, 10, '@', 0, 0);
-    { std::ofstream(walled) << level_fixtures::join(rows); }
-    EXPECT_EQ(all(ContentCheck::checkLevelFile(good)), "");
-    std::string problems = all(ContentCheck::checkLevelFile(walled));
-    EXPECT_EQ(problems.rfind(walled + ": no way", 0), 0u) << problems;
-    EXPECT_NE(all(ContentCheck::checkLevelFile(testing::TempDir() + "/brickfire_no_level.txt"))
-                  .find("cannot be read"),
-              std::string::npos);
+    for (int i = 0; i < 5; ++i) {  // a steel ring round three cells by three
+        put(rows, 4 + i, 10, '@');
+        put(rows, 4 + i, 14, '@');
+        put(rows, 4, 10 + i, '@');
+        put(rows, 8, 10 + i, '@');
+    }
+    put(rows, 20, 5, '#');  // a pocket one cell wide, too narrow for a tank
+    put(rows, 22, 5, '#');
+    put(rows, 21, 4, '#');
+    const auto reached = LevelChecker::reachableCells(grid(rows));
+    auto at = [&](int column, int row) { return reached[size_t(row * 26 + column)]; };
+    EXPECT_FALSE(at(6, 12));  // inside the ring
+    EXPECT_FALSE(at(21, 5));  // in the pocket
+    EXPECT_FALSE(at(4, 10));  // the ring itself
+    EXPECT_TRUE(at(21, 6));   // just above the pocket
+    EXPECT_TRUE(at(0, 0));
+    EXPECT_TRUE(at(9, 0));  // the player's start
+    int open = 0;
+    for (bool r : LevelChecker::reachableCells(LevelChecker::emptyLevel()))
+        open += r;
+    EXPECT_EQ(open, 26 * 26 - 12);  // everything but the base and its walls
 }
