@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Ui.h"
 #include "engine/render/ui/UiNavGroup.h"
+#include "game/content/Assets.h"
 #include "game/frontend/InitializeMenu.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
-#include "game/content/Assets.h"
 #include "tests/support/FrontEndWorld.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempDir.h"
@@ -236,6 +236,8 @@ TEST_F(MainMenu, KeysWalkTheMenuInReadingOrderAndPressWhatIsHighlighted) {
     EXPECT_EQ(highlighted(), "2");
     run.press(Button::NavDown);
     EXPECT_EQ(highlighted(), "Vibro");
+    run.press(Button::NavRight);
+    EXPECT_EQ(highlighted(), "Construct");
     run.press(Button::NavRight);
     EXPECT_EQ(highlighted(), "ExitButton");
     run.press(Button::Submit);
