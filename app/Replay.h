@@ -16,7 +16,8 @@
 // mode or a player's level file at once. Then the preferences the run started from, one
 // "pref" line each: i (an integer) or s (a text), the key and the value, with %XX for '%',
 // spaces and control characters (newlines too). Then the player's level files as the run
-// found them, one "file" line each: "levels/NAME.txt" or "shared/NAME.txt" and the text;
+// found them, one "file" line each: "levels/NAME.txt", "shared/NAME.txt" or
+// "draft/Draft.txt" and the text;
 // and the level file the run opened, "opened NAME TEXT". Then one line per frame in which the input
 // changed: the frame number (the first frame of a run is 1), the axes "Horizontal" and "Vertical",
 // the buttons held (engine::kRecordedButtons, comma-separated, or "-"), then that frame's pointer
@@ -48,7 +49,9 @@ inline constexpr const char* kOpensLevelFile = "level-file";
 
 // A file the replayed run reads: a level file of the player's own.
 struct ReplayFile {
-    std::string name;  // "levels/NAME.txt" or "shared/NAME.txt" on the shelf; an opened file's name
+    // "levels/NAME.txt", "shared/NAME.txt" or "draft/Draft.txt" on the shelf; an opened
+    // file's name
+    std::string name;
     std::string text;
     bool operator==(const ReplayFile&) const = default;
 };

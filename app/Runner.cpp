@@ -14,13 +14,14 @@
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 
 namespace app {
@@ -94,12 +95,20 @@ bool writeReport(const Options& o, const Report& r) {
     return true;
 }
 
+// The game is played in landscape: a narrower window, a portrait one too, shows the game
+// whole in a 4:3 picture, letterboxed.
+constexpr double kNarrowestPicture = 4.0 / 3.0;
+
 std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resources& resources) {
-    if (o.headless)
-        return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
+    if (o.headless) {
+        engine::PictureSize p =
+            engine::PictureFor(o.windowWidth, o.windowHeight, kNarrowestPicture);
+        return std::make_unique<engine::HeadlessPlatform>(p.w, p.h);
+    }
     std::string error;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+    so.minAspect = kNarrowestPicture;
     so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
     if (!platform)
@@ -300,7 +309,8 @@ int run(const Options& given) {
         TakeReplayHeader(o, replay->header());
     }
     // The platform plays sounds as soon as a scene starts, so it gets the resources first.
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    const engine::PngDecoder pictures;
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir(), &pictures);
     if (!ContentIsThere(resources.root())) return 1;
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;

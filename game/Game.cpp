@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SourceFile.h"
+#include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/EditorScene.h"
@@ -40,6 +40,7 @@ void Install(engine::World& world) {
     ResetEditorSession();
     Shelf() = LevelShelf(DataFolderOf(world.prefs()));
     editorSession().draft = LevelDraft(editing::FreeName());
+    editing::RestoreDraft();
     engine::Graphics& graphics = world.graphics();
     shared().Aspect =
         static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
@@ -63,8 +64,9 @@ int OpenScene(engine::World& world, std::optional<int> worldNumber,
     Localisation::ChooseDeviceLanguage(world.device());
     if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
-    shared().currLevel = *levelNumber;
-    shared().LevelSelected = true;
+    // Level 0: no level chosen yet, the screen opens as the world's level chooser.
+    shared().currLevel = *levelNumber > 0 ? *levelNumber : 1;
+    shared().LevelSelected = *levelNumber > 0;
     return scenes::kLevel;
 }
 
@@ -120,6 +122,7 @@ void StockShelf(const std::vector<ShelfFile>& files) {
     Shelf() = LevelShelf();
     Shelf().stock(stocked);
     editorSession().draft = LevelDraft(editing::FreeName());
+    editing::RestoreDraft();
 }
 
 bool AtMainMenu(const engine::World& world) {

@@ -21,8 +21,9 @@ namespace game {
 void Install(engine::World& world);
 
 // The scene to open first: the consent screen, or the level screen at once when a world
-// and a level are given (with the game's values set for that level). Either way the
-// language of the texts is chosen from the device's first.
+// and a level are given (with the game's values set for that level; level 0 opens the
+// world's level chooser, with its cartridge opening). Either way the language of the texts
+// is chosen from the device's first.
 int OpenScene(engine::World& world, std::optional<int> worldNumber, std::optional<int> levelNumber);
 // The game's score, as if the levels before had earned it.
 void SetScore(int score);
@@ -44,9 +45,9 @@ std::optional<int> OpenLevelFile(engine::World& world, const LevelFile& file, st
 // a file that does not parse leaves the field as it was, with its error on the screen.
 int OpenEditor(engine::World& world, const std::optional<LevelFile>& file);
 
-// The player's level files (slots and shared levels) as "levels/NAME.txt" and
-// "shared/NAME.txt" with their texts: a replay records them at its start and puts them back
-// on a shelf in memory when it plays.
+// The player's level files (slots, shared levels, the level being built) as
+// "levels/NAME.txt", "shared/NAME.txt" and "draft/Draft.txt" with their texts: a replay records
+// them at its start and puts them back on a shelf in memory when it plays.
 struct ShelfFile {
     std::string path;
     std::string text;

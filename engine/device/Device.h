@@ -26,6 +26,9 @@ public:
     virtual bool hasStoreApp() const { return storeApp; }
     virtual void quit() { quitRequested = true; }
     virtual void setLandscape() { landscape = true; }
+    // Whether keys and pad buttons can play the game here (a desktop), not only the touch
+    // screen: the game then names them in its hints.
+    virtual bool hasKeys() const { return keys; }
     // The app goes on running while another one has the screen.
     virtual void keepRunningInBackground() { runsInBackground = true; }
     // The keyboard is up for a text: keys type into Input::typed() (a phone shows its own
@@ -37,6 +40,7 @@ public:
     bool gyroEnabled = false;
     bool quitRequested = false;
     bool landscape = false;
+    bool keys = false;
     bool runsInBackground = false;
     bool storeApp = false;
     bool keyboardShown = false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
@@ -39,6 +39,7 @@ void Ui::forEachElement(const Object& o, F&& f) const {
 
 Object* Ui::hit(Vec2 screen) const {
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        if (!(*it)->shown()) continue;
         const Object* top = nullptr;
         forEachElement((*it)->object(), [&](const Object& o) {
             const UiImage* img = o.get<UiImage>();
@@ -53,27 +54,28 @@ Object* Ui::hit(Vec2 screen) const {
 }
 
 void Ui::deliver(Object& target, const PointerEvent& e) {
-    Ref<Object> ref = target.ref();
-    for (size_t i = 0; ref && i < target.components().size(); ++i) {
-        Component* c = target.components()[i].get();
-        if (!c->created || !c->isActiveAndEnabled()) continue;
+    Object::notifyComponents(target.ref(), [&](Component& c) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
-                c->onPointerDown(e);
+                c.onPointerDown(e);
                 break;
             case PointerEvent::Kind::Up:
-                c->onPointerUp(e);
+                c.onPointerUp(e);
                 break;
             case PointerEvent::Kind::Move:
-                c->onDrag(e);
+                c.onDrag(e);
                 break;
         }
-    }
+    });
 }
 
 void Ui::dispatchPointers() {
-    navigation_.update(canvases_);
-    for (const PointerEvent& e : world_.input().pointerEvents()) {
+    // The keys reach only the menus shown now: a camera's canvas is away with its camera.
+    std::vector<Canvas*> shown;
+    for (Canvas* c : canvases_)
+        if (c->shown()) shown.push_back(c);
+    navigation_.update(shown);
+    for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             navigation_.pointerPressed();
             Object* target = hit(e.position);
@@ -128,13 +130,19 @@ void Ui::drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, f
 }
 
 void Ui::draw(DrawList& list) {
-    Graphics& g = world_.graphics();
+    Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
-        drawTree(c->object(), c->scaleFactor(w, h), list);
+        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list, false);
 }
 
-void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& list) {
+namespace {
+Color Dimmed(Color c) {
+    return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
+}
+}  // namespace
+
+void Ui::drawText(const UiText& text, const Rect& px, float scale, bool dimmed, DrawList& list) {
     float ax = text.align < 0 ? px.x : text.align > 0 ? px.xMax() : px.x + px.w / 2;
     auto emit = [&](Vec2 shift, Color color) {
         DrawText d;
@@ -143,8 +151,8 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
         d.pixelHeight = text.fontSize * scale;
         d.align = text.align;
         d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
-        d.color = color;
-        if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+        d.color = dimmed ? Dimmed(color) : color;
+        if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list)) list.add(std::move(d));
     };
     if (text.outline.a > 0 && text.outlineWidth > 0) {
         float w = text.outlineWidth * scale;
@@ -156,14 +164,16 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
     emit({}, text.color);
 }
 
-void Ui::drawTree(const Object& o, float scale, DrawList& list) {
+void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
     if (!o.activeInHierarchy()) return;
-    float screenH = static_cast<float>(world_.graphics().screenHeight());
+    float screenH = static_cast<float>(stage_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
         Rect r = rect->canvasRect();
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
                 r.h * scale};  // top-left origin
         const UiButton* button = o.get<UiButton>();
+        // A button that cannot be pressed now is dimmed, with everything drawn on it.
+        dimmed = dimmed || (button && !button->interactable);
         if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
             const Sprite* sprite = img->sprite;
             Color color = img->color;
@@ -173,8 +183,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                 else
                     color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
             }
-            if (button && !button->interactable)
-                color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
+            if (dimmed) color = Dimmed(color);
             Rect dst = px;
             if (sprite && img->preserveAspect && sprite->rect.h > 0 && dst.h > 0) {
                 float aspect =
@@ -188,7 +197,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                 }
             }
             if (sprite && sprite->textureId < 0)
-                sprite->textureId = world_.graphics().textureId(sprite->texture);
+                sprite->textureId = stage_.graphics().textureId(sprite->texture);
             if (sprite && img->slice > 0)
                 drawSliced(*sprite, *img, dst, scale, color, list);
             else
@@ -203,10 +212,10 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
         if (button && navigation_.highlightShown() && button == navigation_.selected())
             drawHighlight(px, scale, list);
         if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty())
-            drawText(*text, px, scale, list);
+            drawText(*text, px, scale, dimmed, list);
     }
     for (const auto& ch : o.children())
-        drawTree(*ch, scale, list);
+        drawTree(*ch, scale, list, dimmed);
 }
 
 // A frame around the highlighted button, just outside it: gold on a dark edge, so that it

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-class World;
 class Object;
+class Stage;
 class Canvas;
 class UiButton;
 class UiImage;
@@ -23,7 +23,7 @@ struct Sprite;
 
 class Ui {
 public:
-    explicit Ui(World& world) : world_(world), navigation_(world) {}
+    explicit Ui(Stage& stage) : stage_(stage), navigation_(stage) {}
 
     void add(Canvas& c);
     void remove(Canvas& c);
@@ -47,15 +47,15 @@ public:
 
 private:
     void deliver(Object& target, const PointerEvent& e);
-    void drawTree(const Object& o, float scale, DrawList& list);
-    void drawText(const UiText& text, const Rect& px, float scale, DrawList& list);
+    void drawTree(const Object& o, float scale, DrawList& list, bool dimmed);
+    void drawText(const UiText& text, const Rect& px, float scale, bool dimmed, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
     void drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
                     Color color, DrawList& list) const;
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 
-    World& world_;
+    Stage& stage_;
     std::vector<Canvas*> canvases_;
     std::map<int, Ref<Object>> pressed_;
     UiNavigation navigation_;

@@ -3,12 +3,12 @@
 // question before leaving a level that is not saved.
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/EditorScene.h"
 #include "game/content/UiParts.h"
@@ -30,16 +30,6 @@ constexpr Vec2 kBottom{0.5f, 0};
 const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
 const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
 
-Object& Chosen(Object& button, Vec2 size) {
-    Object& frame = ui::Node(button, "Chosen", ui::kCentre, {size.x + 10, size.y + 10});
-    engine::UiImage& image = ui::Picture(frame, art::kEditorChosen);
-    image.slice = 6;
-    image.sliceScale = 1.5f;
-    image.raycastTarget = false;
-    frame.setActive(false);
-    return frame;
-}
-
 // A plain button whose caption the panel fills (a level's name, a number).
 engine::UiButton& Entry(Object& parent, const std::string& name, Vec2 size, Vec2 at,
                         engine::AudioSource& click, engine::UiText*& caption,
@@ -59,7 +49,7 @@ void AddTabs(Object& panel, engine::AudioSource& click, LevelsPanel& list) {
         engine::UiButton& tab =
             ui::CaptionButton(panel, std::string("Tab ") + std::to_string(i + 1), keys[i], kTop,
                               {190, 44}, {-196.f + 196.f * float(i), -42}, &click);
-        list.tabChosen[size_t(i)] = Chosen(tab.object(), {190, 44}).ref();
+        list.tabChosen[size_t(i)] = ChosenFrame(tab.object(), {190, 44}).ref();
         tab.onClick.bind([p, i] { p->ShowTab(static_cast<LevelsPanel::Tab>(i)); });
     }
 }
@@ -98,7 +88,7 @@ void AddGameLevels(Object& panel, engine::AudioSource& click, LevelsPanel& list)
         engine::UiButton& b = Entry(part, "World " + std::to_string(w), {92, 40},
                                     {-216.f + 108.f * float(w - 1), -100}, click, caption, "pixel");
         caption->text = std::to_string(w);
-        list.worldChosen[size_t(w - 1)] = Chosen(b.object(), {92, 40}).ref();
+        list.worldChosen[size_t(w - 1)] = ChosenFrame(b.object(), {92, 40}).ref();
         b.onClick.bind([p, w] { p->PickWorld(w); });
     }
     list.worldName =

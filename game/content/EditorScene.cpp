@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,9 +10,12 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
+#include "game/content/LevelSceneParts.h"
 #include "game/content/UiParts.h"
 #include "game/display/CameraAspect.h"
+#include "game/display/ConsoleLayout.h"
 #include "game/editor/EditorScreen.h"
 #include "game/editor/FieldView.h"
 #include "game/editor/LevelsPanel.h"
@@ -28,7 +30,6 @@ using engine::Object;
 using engine::Vec2;
 using text::Key;
 
-constexpr float kFieldCentre = 26 * 32.f / 2;
 constexpr Vec2 kSidePanel{224, 584};
 constexpr Vec2 kTop{0.5f, 1};
 const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
@@ -45,16 +46,20 @@ const engine::Sprite* SpriteOf(engine::World& world, const char* name) {
     return world.graphics().sprite(name);
 }
 
-void AddFieldAndFrame(engine::World& world, EditorScreen& editor) {
-    Object& eye = world.create("Main Camera");
-    eye.transform().setPosition({kFieldCentre, kFieldCentre, 0});
-    auto& camera = eye.add<engine::Camera>();
-    camera.orthoSize = 450;
-    eye.add<CameraAspect>().camera = engine::refOf(&camera);
-    Object& frame = world.create("Console Frame");
-    frame.transform().setPosition({kFieldCentre, kFieldCentre, -10});
-    frame.add<engine::SpriteRenderer>(SpriteOf(world, art::kConsoleFrame));
+// The level screen's camera and console, without its side panel: the editor's own panels
+// stand on the console's sides.
+engine::Camera& AddConsole(engine::World& world, engine::Canvas& canvas) {
+    LevelConsole console = BuildConsole(world);
+    // The canvas in the camera's units: the panels keep their places beside the field.
+    console.layout->canvas = engine::refOf(&canvas);
+    console.hud->setActive(false);
+    console.hudCamera->object().setActive(false);
+    ConsoleLayout* layout = console.layout;
+    console.aspect->OnSized.bind([layout] { layout->Fit(); });
+    return *console.main;
+}
 
+void AddField(engine::World& world, engine::Camera& camera, EditorScreen& editor) {
     // Its pictures are set before it builds its cells, when it first becomes active.
     Object& field = world.create("Field");
     field.setActive(false);
@@ -71,17 +76,6 @@ void AddFieldAndFrame(engine::World& world, EditorScreen& editor) {
     editor.field = engine::refOf(&view);
 }
 
-// A gold frame round a button, shown while its choice is on.
-Object& ChosenFrame(Object& button, Vec2 size) {
-    Object& frame = ui::Node(button, "Chosen", ui::kCentre, {size.x + 10, size.y + 10});
-    engine::UiImage& image = ui::Picture(frame, art::kEditorChosen);
-    image.slice = 6;
-    image.sliceScale = 1.5f;
-    image.raycastTarget = false;
-    frame.setActive(false);
-    return frame;
-}
-
 // A square key with an icon.
 engine::UiButton& KeyButton(Screen& s, Object& parent, const std::string& name, const char* icon,
                             Vec2 size, Vec2 position) {
@@ -94,7 +88,7 @@ engine::UiButton& KeyButton(Screen& s, Object& parent, const std::string& name, 
 
 // On a side of the console, beside the field: the screen keeps it there.
 Object& SidePanel(Object& root, const char* name, float side, EditorScreen& editor) {
-    Object& panel = ui::Node(root, name, ui::kCentre, kSidePanel, {side * 480, -8});
+    Object& panel = ui::Node(root, name, ui::kCentre, kSidePanel, {side * 480, -18});
     ui::Panel(panel, art::kMenuPanel);
     editor.sidePanels[side < 0 ? 0 : 1] = panel.ref();
     return panel;
@@ -178,7 +172,7 @@ Openers AddRightPanel(Screen& s, Object& root) {
     Object& panel = SidePanel(root, "Level", 1, s.editor);
     EditorScreen* editor = &s.editor;
     engine::UiButton& name =
-        ui::Button(panel, "Name", art::kButton, kTop, {204, 44}, {0, -36}, &s.click);
+        ui::Button(panel, "Level Name", art::kButton, kTop, {204, 44}, {0, -36}, &s.click);
     name.pressedSprite = SpriteOf(s.world, art::kButtonPressed);
     editor->name = engine::refOf(
         &ui::Text(name.object(), "Caption", "", ui::kCentre, {196, 44}, {}, 18, kPaper));
@@ -203,12 +197,24 @@ Openers AddRightPanel(Screen& s, Object& root) {
 
 }  // namespace
 
+// A gold frame round a button, shown while its choice is on.
+engine::Object& ChosenFrame(Object& button, engine::Vec2 size) {
+    Object& frame = ui::Node(button, "Chosen", ui::kCentre, {size.x + 10, size.y + 10});
+    engine::UiImage& image = ui::Picture(frame, art::kEditorChosen);
+    image.slice = 6;
+    image.sliceScale = 1.5f;
+    image.raycastTarget = false;
+    frame.setActive(false);
+    return frame;
+}
+
 void BuildEditorScene(engine::World& world) {
     engine::AudioSource& click = ui::ClickSound(world);
     auto& editor = world.create("EditorScreen").add<EditorScreen>();
-    AddFieldAndFrame(world, editor);
     Object& canvas = ui::Canvas(world);
     editor.canvas = engine::refOf(canvas.get<engine::Canvas>());
+    engine::Camera& camera = AddConsole(world, *canvas.get<engine::Canvas>());
+    AddField(world, camera, editor);
     Object& root = ui::Fill(canvas, "Editor");
     auto& keys = root.add<engine::UiNavGroup>();
     editor.keys = engine::refOf(&keys);

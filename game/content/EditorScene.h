@@ -4,6 +4,8 @@
 // its line-up and its buttons (play, save, share, levels) on the right, and the panels that
 // open over it: the list of levels to open, the naming of the level, the leaving question.
 
+#include "engine/base/Math.h"
+
 namespace engine {
 class AudioSource;
 class Object;
@@ -17,6 +19,9 @@ class LevelsPanel;
 class NamePanel;
 
 void BuildEditorScene(engine::World& world);
+
+// A gold frame round a button of the construction mode, shown while its choice is on.
+engine::Object& ChosenFrame(engine::Object& button, engine::Vec2 size);
 
 // The panels over the screen, each hidden until its button opens it.
 struct EditorPanels {

@@ -1,5 +1,8 @@
 #include "game/editor/EditorActions.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Resources.h"
@@ -154,6 +157,62 @@ bool StartFrom(const engine::Resources& resources, int world, int level) {
 bool TakeLineupOf(const engine::Resources& resources, int level) {
     if (level < LevelSource::kSlowestPace || level > LevelSource::kFastestPace) return false;
     editorSession().draft.setLineup(ShippedLineup(resources, level), level);
+    return true;
+}
+
+namespace {
+constexpr const char* kDraftName = "Draft";
+constexpr std::string_view kSlotLine = "; slot ";
+
+// The first line of a text, without its line break.
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, std::min(text.find('\n'), text.size()));
+}
+}  // namespace
+
+bool KeepDraft() {
+    const EditorSession& session = editorSession();
+    std::string text = FileText();
+    if (session.slot) {
+        const size_t afterTitle = text.find('\n') + 1;
+        text.insert(afterTitle, std::string(kSlotLine) + *session.slot + "\n");
+    }
+    std::string problem;
+    if (Shelf().write(LevelShelf::Part::Draft, kDraftName, text, problem)) return true;
+    engine::log::warn("construction: the level being built cannot be kept: ", problem);
+    return false;
+}
+
+bool RestoreDraft() {
+    std::string problem;
+    if (!Shelf().has(LevelShelf::Part::Draft, kDraftName)) return false;
+    std::optional<std::string> text = Shelf().read(LevelShelf::Part::Draft, kDraftName, problem);
+    engine::SourceError error;
+    std::optional<LevelText> level =
+        text ? LevelSource::parse(*text, "draft/Draft.txt", error) : std::nullopt;
+    if (!level) {
+        engine::log::warn("construction: the level last built cannot be taken back: ",
+                          text ? error.text() : problem);
+        return false;
+    }
+    // "; NAME", then "; slot SLOT" when it was opened from or saved to one.
+    std::string_view rest = *text;
+    const std::string name =
+        LevelShelf::NameFrom(FirstLine(rest).substr(std::min<size_t>(2, rest.size())));
+    rest.remove_prefix(std::min(rest.size(), FirstLine(rest).size() + 1));
+    std::optional<std::string> slot;
+    if (FirstLine(rest).rfind(kSlotLine, 0) == 0) {
+        const std::string named(FirstLine(rest).substr(kSlotLine.size()));
+        if (Shelf().has(LevelShelf::Part::Slots, named)) slot = named;
+    }
+    EditorSession& session = editorSession();
+    session.draft = LevelDraft(name);
+    session.draft.replace(*level, name);
+    session.slot = slot;
+    // Unsaved, unless its slot holds it as it is.
+    std::optional<std::string> stored =
+        slot ? Shelf().read(LevelShelf::Part::Slots, *slot, problem) : std::nullopt;
+    if (stored && *slot == name && *stored == FileText()) session.draft.markSaved();
     return true;
 }
 

@@ -37,6 +37,12 @@ bool StartFrom(const engine::Resources& resources, int world, int level);
 // The line-up of shipped level `level` (1 to 35), and its pace.
 bool TakeLineupOf(const engine::Resources& resources, int level);
 
+// The level being built, kept in the draft file (with its name and slot) as it changes, and
+// taken back from it when the construction mode starts in a new run: a level is never lost
+// to a crash or a closed window. False, with a line in the log, when it cannot be kept.
+bool KeepDraft();
+bool RestoreDraft();
+
 // Why the level cannot be played; empty when it can.
 std::vector<std::string> PlayProblems();
 // The level handed to the level screen (which the caller then loads): false, with the

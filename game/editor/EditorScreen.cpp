@@ -4,9 +4,8 @@
 #include <string>
 
 #include "engine/base/Utf8.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Ui.h"
@@ -15,12 +14,14 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/editor/EditorActions.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/FieldView.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
 #include "game/localisation/TextKeys.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
@@ -78,8 +79,11 @@ std::string Wrapped(const std::string& text, size_t width, size_t lines) {
 }  // namespace
 
 void EditorScreen::onStart() {
+    // A level played from here has come back: the level screen plays the campaign's again.
+    shared().userLevel.reset();
     if (engine::UiNavGroup* group = keys.get()) group->takesArrows = true;
     fresh_ = true;
+    keptRevision_ = editorSession().draft.revision();
     Refresh();
     PlaceSidePanels();
 }
@@ -319,6 +323,11 @@ void EditorScreen::Refresh() {
         shownGrid_ = grid;
     }
     fresh_ = false;
+    // Every change is kept at once, a stroke when it ends.
+    if (!draft.inStroke() && draft.revision() != keptRevision_) {
+        editing::KeepDraft();
+        keptRevision_ = draft.revision();
+    }
     if (FieldView* view = field.get()) view->ShowCursor(session.cursor, cursorShown_);
     const bool playable = editing::PlayProblems().empty();
     if (engine::UiText* t = verdict.get()) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/LevelChecker.h"
 
 namespace engine {
@@ -79,6 +79,7 @@ private:
     bool cursorShown_ = false;
     bool fresh_ = true;  // the first frame shows everything
     LevelGrid shownGrid_;
+    long keptRevision_ = 0;  // of the draft as last kept in its file
 };
 
 }  // namespace game

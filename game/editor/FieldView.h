@@ -11,7 +11,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/LevelChecker.h"
 
 namespace engine {

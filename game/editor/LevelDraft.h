@@ -58,6 +58,8 @@ public:
 
     // What was saved last (under its name) is what the draft holds.
     bool saved() const { return savedAt_ == revision_; }
+    // Changes with every change, and back with undo and redo.
+    long revision() const { return revision_; }
     void markSaved() { savedAt_ = revision_; }
 
 private:

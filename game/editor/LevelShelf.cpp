@@ -38,7 +38,15 @@ void ForEachCharacter(std::string_view text, F&& f) {
 }
 
 const char* FolderOf(LevelShelf::Part part) {
-    return part == LevelShelf::Part::Slots ? "levels" : "shared";
+    switch (part) {
+        case LevelShelf::Part::Slots:
+            return "levels";
+        case LevelShelf::Part::Shared:
+            return "shared";
+        case LevelShelf::Part::Draft:
+            return "draft";
+    }
+    return "levels";
 }
 
 // "NAME" of "NAME.txt", if NAME is a name.
@@ -176,7 +184,7 @@ bool LevelShelf::write(Part part, const std::string& name, const std::string& te
 
 std::vector<LevelShelf::File> LevelShelf::files() const {
     std::vector<File> all;
-    for (Part part : {Part::Slots, Part::Shared})
+    for (Part part : {Part::Slots, Part::Shared, Part::Draft})
         for (const std::string& name : names(part)) {
             std::string problem;
             if (auto text = read(part, name, problem)) all.push_back({Relative(part, name), *text});
@@ -187,7 +195,7 @@ std::vector<LevelShelf::File> LevelShelf::files() const {
 void LevelShelf::stock(const std::vector<File>& files) {
     if (!inMemory()) return;  // a replay never writes into the player's folder
     for (const File& file : files)
-        for (Part part : {Part::Slots, Part::Shared}) {
+        for (Part part : {Part::Slots, Part::Shared, Part::Draft}) {
             const std::string prefix = std::string(FolderOf(part)) + "/";
             if (file.path.rfind(prefix, 0) != 0) continue;
             if (auto name = NameOfFile(file.path.substr(prefix.size()))) {

@@ -1,7 +1,8 @@
 #pragma once
 // The player's own levels: named slots, and the levels to share (those exported for
 // friends, and those received from them), kept as level files in the user's data folder,
-// in "levels/" and "shared/" beside the preferences file. A run whose preferences live in
+// in "levels/" and "shared/" beside the preferences file, and the level being built in
+// "draft/". A run whose preferences live in
 // memory (headless runs, replays, tests) keeps its levels in memory too.
 //
 // A name is the player's, never a path: 1 to 24 characters, letters of any alphabet, digits,
@@ -19,7 +20,9 @@ namespace game {
 
 class LevelShelf {
 public:
-    enum class Part { Slots, Shared };
+    // The draft holds the one level being built, kept as it changes, so that a level is
+    // never lost to a crash or a closed window before it was saved.
+    enum class Part { Slots, Shared, Draft };
 
     static constexpr size_t kMaxNameLength = 24;               // characters
     static constexpr size_t kMaxFileBytes = size_t{64} << 10;  // a level is under 1 KiB
@@ -48,8 +51,8 @@ public:
     // what a name may hold.
     static std::string Typed(std::string name, std::string_view typed);
 
-    // Every file as "levels/NAME.txt" or "shared/NAME.txt" with its text: a replay carries
-    // them, and puts them in a shelf in memory again.
+    // Every file as "levels/NAME.txt", "shared/NAME.txt" or "draft/NAME.txt" with its text: a
+    // replay carries them, and puts them in a shelf in memory again.
     struct File {
         std::string path;
         std::string text;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/editor/EditorActions.h"
 #include "game/editor/LevelShelf.h"
 #include "game/localisation/Localisation.h"

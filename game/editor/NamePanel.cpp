@@ -1,10 +1,10 @@
 #include "game/editor/NamePanel.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/editor/EditorActions.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/LevelShelf.h"

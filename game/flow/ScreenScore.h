@@ -6,7 +6,7 @@
 // of the player's own stores nothing and leads back to the editor, cleared or lost.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

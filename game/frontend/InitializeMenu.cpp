@@ -5,12 +5,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/QuitGame.h"
 #include "game/frontend/SceneIndex.h"
@@ -104,6 +104,7 @@ void InitializeMenu::onLateFrame() {
 
 void InitializeMenu::ButtonWorld(const engine::Object& button) {
     shared().currWorld = button.name();
+    shared().userLevel.reset();  // a world's levels, not the one last built in the editor
     // A world is always entered at its level chooser, even after a level was picked before.
     shared().LevelSelected = false;
     world().loadScene(scenes::kLevel);

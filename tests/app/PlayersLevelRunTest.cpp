@@ -3,7 +3,6 @@
 // nothing of it stored in the campaign's progress.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -12,39 +11,15 @@
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "tests/support/FrontEndWorld.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ProgramRun Brickfire(const std::string& args) {
-    std::string command = "timeout 300 " + std::string(BRICKFIRE_BINARY) + " --assets " +
-                          BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
-    ProgramRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        r.out.append(buf, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string WithoutWallTime(std::string json) {
-    auto at = json.find("\"wall_seconds\"");
-    if (at != std::string::npos) json.erase(at, json.find(',', at) - at);
-    return json;
-}
+using testing_support::Brickfire;
+using testing_support::ProgramRun;
+using testing_support::Read;
+using testing_support::WithoutWallTime;
 
 // Draws two brick walls with the mouse and saves the level, in a run whose preferences
 // (and so its levels) live in `dir`.
@@ -77,8 +52,10 @@ TEST(PlayersLevelRun, DrawnSavedThenPlayedAndReplayedStoringNothing) {
         engine::Preferences prefs((dir / "prefs").string());
         prefs.setInt(game::prefs::kPassedLevels, 3);
         prefs.setInt(game::prefs::kHiScore, 31000);
-        prefs.setString("lastBonus", "2");
-        prefs.setString("Buttons", "01");  // a setting the level screen writes when missing
+        prefs.setString("lastBonus", "2");  // the bonus drawn last
+        // Settings a player who has played has: the level screen writes them when missing.
+        prefs.setString(game::prefs::kButtons, "01");
+        prefs.setInt(game::prefs::kControlsHint, 1);
     }
     const std::string before = Read(dir / "prefs");
     DrawAndSave(dir.path());

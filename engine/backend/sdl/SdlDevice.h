@@ -33,6 +33,7 @@ public:
     void openUrl(const std::string& url) override;
     bool hasStoreApp() const override;
     void setLandscape() override;
+    bool hasKeys() const override;  // everywhere but on a phone or a tablet
     void keepRunningInBackground() override;
     void showKeyboard(bool shown) override;
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Ui.h"
 
 namespace engine {
@@ -19,14 +20,19 @@ Rect Canvas::rect(float w, float h) const {
     return {0, 0, w / s, h / s};
 }
 
+bool Canvas::shown() const {
+    const Camera* cam = camera.get();
+    return !cam || cam->isActiveAndEnabled();
+}
+
 void Canvas::onEnable() {
-    world().ui().add(*this);
+    stage().ui().add(*this);
 }
 void Canvas::onDisable() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 void Canvas::onDestroy() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 
 }  // namespace engine

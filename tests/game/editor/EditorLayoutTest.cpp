@@ -39,7 +39,7 @@ const EditorCase kCases[] = {
          run.tap("Levels");
          run.tap("Tab 3");
      }},
-    {"naming", [](FrontEndRun& run) { run.tap("Name"); }},
+    {"naming", [](FrontEndRun& run) { run.tap("Level Name"); }},
     {"leaving",
      [](FrontEndRun& run) {
          game::editorSession().draft.paint(3, 3, game::LevelCell::Brick, false);

@@ -14,6 +14,7 @@
 #include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 #include "tests/support/FrontEndWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -104,6 +105,11 @@ TEST_F(EditorScreenTest, ALevelWithoutAWayToTheBaseCannotBePlayed) {
     EXPECT_EQ(run_.scene(), game::scenes::kLevel);
     ASSERT_TRUE(game::shared().userLevel);
     EXPECT_EQ(game::shared().userLevel->grid, grid());
+    // A world picked in the main menu afterwards plays its own levels.
+    run_.open(game::scenes::kMainMenu);
+    run_.frame();
+    run_.tap("1");
+    EXPECT_FALSE(game::shared().userLevel);
 }
 
 TEST_F(EditorScreenTest, SavingNeverWritesOverAnotherLevel) {
@@ -125,7 +131,7 @@ TEST_F(EditorScreenTest, SavingNeverWritesOverAnotherLevel) {
                   .find("World"),
               std::string::npos);
     // Named anew by typing, it is saved beside the first.
-    run_.tap("Name");
+    run_.tap("Level Name");
     engine::InputFrame typed;
     typed.text = std::string(8, engine::kErase) + "Second";
     run_.frame(typed);
@@ -172,6 +178,36 @@ TEST_F(EditorScreenTest, AsksBeforeLeavingALevelThatIsNotSaved) {
     run_.frame();
     EXPECT_EQ(run_.scene(), game::scenes::kEditor);
     EXPECT_EQ(grid().at(9, 9), LevelCell::Brick);
+}
+
+// A level that was being built when the program stopped (a crash, a closed window) is
+// there again in the next run, still marked as not saved, in its slot.
+TEST(EditorDraft, OutlivesTheRunThatBuiltIt) {
+    testing_support::TempDir dir;
+    const std::string path = (dir / "prefs").string();
+    {
+        engine::Preferences prefs(path);
+        engine::Device device;
+        FrontEndRun run(prefs, device);
+        run.open(game::scenes::kEditor);
+        run.frame();
+        game::editorSession().draft.paint(5, 5, LevelCell::Brick, false);
+        run.tap("Save");
+        game::editorSession().draft.rename("Fort");  // its slot is "My level"
+        game::editorSession().draft.paint(6, 5, LevelCell::Trees, false);
+        run.frame();
+    }
+    engine::Preferences prefs(path);
+    engine::Device device;
+    FrontEndRun run(prefs, device);
+    run.open(game::scenes::kEditor);
+    run.frame();
+    const game::EditorSession& session = game::editorSession();
+    EXPECT_EQ(session.draft.grid().at(5, 5), LevelCell::Brick);
+    EXPECT_EQ(session.draft.grid().at(6, 5), LevelCell::Trees);
+    EXPECT_EQ(session.draft.name(), "Fort");
+    EXPECT_FALSE(session.draft.saved());
+    EXPECT_EQ(session.slot, game::LevelDraft::kNewName);
 }
 
 }  // namespace

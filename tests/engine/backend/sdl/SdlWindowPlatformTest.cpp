@@ -10,8 +10,8 @@
 
 #include "SoftwareTarget.h"
 #include "VirtualDisplay.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +20,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ protected:
         folder.writePng("Pics/block", 16, 16, block);
     }
 
-    void open(const char* renderer = "software", int width = 320, int height = 180) {
+    void open(const char* renderer = "software", int width = 320, int height = 180,
+              double minAspect = 0) {
         engine::SdlOptions options;
         options.width = width;
         options.height = height;
+        options.minAspect = minAspect;
         if (renderer) options.renderer = renderer;
         std::string error;
         std::unique_ptr<engine::Platform> p = engine::createSdlPlatform(options, error);
@@ -101,7 +104,7 @@ protected:
     std::optional<engine::Image> screenshot() {
         std::string path = folder.path() + "/shot.png";
         if (!platform->saveScreenshot(path)) return std::nullopt;
-        return engine::Image::load(path);
+        return engine::loadPng(path);
     }
 
     static Color32 at(const engine::Image& img, int x, int y) {  // from the top left
@@ -131,7 +134,8 @@ protected:
 
     enginetest::VirtualDisplay display;
     enginetest::TempFolder folder;
-    engine::Resources resources{folder.path()};
+    engine::PngDecoder pictures;
+    engine::Resources resources{folder.path(), &pictures};
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     std::unique_ptr<engine::World> world;
     FocusWatcher* watcher = nullptr;
@@ -195,10 +199,11 @@ TEST_F(SdlWindowPlatformTest, AWiderWindowLetterboxesThePictureAndPointersFollow
               (engine::Vec2{60, 130}));  // origin at the bottom left
 }
 
+// The game's narrowest shape is 4:3: a portrait window shows a 4:3 picture across its width.
 TEST_F(SdlWindowPlatformTest, APortraitWindowShowsTheLandscapePictureWholeBetweenBars) {
-    open("software", 180, 320);
+    open("software", 180, 320, 4.0 / 3.0);
     EXPECT_EQ(platform->screenWidth(), 180);
-    EXPECT_EQ(platform->screenHeight(), 101);
+    EXPECT_EQ(platform->screenHeight(), 135);
     ASSERT_TRUE(frame());
     auto shot = screenshot();
     ASSERT_TRUE(shot);
@@ -298,7 +303,7 @@ TEST(Brickfire, SavesAScreenshotOfTheWindow) {
         run(std::string(BRICKFIRE_BINARY) + " --window 400x300 --frames 3 --screenshot " + shot,
             status);
     ASSERT_EQ(status, 0) << out;
-    auto image = engine::Image::load(shot);
+    auto image = engine::loadPng(shot);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 400);
     EXPECT_EQ(image->height(), 300);

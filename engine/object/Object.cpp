@@ -1,0 +1,113 @@
+#include "engine/object/Object.h"
+
+#include <algorithm>
+
+#include "engine/object/Stage.h"
+
+namespace engine {
+
+Object::Object(Stage& stage, std::string name)
+    : stage_(stage),
+      name_(std::move(name)),
+      id_(stage.nextObjectId()),
+      transform_(*this),
+      life_(std::make_shared<ObjectLife>()) {
+    life_->object = this;
+}
+
+World& Object::world() const {
+    return stage_.world();
+}
+
+Object::~Object() {
+    life_->alive = false;
+    life_->object = nullptr;
+    // Children go first, then this object's components, newest first.
+    children_.clear();
+    while (!components_.empty()) {
+        stage_.unregisterComponent(*components_.back());
+        components_.pop_back();
+    }
+}
+
+void Object::setName(std::string name) {
+    std::string old = std::move(name_);
+    name_ = std::move(name);
+    stage_.indexName(*this, old);
+}
+
+void Object::setTag(std::string tag) {
+    std::string old = std::move(tag_);
+    tag_ = std::move(tag);
+    stage_.indexTag(*this, old);
+}
+
+void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
+    Component& comp = *c;
+    comp.attach(*this);
+    components_.push_back(std::move(c));
+    hooks_ |= hooks;
+    stage_.registerComponent(comp, hooks);
+    if (!stage_.inBatch() && activeInHierarchy_) {
+        comp.created_ = true;
+        comp.onCreate();
+        if (comp.enabled() && activeInHierarchy_) comp.enableNow();
+    }
+}
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    bool parentActive = !parent_ || parent_->activeInHierarchy_;
+    propagateActive(parentActive && active);
+}
+
+void Object::deactivateHooks() {
+    for (auto& c : components_) {
+        c->stopAllRoutines();
+        if (c->created_ && c->enabled()) c->disableNow();
+    }
+}
+
+void Object::propagateActive(bool nowActive) {
+    if (activeInHierarchy_ == nowActive) return;
+    activeInHierarchy_ = nowActive;
+    if (nowActive) {
+        if (!stage_.inBatch()) stage_.awaken(*this);
+    } else {
+        deactivateHooks();
+    }
+    // A hook above may have changed this object's state again; follow what holds now.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Object& ch = *children_[i];
+        ch.propagateActive(activeInHierarchy_ && ch.activeSelf_);
+    }
+}
+
+bool Object::isDescendantOf(const Object& other) const {
+    for (const Object* p = parent_; p; p = p->parent_)
+        if (p == &other) return true;
+    return false;
+}
+
+void Object::setParent(Object* parent, bool keepWorldPosition) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    Vec3 pos = transform_.position();
+    Quat rot = transform_.rotation();
+    std::unique_ptr<Object> self = stage_.detachForReparent(*this);
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(std::move(self));
+    } else {
+        stage_.adoptRoot(std::move(self));
+    }
+    transform_.markChanged();
+    if (keepWorldPosition) {
+        transform_.setPosition(pos);
+        transform_.setRotation(rot);
+    }
+    bool parentActive = !parent_ || parent_->activeInHierarchy_;
+    propagateActive(parentActive && activeSelf_);
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/object/Routine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/base/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/Object.h"
+#include "engine/object/Time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    log::error("a routine threw an exception; the game's routines must not throw");
+    std::terminate();
+}
+
+void RoutineState::destroyFrame() {
+    if (handle) {
+        handle.destroy();
+        handle = nullptr;
+    }
+    done = true;
+}
+
+namespace {
+RoutineState* stateOf(Routine::Handle h) {
+    return h.promise().state;
+}
+bool later(const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+}
+}  // namespace
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    s->scheduler->waitSeconds(s, seconds);
+}
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    s->scheduler->waitRealSeconds(s, seconds);
+}
+void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    s->scheduler->waitNextFrame(s);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    s->scheduler->waitEndOfFrame(s);
+}
+void NextPhysicsStep::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    s->scheduler->waitPhysicsStep(s);
+}
+
+Scheduler::~Scheduler() = default;
+
+RoutineRef Scheduler::start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    if (!owner.object().activeInHierarchy()) {
+        log::warn("routine not started: object \"", owner.object().name(), "\" is inactive");
+        h.destroy();
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->handle = h;
+    state->scheduler = this;
+    state->owner = &owner;
+    h.promise().state = state.get();
+    owner.adoptRoutine(state);
+    resume(state);
+    return RoutineRef(state);
+}
+
+void Scheduler::stop(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done) return;
+    if (s->running) {
+        s->cancelled = true;  // destroyed as soon as it suspends
+    } else {
+        s->destroyFrame();
+    }
+}
+
+void Scheduler::resume(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done || s->cancelled || !s->handle) return;
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.done() || s->cancelled) s->destroyFrame();
+}
+
+// A wait only files the routine when it was not stopped during its own run.
+void Scheduler::waitSeconds(RoutineState* s, float seconds) {
+    if (s->cancelled) return;
+    if (seconds <= 0.f) return waitNextFrame(s);
+    pushTimed(gameTimeWaits_, time_.time() + seconds, s);
+}
+
+void Scheduler::waitRealSeconds(RoutineState* s, float seconds) {
+    if (s->cancelled) return;
+    if (seconds <= 0.f) return waitNextFrame(s);
+    pushTimed(realTimeWaits_, time_.realtime() + seconds, s);
+}
+
+void Scheduler::waitNextFrame(RoutineState* s) {
+    if (s->cancelled) return;
+    frameWaits_.push_back({time_.frameCount(), s->shared_from_this()});
+}
+
+void Scheduler::waitEndOfFrame(RoutineState* s) {
+    if (s->cancelled) return;
+    endOfFrameWaits_.push_back(s->shared_from_this());
+}
+
+void Scheduler::waitPhysicsStep(RoutineState* s) {
+    if (s->cancelled) return;
+    physicsWaits_.push_back(s->shared_from_this());
+}
+
+void Scheduler::pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s) {
+    heap.push_back({due, ++seq_, s->shared_from_this()});
+    std::push_heap(heap.begin(), heap.end(),
+                   [](const auto& a, const auto& b) { return later(a, b); });
+}
+
+void Scheduler::resumeDue(std::vector<TimedWait>& heap, double now) {
+    // A small tolerance: a wait of 0.6 s after 36 frames of 1/60 s is due, despite rounding.
+    constexpr double kTolerance = 1e-7;
+    auto cmp = [](const auto& a, const auto& b) { return later(a, b); };
+    std::vector<std::shared_ptr<RoutineState>> due;
+    while (!heap.empty() && heap.front().due <= now + kTolerance) {
+        std::pop_heap(heap.begin(), heap.end(), cmp);
+        due.push_back(std::move(heap.back().state));
+        heap.pop_back();
+    }
+    for (auto& s : due)
+        resume(s);
+}
+
+void Scheduler::resumeAfterPhysicsStep() {
+    auto waiting = std::move(physicsWaits_);
+    physicsWaits_.clear();
+    for (auto& s : waiting)
+        resume(s);
+}
+
+void Scheduler::resumeAfterFrameStep() {
+    uint64_t frame = time_.frameCount();
+    auto waiting = std::move(frameWaits_);
+    frameWaits_.clear();
+    for (auto& w : waiting) {
+        if (w.frame < frame) {
+            resume(w.state);
+        } else {
+            frameWaits_.push_back(std::move(w));  // filed during this frame: next frame
+        }
+    }
+    resumeDue(gameTimeWaits_, time_.time());
+    resumeDue(realTimeWaits_, time_.realtime());
+}
+
+void Scheduler::resumeAtEndOfFrame() {
+    auto waiting = std::move(endOfFrameWaits_);
+    endOfFrameWaits_.clear();
+    for (auto& s : waiting)
+        resume(s);
+}
+
+size_t Scheduler::waitingCount() const {
+    return frameWaits_.size() + endOfFrameWaits_.size() + physicsWaits_.size() +
+           gameTimeWaits_.size() + realTimeWaits_.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/object/Transform.h"
+
+#include "engine/object/Object.h"
+
+namespace engine {
+
+namespace {
+uint64_t nextVersion() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    Object* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::markChanged() {
+    dirty_ = true;
+    version_ = nextVersion();
+    for (const auto& child : owner_.children())
+        child->transform().markChanged();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markChanged();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = q;
+    markChanged();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markChanged();
+}
+
+const Affine& Transform::worldMatrix() const {
+    if (dirty_) {
+        Affine local = Affine::compose(localPosition_, localRotation_, localScale_);
+        if (Transform* p = parent()) {
+            world_ = p->worldMatrix() * local;
+            worldRotation_ = p->rotation() * localRotation_;
+        } else {
+            world_ = local;
+            worldRotation_ = localRotation_;
+        }
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Vec3 Transform::position() const {
+    return worldMatrix().t;
+}
+
+Quat Transform::rotation() const {
+    worldMatrix();
+    return worldRotation_;
+}
+
+void Transform::setPosition(Vec3 p) {
+    if (Transform* par = parent()) {
+        setLocalPosition(par->worldMatrix().inverse().apply(p));
+    } else {
+        setLocalPosition(p);
+    }
+}
+
+void Transform::setRotation(Quat q) {
+    if (Transform* par = parent()) {
+        setLocalRotation(par->rotation().inverse() * q);
+    } else {
+        setLocalRotation(q);
+    }
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    Vec3 worldDelta = space == Space::Self ? rotation().rotate(delta) : delta;
+    setPosition(position() + worldDelta);
+}
+
+void Transform::rotate(Vec3 eulerDeg, Space space) {
+    Quat q = Quat::euler(eulerDeg);
+    if (space == Space::Self) {
+        setLocalRotation(localRotation_ * q);
+    } else {
+        setRotation(q * rotation());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/world/World.h"
+#include "tests/support/WorldHelpers.h"
+
+using namespace engine;
+using testing_support::Probe;
+
+namespace {
+struct Marker : Component {
+    int value = 0;
+};
+
+Template crate() {
+    return {"Crate",
+            [](Object& root) {
+                root.setTag("Crate");
+                root.add<Marker>().value = 7;
+                Object& lid = root.world().create("Lid", &root);
+                lid.transform().setLocalPosition({0, 10, 0});
+            },
+            {0, 0, 30},
+            {0, 0, 90}};
+}
+}  // namespace
+
+TEST(Objects, TemplatesBuildAFreshTreeNamedAfterThem) {
+    World world;
+    Object& a = world.instantiate(crate(), {64, 32, 30}, Quat::identity());
+    Object& b = world.instantiate(crate());
+    EXPECT_EQ(a.name(), "Crate(Clone)");
+    EXPECT_NE(&a, &b);
+    ASSERT_EQ(a.childCount(), 1u);
+    EXPECT_TRUE(approxEqual(a.child(0)->transform().position(), {64, 42, 30}));
+    EXPECT_EQ(a.get<Marker>()->value, 7);
+    // With no position given, the template's own transform is used.
+    EXPECT_TRUE(approxEqual(b.transform().position(), {0, 0, 30}));
+    EXPECT_TRUE(approxEqual(b.transform().rotation(), Quat::euler(0, 0, 90)));
+}
+
+TEST(Objects, CreationStepsOfABuiltTreeRunWhenTheTreeIsComplete) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
+    World world;
+    Template t{"Pair", [&](Object& root) {
+                   auto& p = root.add<Probe>();
+                   p.journal = &journal;
+                   p.label = "root";
+                   p.on = [](Probe& self, const char* step) {
+                       // The child exists by the time the root's creation step runs.
+                       if (std::string(step) == "create") {
+                           EXPECT_EQ(self.object().childCount(), 1u);
+                       }
+                   };
+                   auto& c = root.world().create("child", &root).add<Probe>();
+                   c.journal = &journal;
+                   c.label = "child";
+               }};
+    world.instantiate(t);
+    EXPECT_EQ(journal, (std::vector<std::string>{"root:create", "root:enable", "child:create",
+                                                 "child:enable"}));
+}
+
+TEST(Objects, CreationWaitsForTheFirstActivation) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
+    World world;
+    Template t{"Sleeper", [&](Object& root) {
+                   auto& p = root.add<Probe>();
+                   p.journal = &journal;
+                   p.label = "s";
+                   root.setActive(false);
+               }};
+    Object& o = world.instantiate(t);
+    EXPECT_TRUE(journal.empty());
+    o.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s:create", "s:enable"}));
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(journal.back(), "s:enable");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "s:create"), 1);
+}
+
+TEST(Objects, DestroyTakesEffectAtTheEndOfTheFrame) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
+    World world;
+    Object& o = world.create("doomed");
+    auto& p = o.add<Probe>();
+    p.journal = &journal;
+    p.label = "d";
+    Ref<Object> ref = o.ref();
+    Ref<Probe> probeRef = o.refTo(p);
+    EXPECT_EQ(probeRef.owner(), &o);  // a component's ref names the object it lives on
+    bool seenDuringFrame = false;
+    auto& killer = world.create("killer").add<Probe>();
+    killer.on = [&](Probe&, const char* step) {
+        if (std::string(step) != "frame") return;
+        world.destroy(ref);
+        seenDuringFrame = ref && world.find("doomed");
+    };
+    world.runFrame(1.0 / 60);
+    EXPECT_TRUE(seenDuringFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(probeRef.owner(), nullptr);
+    EXPECT_EQ(world.find("doomed"), nullptr);
+    EXPECT_EQ(journal.back(), "d:destroy");
+}
+
+TEST(Objects, LookupsSeeActiveObjectsOnly) {
+    World world;
+    Object& a = world.create("Sound - PlayerMove");
+    a.setTag("SMove");
+    EXPECT_EQ(world.find("Sound - PlayerMove"), &a);
+    EXPECT_EQ(world.findWithTag("SMove"), &a);
+    a.setActive(false);
+    EXPECT_EQ(world.find("Sound - PlayerMove"), nullptr);
+    EXPECT_EQ(world.findWithTag("SMove"), nullptr);
+    Object& parent = world.create("parent");
+    Object& child = world.create("child", &parent);
+    child.setTag("Player");
+    parent.setActive(false);
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    parent.setActive(true);
+    EXPECT_EQ(world.findWithTag("Player"), &child);
+    child.setName("renamed");
+    EXPECT_EQ(world.find("child"), nullptr);
+    EXPECT_EQ(world.find("renamed"), &child);
+}
+
+TEST(Objects, ReparentingKeepsTheWorldPosition) {
+    World world;
+    Object& holder = world.create("holder");
+    holder.transform().setPosition({100, 50, 0});
+    Object& o = world.create("o");
+    o.transform().setPosition({132, 82, 30});
+    o.setParent(&holder);
+    EXPECT_TRUE(approxEqual(o.transform().position(), {132, 82, 30}));
+    EXPECT_TRUE(approxEqual(o.transform().localPosition(), {32, 32, 30}));
+    holder.transform().setPosition({0, 0, 0});
+    EXPECT_TRUE(approxEqual(o.transform().position(), {32, 32, 30}));
+}
+
+TEST(Objects, ComponentsAddedAtRunTimeStartAtOnce) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
+    World world;
+    Object& o = world.create("o");
+    auto& p = o.add<Probe>(&journal);
+    EXPECT_EQ(journal, (std::vector<std::string>{":create", ":enable"}));
+    p.setEnabled(false);
+    p.setEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{":create", ":enable", ":disable", ":enable"}));
+}
+
+namespace {
+struct Listener : Component {
+    explicit Listener(Event<int>& e) {
+        listenWhileEnabled(e, [this](int v) { heard.push_back(v); });
+    }
+    std::vector<int> heard;
+};
+}  // namespace
+
+TEST(Objects, AComponentListensOnlyWhileItIsEnabledAndActive) {
+    World world;
+    Event<int> e;
+    Object& o = world.create("Ear");
+    auto& ear = o.add<Listener>(e);
+    e.raise(1);
+    ear.setEnabled(false);
+    e.raise(2);
+    ear.setEnabled(true);
+    e.raise(3);
+    o.setActive(false);
+    e.raise(4);
+    o.setActive(true);
+    e.raise(5);
+    EXPECT_EQ(ear.heard, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(e.size(), 1u);  // one subscription however often it was enabled
+    world.destroy(o);
+    world.runFrame(1.0 / 60);
+    EXPECT_TRUE(e.empty());
+}
