@@ -39,7 +39,6 @@ void Install(engine::World& world) {
     ResetBonusStats();
     ResetEditorSession();
     Shelf() = LevelShelf(DataFolderOf(world.prefs()));
-    editorSession().draft = LevelDraft(editing::FreeName());
     editing::RestoreDraft();
     engine::Graphics& graphics = world.graphics();
     shared().Aspect =
@@ -121,7 +120,6 @@ void StockShelf(const std::vector<ShelfFile>& files) {
         stocked.push_back({f.path, f.text});
     Shelf() = LevelShelf();
     Shelf().stock(stocked);
-    editorSession().draft = LevelDraft(editing::FreeName());
     editing::RestoreDraft();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "game/editor/EditorSession.h"
 #include "game/enemies/Lineups.h"
+#include "game/localisation/Localisation.h"
 #include "game/localisation/TextKeys.h"
 #include "game/world/Block.h"
 #include "game/world/Loader.h"
@@ -80,10 +81,19 @@ bool OpenFromShelf(LevelShelf::Part part, const std::string& name) {
 }
 
 std::string FreeName() {
-    std::string name = LevelDraft::kNewName;
+    // In the player's language, kept to what a name may hold; the English one else.
+    std::string base = LevelShelf::NameFrom(Localisation::GetString(Key("EditorNewLevel")));
+    if (!LevelShelf::IsName(base + " 99")) base = LevelDraft::kNewName;
+    std::string name = base;
     for (int n = 2; Shelf().has(LevelShelf::Part::Slots, name); ++n)
-        name = std::string(LevelDraft::kNewName) + " " + std::to_string(n);
+        name = base + " " + std::to_string(n);
     return name;
+}
+
+void NameNewLevel() {
+    LevelDraft& draft = editorSession().draft;
+    const bool untouched = draft.revision() == 0 && !draft.canUndo() && !draft.canRedo();
+    if (untouched) draft = LevelDraft(FreeName());
 }
 
 bool NameIsFree(const std::string& name) {

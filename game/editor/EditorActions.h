@@ -23,6 +23,8 @@ bool OpenText(const std::string& name, const std::string& text, const char* done
 bool OpenFromShelf(LevelShelf::Part part, const std::string& name);
 // A name for a new level that no slot has yet: "My level", "My level 2", ...
 std::string FreeName();
+// A level nothing was done to yet takes the free name in the player's language.
+void NameNewLevel();
 // No other level is kept in the slot of that name (the draft's own slot may be).
 bool NameIsFree(const std::string& name);
 // The draft under a new name, unless another level's slot has it (the message says so).

@@ -83,6 +83,7 @@ void EditorScreen::onStart() {
     shared().userLevel.reset();
     if (engine::UiNavGroup* group = keys.get()) group->takesArrows = true;
     fresh_ = true;
+    editing::NameNewLevel();
     keptRevision_ = editorSession().draft.revision();
     Refresh();
     PlaceSidePanels();

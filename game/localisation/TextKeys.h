@@ -108,6 +108,9 @@ inline constexpr TextKey kTextKeys[] = {
      "construction mode, level list: the tab of the game's own levels, to start from"},
     {"EditorNothing", "construction mode, level list: an empty tab"},
     {"EditorName", "construction mode: the title over the typed name of the level"},
+    {"EditorNewLevel",
+     "construction mode: the name a new level gets (a file name: letters, digits, spaces, '-' and "
+     "'_' only; 24 at most)"},
     {"EditorCancel", "construction mode: the button that closes a panel without a change"},
     {"EditorLeave",
      "construction mode: the question before leaving a level that is not saved; two short lines"},

@@ -8,17 +8,11 @@
 
 using namespace game;
 using level_fixtures::grid;
+using level_fixtures::join;  // the problems, one a line
 using level_fixtures::openField;
 using level_fixtures::put;
 
 namespace {
-
-std::string all(const std::vector<std::string>& problems) {
-    std::string text;
-    for (const auto& p : problems)
-        text += p + "\n";
-    return text;
-}
 
 // A wall across the whole field at `row`, leaving a gap of `gap` cells from column `from`.
 void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, int gap) {
@@ -29,7 +23,7 @@ void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, in
 }  // namespace
 
 TEST(LevelChecker, AcceptsAnOpenField) {
-    EXPECT_EQ(all(LevelChecker::check(grid(openField()))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(openField()))), "");
 }
 
 struct Breakage {
@@ -43,7 +37,7 @@ class LevelCheckerFinds : public testing::TestWithParam<Breakage> {};
 TEST_P(LevelCheckerFinds, TheProblem) {
     auto rows = openField();
     GetParam().apply(rows);
-    std::string problems = all(LevelChecker::check(grid(rows)));
+    std::string problems = join(LevelChecker::check(grid(rows)));
     EXPECT_NE(problems.find(GetParam().expected), std::string::npos) << problems;
 }
 
@@ -85,7 +79,7 @@ TEST(LevelChecker, TanksPassTreesIceAndGapsTwoCellsWide) {
     for (int column = 0; column < 26; ++column)
         put(rows, column, 8, column % 2 ? 'T' : '_');
     wallAcross(rows, 14, '@', 6, 2);
-    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(rows))), "");
 }
 
 TEST(LevelChecker, AWindingRouteCounts) {
@@ -94,12 +88,12 @@ TEST(LevelChecker, AWindingRouteCounts) {
     wallAcross(rows, 14, '#', 24, 2);  // gap at the far right
     wallAcross(rows, 8, '~', 10, 2);   // gap in the middle
     EXPECT_TRUE(LevelChecker::reachable(grid(rows), {24, 25}, LevelChecker::kBaseAttack));
-    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(rows))), "");
 }
 
 TEST(LevelChecker, AnEmptyLevelIsItsFixedCellsAndPasses) {
     EXPECT_EQ(LevelChecker::emptyLevel(), grid(openField()));
-    EXPECT_EQ(all(LevelChecker::check(LevelChecker::emptyLevel())), "");
+    EXPECT_EQ(join(LevelChecker::check(LevelChecker::emptyLevel())), "");
     ASSERT_TRUE(LevelChecker::fixedCellAt(13, 2));
     EXPECT_EQ(LevelChecker::fixedCellAt(13, 2)->cell, LevelCell::BaseWall);
     EXPECT_EQ(LevelChecker::fixedCellAt(9, 0)->cell, LevelCell::Empty);  // the player's start
