@@ -176,6 +176,7 @@ bool Preferences::save() {
         return false;
     }
     dirty_ = false;
+    if (onStored_) onStored_();
     return true;
 }
 
