@@ -351,6 +351,10 @@ int run(const Options& given) {
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
     game::Install(world);
+#ifdef __EMSCRIPTEN__
+    // The player's levels live in the preferences' folder, which the page keeps.
+    if (prefs.writesToFile()) game::OnLevelFileWritten(engine::browser::StoreKeptFolders);
+#endif
     if (replay) {
         std::vector<game::ShelfFile> files;
         for (const ReplayFile& f : replay->header().files)

@@ -123,6 +123,10 @@ void StockShelf(const std::vector<ShelfFile>& files) {
     editing::RestoreDraft();
 }
 
+void OnLevelFileWritten(std::function<void()> hook) {
+    Shelf().onWritten(std::move(hook));
+}
+
 bool AtMainMenu(const engine::World& world) {
     return world.sceneIndex() == scenes::kMainMenu;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ struct ShelfFile {
 };
 std::vector<ShelfFile> ShelvedLevels();
 void StockShelf(const std::vector<ShelfFile>& files);
+// Called after each level file has reached the player's folder (a browser page keeps it).
+void OnLevelFileWritten(std::function<void()> hook);
 
 // The main menu is up: a game's flow has come back to it.
 bool AtMainMenu(const engine::World& world);

@@ -177,7 +177,10 @@ bool LevelShelf::write(Part part, const std::string& name, const std::string& te
         return true;
     }
     engine::FileWrite written = engine::ReplaceFile(pathOf(part, name), text);
-    if (written.status == engine::WriteStatus::Written) return true;
+    if (written.status == engine::WriteStatus::Written) {
+        if (onWritten_) onWritten_();
+        return true;
+    }
     problem = pathOf(part, name) + " cannot be written: " + written.problem;
     return false;
 }

@@ -10,6 +10,7 @@
 // files is ever read or written, so no name reaches outside its folder, and a symbolic link or
 // anything else that is not a regular file is left alone.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,12 +62,17 @@ public:
     std::vector<File> files() const;
     void stock(const std::vector<File>& files);
 
+    // Called after each file has reached the folder (a browser page copies the folder into
+    // the browser's own storage then, so that a closed tab keeps the level).
+    void onWritten(std::function<void()> hook) { onWritten_ = std::move(hook); }
+
 private:
     static std::string Relative(Part part, const std::string& name);
     std::string pathOf(Part part, const std::string& name) const;
 
     std::string folder_;
     std::map<std::string, std::string> memory_;  // by relative path
+    std::function<void()> onWritten_;
 };
 
 // The run's shelf: beside the preferences of `world`, set up by the game's installation.
