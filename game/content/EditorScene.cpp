@@ -88,7 +88,7 @@ engine::UiButton& KeyButton(Screen& s, Object& parent, const std::string& name, 
 
 // On a side of the console, beside the field: the screen keeps it there.
 Object& SidePanel(Object& root, const char* name, float side, EditorScreen& editor) {
-    Object& panel = ui::Node(root, name, ui::kCentre, kSidePanel, {side * 480, -18});
+    Object& panel = ui::Node(root, name, ui::kCentre, kSidePanel, {side * 480, -26});
     ui::Panel(panel, art::kMenuPanel);
     editor.sidePanels[side < 0 ? 0 : 1] = panel.ref();
     return panel;
