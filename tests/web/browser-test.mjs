@@ -12,8 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import puppeteer from 'puppeteer-core';
-
+import {launch} from './chromium.mjs';
 import {serveFolder} from './serve.mjs';
 
 const [pageFolder, shotFolder] = process.argv.slice(2);
@@ -68,38 +67,38 @@ function tankCell(r) {
 
 // Logs every error of the page: console errors, uncaught exceptions, failed requests.
 function watchErrors(page, errors) {
-  page.on('console', m => {
-    if (m.type() === 'error') errors.push(m.text());
+  page.onConsole(m => {
+    if (m.type === 'error') errors.push(m.text);
   });
-  page.on('pageerror', e => errors.push(String(e)));
+  page.onPageError(e => errors.push(e));
   // A request cancelled (by a reload, or by the browser once the page has read it) is no
   // failure; one that could not be answered is.
-  page.on('requestfailed', r => {
-    const why = r.failure()?.errorText;
-    if (why !== 'net::ERR_ABORTED') errors.push(`request failed: ${r.url()} ${why}`);
+  page.onRequestFailed(r => {
+    if (r.errorText !== 'net::ERR_ABORTED') errors.push(`request failed: ${r.url} ${r.errorText}`);
   });
-  page.on('response', r => {
-    if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`);
+  page.onResponse(r => {
+    if (r.status >= 400) errors.push(`${r.status} for ${r.url}`);
   });
 }
 
 async function openGame(browser, url, viewport, errors) {
   const page = await browser.newPage();
   const log = [];
-  page.on('console', m => log.push(m.text()));
+  page.onConsole(m => log.push(m.text));
   page.requested = [];
-  page.on('request', r => page.requested.push(new URL(r.url()).pathname));
+  page.onRequest(r => page.requested.push(new URL(r.url).pathname));
   watchErrors(page, errors);
+  await page.enable();
   await page.setViewport(viewport);
-  await page.goto(url, {waitUntil: 'load'});
+  await page.goto(url);
   await waitFor('the first frames', () => page.evaluate(() => (window.Module?.frames || 0) > 5), 60);
   return {page, log};
 }
 
 async function holdKey(page, key, ms) {
-  await page.keyboard.down(key);
+  await page.keyDown(key);
   await sleep(ms);
-  await page.keyboard.up(key);
+  await page.keyUp(key);
 }
 
 // The stick lies in the picture's bottom-left corner, its middle a quarter of the picture's
@@ -113,13 +112,13 @@ async function holdStick(page, towards, ms) {
   });
   const x = box.x + box.h / 4;
   const y = box.y + (box.h * 3) / 4 + (towards === 'up' ? -box.h / 8 : box.h / 8);
-  await page.touchscreen.touchStart(x, y);
+  await page.touchStart(x, y);
   await sleep(ms);
-  await page.touchscreen.touchEnd();
+  await page.touchEnd();
 }
 
 async function shoot(page, name) {
-  if (shotFolder) await page.screenshot({path: path.join(shotFolder, name)});
+  if (shotFolder) fs.writeFileSync(path.join(shotFolder, name), await page.screenshot());
 }
 
 const chineseFont = '/fonts/wqy-microhei.ttc';
@@ -168,7 +167,7 @@ async function playLevelOne(browser, base, errors) {
   check('the Chinese font is fetched for the first Chinese text', page.requested.includes(chineseFont),
         log.find(l => l.includes('wqy')) || 'not requested');
 
-  await page.reload({waitUntil: 'load'});
+  await page.reload();
   await waitFor('the frames after the reload', () => page.evaluate(() => (window.Module?.frames || 0) > 5), 60);
   const again = await report(page);
   check('the stored record survives a reload', again.hiScore === 25000, `hiScore ${again.hiScore}`);
@@ -203,13 +202,16 @@ async function main() {
   if (shotFolder) fs.mkdirSync(shotFolder, {recursive: true});
   const server = await serveFolder(pageFolder);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brickfire-chromium-'));
-  const args = ['--no-first-run', '--disable-background-networking', '--disable-component-update',
+  // WebGL on SwiftShader; the pages never held back as background ones; no keyring, no sound.
+  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic', '--disable-gpu', '--enable-unsafe-swiftshader',
-                `--user-data-dir=${profile}`];
+                '--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+                '--disable-renderer-backgrounding', '--password-store=basic', '--mute-audio',
+                '--hide-scrollbars', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   // A browser that cannot start here is a machine without one, not a fault of the game.
-  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args}).catch(e => {
-    console.error(`web-test: SKIPPED: ${chromium} does not start: ${e.message.split('\n')[0]}`);
+  const browser = await launch(chromium, args).catch(e => {
+    console.error(`web-test: SKIPPED: ${chromium} does not start: ${e.message}`);
     server.close();
     fs.rmSync(profile, {recursive: true, force: true});
     process.exit(3);
