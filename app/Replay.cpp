@@ -1,5 +1,7 @@
 #include "app/Replay.h"
 
+#include "engine/adnetwork/AdNetworkSettings.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -105,9 +107,9 @@ bool ReadAxis(const std::string& text, float& out) {
 
 bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     std::vector<std::string> w = Words(line);
-    error =
-        std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N [score=S]\"";
-    if ((w.size() != 5 && w.size() != 6) || w[0] != kMagic) return false;
+    error = std::string("the first line must be \"") + kMagic +
+            " 1 world=W level=L seed=N [score=S] [ads=A]\"";
+    if (w.size() < 5 || w.size() > 7 || w[0] != kMagic) return false;
     if (w[1] != "1") {
         error = "replay format version " + w[1] + " is not known (this game reads version 1)";
         return false;
@@ -118,8 +120,18 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
                ReadNumber(std::string_view(word).substr(prefix.size()), out);
     };
     if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) ||
-        !field(w[4], "seed", h.seed) || (w.size() == 6 && !field(w[5], "score", h.score)))
+        !field(w[4], "seed", h.seed))
         return false;
+    for (size_t i = 5; i < w.size(); ++i) {
+        if (w[i].rfind("ads=", 0) == 0 && h.ads.empty()) {
+            std::string why;
+            h.ads = w[i].substr(4);
+            if (engine::AdNetworkSettings::Parse(h.ads, why)) continue;
+            error = "ads=" + h.ads + ": " + why;
+            return false;
+        }
+        if (i != 5 || !field(w[i], "score", h.score)) return false;
+    }
     if (h.world < 1 || h.world > 5 || h.level < 1 || h.level > 35) {
         error = "world must be 1 to 5 and level 1 to 35";
         return false;
@@ -152,6 +164,7 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
     }
     out_ << kMagic << " 1 world=" << h.world << " level=" << h.level << " seed=" << h.seed;
     if (h.score) out_ << " score=" << h.score;
+    if (!h.ads.empty()) out_ << " ads=" << h.ads;
     out_ << "\n";
     return true;
 }

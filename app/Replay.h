@@ -7,7 +7,8 @@
 //     40 0.5 1 Fire1,Pause d0:640,360.5 u0:640,360.5
 //     end 600
 //
-// The header may end with "score=S", the game's score as the level opened (--score).
+// The header may end with "score=S", the game's score as the level opened (--score), and
+// "ads=A", the ad network's behaviour the run had (--ads).
 // After the header, one line per frame in which the input changed: the frame number
 // (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the buttons held
 // ("Fire1", "Fire2", "Back", "Pause", comma-separated, or "-"), then that frame's pointer
@@ -30,7 +31,8 @@ struct ReplayHeader {
     int world = 1;
     int level = 1;
     uint64_t seed = 1;
-    int score = 0;  // the game's score as the level opened; written only when not 0
+    int score = 0;    // the game's score as the level opened; written only when not 0
+    std::string ads;  // the ad network's behaviour (--ads); written only when given
 };
 
 // One line of a replay: a frame and its input.

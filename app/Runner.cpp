@@ -11,6 +11,7 @@
 
 #include "app/Replay.h"
 #include "app/Report.h"
+#include "engine/adnetwork/AdNetwork.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/base/Log.h"
@@ -75,6 +76,22 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     o.level = h.level;
     o.seed = h.seed;
     o.score = h.score;
+    o.ads = h.ads.empty() ? std::nullopt : std::optional<std::string>(h.ads);
+}
+
+// The network's behaviour: as asked, else every load fills in the window and none does
+// headless. Headless, recorded and replayed runs take the network's notices in lockstep
+// with the frames, so that they play the same game again.
+void SetUpAdNetwork(const Options& o, engine::World& world) {
+    std::string error;
+    engine::AdNetworkSettings settings =
+        o.ads
+            ? engine::AdNetworkSettings::Parse(*o.ads, error).value_or(engine::AdNetworkSettings{})
+        : o.headless ? engine::AdNetworkSettings::None()
+                     : engine::AdNetworkSettings::Fill();
+    world.ads().setSettings(settings);
+    world.ads().setSeed(o.seed);
+    world.ads().setLockstep(o.headless || o.record || o.replay);
 }
 
 struct RunResult {
@@ -93,6 +110,11 @@ const char* OutcomeName(game::Outcome outcome) {
 void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
                ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
+    // Headless, someone must answer the continue offer and close the ads.
+    std::unique_ptr<game::Autoplay> answer =
+        o.continueAnswer || o.headless
+            ? game::MakeContinueAnswer(world, o.continueAnswer.value_or(false))
+            : nullptr;
     bool fixedStep = replay || recorder;
     bool replayToItsEnd = replay && replay->endFrame();
     while (true) {
@@ -103,6 +125,7 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
+        if (answer && !replay) answer->fill(input);
         if (recorder) recorder->record(frame, input);
         world.input().setFrame(std::move(input));
         double delta = platform.frameDelta();
@@ -176,7 +199,8 @@ int run(const Options& given) {
     if (o.record) {
         std::string error;
         recorder.emplace();
-        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed, o.score}, error)) {
+        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed, o.score, o.ads.value_or("")},
+                            error)) {
             std::cerr << "brickfire: " << error << "\n";
             return 1;
         }
@@ -196,6 +220,7 @@ int run(const Options& given) {
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
+    SetUpAdNetwork(o, world);
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });

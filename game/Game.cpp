@@ -8,8 +8,10 @@
 #include "engine/storage/Preferences.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/content/Advertising.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
+#include "game/flow/GameLevelProgress.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/world/SharedState.h"
@@ -19,12 +21,14 @@ namespace game {
 void Install(engine::World& world) {
     ResetSharedState();
     ResetBonusStats();
+    GameLevelProgress::continuesGranted = 0;
     engine::Graphics& graphics = world.graphics();
     shared().Aspect =
         static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
     for (const char* atlas : {"sprites", "screens"})
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
+    InstallAdvertising(world);
     world.scenes().add(scenes::kConsent, {"consent", nullptr});
     world.scenes().add(scenes::kSplash, {"splash", nullptr});
     world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
@@ -74,6 +78,7 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.playerTankLevel = s.playerTankLevel;
     snap.map = s.map.toRows();
     snap.extra.emplace_back("bonuses", BonusesJson());
+    snap.extra.emplace_back("continues", std::to_string(GameLevelProgress::continuesGranted));
     return snap;
 }
 

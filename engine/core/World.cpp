@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/adnetwork/AdNetwork.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -37,12 +38,14 @@ World::World(WorldServices s) : scheduler_(time_) {
         std::make_unique<Audio>(s.audioOutput ? *s.audioOutput : *ownAudioOutput_, *resources_);
     graphics_ = std::make_unique<Graphics>(*this);
     ui_ = std::make_unique<Ui>(*this);
+    ads_ = std::make_unique<AdNetwork>();
 }
 
 World::~World() {
     // Tear everything down while the systems still exist.
     while (!roots_.empty())
         destroyNow(*roots_.back());
+    ads_.reset();  // its thread ends before the other systems go
 }
 
 // ---- objects ----
@@ -307,6 +310,7 @@ void World::runFrame(double realDelta) {
     // 1. Input and device notices.
     time_.beginFrame(realDelta);
     dispatchAppEvents();
+    ads_->advance(time_.unscaledDeltaTime());
     ui_->dispatchPointers();
     // 2. Physics steps for the scaled time that has passed.
     while (time_.takePhysicsStep())

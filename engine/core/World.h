@@ -27,6 +27,7 @@ class Resources;
 class Device;
 class Graphics;
 class Ui;
+class AdNetwork;
 
 // What the platform lends the world. Anything left null gets a quiet stand-in: preferences in
 // memory, resources from the working folder, no device services, silent audio.
@@ -87,6 +88,7 @@ public:
     Preferences& prefs() { return *prefs_; }
     Resources& resources() { return *resources_; }
     Device& device() { return *device_; }
+    AdNetwork& ads() { return *ads_; }
 
     // Used by objects and components.
     void registerComponent(Component& c, unsigned hooks);
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<AdNetwork> ads_;
     // Stand-ins for services the platform did not lend.
     std::unique_ptr<Preferences> ownPrefs_;
     std::unique_ptr<Resources> ownResources_;

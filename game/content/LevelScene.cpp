@@ -17,6 +17,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "game/combat/BorderTrigger.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
 #include "game/content/WorldTemplates.h"
@@ -428,6 +429,7 @@ void BuildLevelScene(engine::World& world) {
 
     AddReferee(world, ui, scene, banner);
     AddStartScreen(world, ui, scene);
+    AddAdvertising(world);
 }
 
 }  // namespace game

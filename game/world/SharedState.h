@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -104,11 +103,6 @@ struct SharedState {
     int currCartridge = 1;      // CartridgeMove
     bool Shown = false;         // RateMessageControl
     bool created = false;       // ImmersiveModeEnabler
-
-    // ---- UlvexRewardVideo ----
-    engine::RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
-    engine::Event<> onAdRewarded;                   // the video was watched to its end
-    engine::Event<> onAdClosed;                     // the video was closed
 };
 
 // The run's one shared state.

@@ -26,7 +26,8 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
     {
         app::ReplayRecorder recorder;
-        ASSERT_TRUE(recorder.open(path, {2, 9, 77, 25000}, error)) << error;
+        ASSERT_TRUE(recorder.open(path, {2, 9, 77, 25000, "fill=0.5,showfail=0.2"}, error))
+            << error;
         for (size_t f = 0; f < played.size(); ++f)
             recorder.record(f + 1, played[f]);
         ASSERT_TRUE(recorder.finish(played.size()));
@@ -37,6 +38,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     EXPECT_EQ(replay->header().level, 9);
     EXPECT_EQ(replay->header().seed, 77u);
     EXPECT_EQ(replay->header().score, 25000);
+    EXPECT_EQ(replay->header().ads, "fill=0.5,showfail=0.2");
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
@@ -77,6 +79,7 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
              {"replay world=1\n", "r.txt:1:", "first line"},
              {"brickfire-replay 1 world=1 level=1 seed=1 score=x\n", "r.txt:1:", "first line"},
              {"brickfire-replay 1 world=1 level=1 seed=1 score=-3\n", "r.txt:1:", "negative"},
+             {"brickfire-replay 1 world=1 level=1 seed=1 ads=often\n", "r.txt:1:", "ads=often"},
              {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},
              {h + "0 0 0 -\n", "r.txt:2:", "not a frame number"},
              {h + "4 2 0 -\n", "r.txt:2:", "horizontal axis"},
