@@ -29,7 +29,7 @@ std::string usage() {
            "  --play-on             headless: play on after a level, until the main menu\n"
            "  --seed N              seed of the game's random generator (default 1)\n"
            "  --score N             the game's score as the level opens (default 0)\n"
-           "  --seconds S           end the run after S seconds of game time\n"
+           "  --seconds S           end the run after S game seconds (paused time counts too)\n"
            "  --report FILE|-       write the run's report as JSON (- for standard output)\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --fullscreen          start in fullscreen\n"

@@ -13,7 +13,7 @@ struct Options {
     std::optional<int> level;  // 1..35
     uint64_t seed = 1;
     int score = 0;                  // the game's score as the level opens
-    std::optional<double> seconds;  // of game time, then the run ends as "running"
+    std::optional<double> seconds;  // of game time (paused time counts), then "running"
     bool autoplay = false;
     bool playOn = false;  // on through the tally into the next levels, until the main menu
     std::optional<std::string> report;  // a file, or "-" for standard output

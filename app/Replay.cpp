@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/storage/FileReader.h"
+
 namespace app {
 
 namespace {
@@ -191,14 +193,12 @@ bool ReplayRecorder::finish(uint64_t frames) {
 // ---- player ----
 
 std::optional<ReplayPlayer> ReplayPlayer::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the replay";
+    engine::FileContents file = engine::ReadRegularFile(path, kMaxFileBytes);
+    if (file.status != engine::FileStatus::Read) {
+        error = path + ": cannot read the replay: it " + file.problem;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    return parse(file.bytes, path, error);
 }
 
 std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const std::string& name,

@@ -17,6 +17,7 @@
 // buttons hold until the next line; pointer events belong to their own frame only. The
 // last line, "end N", is the number of frames the recorded run lasted.
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -56,7 +57,11 @@ private:
 // Plays back a recorded run.
 class ReplayPlayer {
 public:
-    // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what".
+    // Ten hours of play with the input changing on every frame fit with room to spare.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+    // Reads a replay; on a malformed file, nothing and `error` as "FILE:LINE: what". Only a
+    // regular file of at most kMaxFileBytes is read.
     static std::optional<ReplayPlayer> load(const std::string& path, std::string& error);
     static std::optional<ReplayPlayer> parse(const std::string& text, const std::string& name,
                                              std::string& error);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -26,16 +27,38 @@ namespace app {
 
 namespace {
 
+// The folder the content is built into; a marker folder tells it is really there.
+bool HoldsContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / "Atlases", ec);
+}
+
 std::string defaultAssetDir() {
     // Built content sits next to the program's folder: <build>/app/brickfire, <build>/assets.
+    std::vector<std::filesystem::path> candidates;
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path p(base);
         SDL_free(base);
-        for (auto candidate : {p / ".." / "assets", p / "assets"})
-            if (std::filesystem::exists(candidate / "Atlases"))
-                return candidate.lexically_normal().string();
+        candidates = {p / ".." / "assets", p / "assets"};
     }
-    return "assets";
+    for (const auto& candidate : candidates)
+        if (HoldsContent(candidate)) return candidate.lexically_normal().string();
+    // None holds it: the first is named in the message that follows.
+    return candidates.empty() ? std::filesystem::absolute("assets").string()
+                              : candidates.front().lexically_normal().string();
+}
+
+// Without its content the game can show nothing: one line says where it looked and what to
+// do, instead of a line for every picture and sound.
+bool ContentIsThere(const std::string& folder) {
+    if (HoldsContent(folder)) return true;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(folder, ec);
+    std::cerr << "brickfire: no game content in \"" << folder << "\" ("
+              << (exists ? "it holds no Atlases folder" : "no such folder")
+              << "): build the game first (scripts/play builds and starts it), or name the "
+                 "folder of the built content with --assets DIR\n";
+    return false;
 }
 
 bool writeReport(const Options& o, const Report& r) {
@@ -134,7 +157,11 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
         r.log.afterFrame(world);
         if (world.device().quitRequested) break;
         if (RunIsOver(o, replayToItsEnd, r.log.handedOver(), game::AtMainMenu(world))) break;
-        if (o.seconds && world.time().time() >= *o.seconds) break;
+        // Paused time counts too: a game that stands paused still ends. Unpaused, real and
+        // game time run alike, so the run ends on the same frame as by game time alone.
+        if (o.seconds &&
+            (world.time().time() >= *o.seconds || world.time().realtime() >= *o.seconds))
+            break;
         if (o.frames && r.frames >= static_cast<uint64_t>(*o.frames)) break;
         if (replayToItsEnd && r.frames >= *replay->endFrame()) break;
     }
@@ -208,6 +235,7 @@ int run(const Options& given) {
 
     // The platform plays sounds as soon as a scene starts, so it gets the resources first.
     engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    if (!ContentIsThere(resources.root())) return 1;
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
@@ -224,7 +252,7 @@ int run(const Options& given) {
     game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    int scene = game::OpenScene(o.world, o.level);
+    int scene = game::OpenScene(world, o.world, o.level);
     if (o.world) game::SetScore(o.score);
     world.loadSceneNow(scene);
 

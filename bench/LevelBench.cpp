@@ -37,7 +37,7 @@ void OpenLevelScreenFullOfBrick(benchmark::State& state) {
     engine::World world({nullptr, &resources});
     game::Install(world);
     for (auto _ : state) {
-        world.loadSceneNow(game::OpenScene(1, 1));
+        world.loadSceneNow(game::OpenScene(world, 1, 1));
         benchmark::DoNotOptimize(world.objectCount());
     }
     engine::log::setSink(nullptr);
@@ -50,7 +50,7 @@ void FrameOfAFullLevel(benchmark::State& state) {
     engine::Resources resources(level.root());
     engine::World world({nullptr, &resources});
     game::Install(world);
-    world.loadSceneNow(game::OpenScene(1, 1));
+    world.loadSceneNow(game::OpenScene(world, 1, 1));
     for (int i = 0; i < 180; ++i)
         world.runFrame(1.0 / 60);  // past the start screen
     for (auto _ : state)

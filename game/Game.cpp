@@ -14,6 +14,7 @@
 #include "game/flow/GameLevelProgress.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
+#include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void Install(engine::World& world) {
     for (const char* atlas : {"sprites", "screens"})
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
+    Localisation::Install(world.resources());
     InstallAdvertising(world);
     world.scenes().add(scenes::kConsent, {"consent", nullptr});
     world.scenes().add(scenes::kSplash, {"splash", nullptr});
@@ -35,7 +37,13 @@ void Install(engine::World& world) {
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 
-int OpenScene(std::optional<int> worldNumber, std::optional<int> levelNumber) {
+int OpenScene(engine::World& world, std::optional<int> worldNumber,
+              std::optional<int> levelNumber) {
+    // The language is chosen before the first screen: the consent notice comes before the
+    // splash screen (which chooses it again, the same), and a text looked up before the
+    // choice would leave the whole run in English. The level screen opened directly skips
+    // the splash screen altogether.
+    Localisation::ChooseDeviceLanguage(world.device());
     if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
     shared().currLevel = *levelNumber;

@@ -99,6 +99,28 @@ void Ui::draw(DrawList& list) {
         drawTree(c->object(), c->scaleFactor(w, h), list);
 }
 
+void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& list) {
+    float ax = text.align < 0 ? px.x : text.align > 0 ? px.xMax() : px.x + px.w / 2;
+    auto emit = [&](Vec2 shift, Color color) {
+        DrawText d;
+        d.text = text.text;
+        d.font = text.font;
+        d.pixelHeight = text.fontSize * scale;
+        d.align = text.align;
+        d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
+        d.color = color;
+        if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+    };
+    if (text.outline.a > 0 && text.outlineWidth > 0) {
+        float w = text.outlineWidth * scale;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx || dy)
+                    emit({static_cast<float>(dx) * w, static_cast<float>(dy) * w}, text.outline);
+    }
+    emit({}, text.color);
+}
+
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {
     if (!o.activeInHierarchy()) return;
     float screenH = static_cast<float>(world_.graphics().screenHeight());
@@ -147,18 +169,8 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
         }
         if (button && navigation_.highlightShown() && button == navigation_.selected())
             drawHighlight(px, scale, list);
-        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty()) {
-            DrawText d;
-            d.text = text->text;
-            d.font = text->font;
-            d.pixelHeight = text->fontSize * scale;
-            d.align = text->align;
-            float ax = text->align < 0 ? px.x : text->align > 0 ? px.xMax() : px.x + px.w / 2;
-            d.anchor = {ax, px.y + px.h / 2};
-            d.color = text->color;
-            if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list))
-                list.add(std::move(d));
-        }
+        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty())
+            drawText(*text, px, scale, list);
     }
     for (const auto& ch : o.children())
         drawTree(*ch, scale, list);

@@ -16,6 +16,7 @@ class World;
 class Object;
 class Canvas;
 class UiButton;
+class UiText;
 struct PointerEvent;
 
 class Ui {
@@ -45,6 +46,7 @@ public:
 private:
     void deliver(Object& target, const PointerEvent& e);
     void drawTree(const Object& o, float scale, DrawList& list);
+    void drawText(const UiText& text, const Rect& px, float scale, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
     template <class F>
     void forEachElement(const Object& o, F&& f) const;

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spng.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileReader.h"
 
 namespace engine {
 
@@ -29,46 +29,74 @@ void Image::setPixel(int x, int y, Color32 c) {
             static_cast<size_t>(x)] = c;
 }
 
-std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes,
-                                   const std::string& nameForLog) {
+static_assert(sizeof(Color32) == 4, "pixels are decoded straight into the picture");
+
+namespace {
+
+// One decoder for one picture, freed however the decoding ends.
+struct SpngContext {
+    spng_ctx* ctx = spng_ctx_new(0);
+    ~SpngContext() { spng_ctx_free(ctx); }
+    SpngContext() = default;
+    SpngContext(const SpngContext&) = delete;
+    SpngContext& operator=(const SpngContext&) = delete;
+};
+
+bool WithinLimits(const spng_ihdr& header, const ImageLimits& limits) {
+    return header.width >= 1 && header.height >= 1 &&
+           header.width <= static_cast<uint32_t>(limits.maxWidth) &&
+           header.height <= static_cast<uint32_t>(limits.maxHeight) &&
+           static_cast<long long>(header.width) * header.height <= limits.maxPixels;
+}
+
+}  // namespace
+
+std::optional<Image> Image::decode(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
+                                   ImageLimits limits) {
     if (bytes.empty()) {
         log::error("picture \"", nameForLog, "\" is empty");
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!loaded) {
-        log::error("picture \"", nameForLog, "\" cannot be read: ", IMG_GetError());
+    SpngContext png;
+    if (!png.ctx) {
+        log::error("picture \"", nameForLog, "\" cannot be read: out of memory");
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log::error("picture \"", nameForLog, "\" cannot be converted: ", SDL_GetError());
+    // No chunk can be longer than the file, and no more than the file is kept of them.
+    spng_set_chunk_limits(png.ctx, bytes.size(), bytes.size());
+    spng_ihdr header{};
+    int rc = spng_set_png_buffer(png.ctx, bytes.data(), bytes.size());
+    if (rc == 0) rc = spng_get_ihdr(png.ctx, &header);
+    if (rc != 0) {
+        log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
         return std::nullopt;
     }
-    Image img(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* src =
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
-        std::memcpy(&img.pixels_[static_cast<size_t>(row) * static_cast<size_t>(rgba->w)], src,
-                    static_cast<size_t>(rgba->w) * 4);
+    if (!WithinLimits(header, limits)) {
+        log::error("picture \"", nameForLog, "\" is ", header.width, " x ", header.height,
+                   ", larger than the ", limits.maxWidth, " x ", limits.maxHeight,
+                   " it may be: it is not read");
+        return std::nullopt;
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    Image img(static_cast<int>(header.width), static_cast<int>(header.height));
+    size_t size = 0;
+    rc = spng_decoded_image_size(png.ctx, SPNG_FMT_RGBA8, &size);
+    if (rc == 0 && size != img.pixels_.size() * sizeof(Color32)) rc = SPNG_EOVERFLOW;
+    if (rc == 0)
+        rc = spng_decode_image(png.ctx, img.pixels_.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (rc != 0) {
+        log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
+        return std::nullopt;
+    }
     return img;
 }
 
-std::optional<Image> Image::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::error("picture \"", path, "\" is missing");
+std::optional<Image> Image::load(const std::string& path, ImageLimits limits) {
+    FileContents file = ReadRegularFile(path, kMaxFileBytes);
+    if (file.status != FileStatus::Read) {
+        log::error("picture \"", path, "\" cannot be read: it ", file.problem);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    return decode(bytes, path);
+    return decode(std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()), path, limits);
 }
 
 bool Image::savePng(const std::string& path) const {

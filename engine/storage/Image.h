@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// The largest picture a reader accepts, checked from the file's header before anything is
+// decoded. The defaults fit the game's largest atlas with room to grow.
+struct ImageLimits {
+    int maxWidth = 8192, maxHeight = 8192;
+    long long maxPixels = 16LL << 20;  // 64 MiB of pixels once decoded
+};
+
 class Image {
 public:
     Image() = default;
@@ -23,10 +30,14 @@ public:
     // Row 0 at the top, as the picture is stored in a file.
     const std::vector<Color32>& pixelsTopDown() const { return pixels_; }
 
-    // PNG (or any format the image library reads). Nothing, with a log line, on failure.
+    // A PNG file over this is not a picture of the game's.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+    // A PNG, decoded once its header shows it within `limits`; every chunk's length is
+    // checked against the bytes there are. Nothing, with a log line, on failure.
     static std::optional<Image> decode(const std::vector<uint8_t>& bytes,
-                                       const std::string& nameForLog);
-    static std::optional<Image> load(const std::string& path);
+                                       const std::string& nameForLog, ImageLimits limits = {});
+    static std::optional<Image> load(const std::string& path, ImageLimits limits = {});
     bool savePng(const std::string& path) const;
 
 private:

@@ -1,14 +1,15 @@
 #include "engine/storage/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -58,16 +59,57 @@ bool writeWhole(int fd, const std::string& data) {
     size_t left = data.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
         left -= static_cast<size_t>(n);
     }
     return true;
 }
+
+// Writes `data` to a new file `path`, flushed to disk; never over an existing file, nor
+// through a symbolic link.
+bool WriteNewFile(const std::string& path, const std::string& data) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = writeWhole(fd, data) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+// The rename itself reaches the disk once the folder is flushed.
+void FlushFolderOf(const fs::path& file) {
+    if (int dir =
+            ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Only a regular file is ever replaced; an absent one is created.
+bool ReplaceableOrAbsent(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+long long SecondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 }  // namespace
 
-Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) {
-    load();
+Preferences::Preferences(std::string filePath)
+    : Preferences(std::move(filePath), [](const std::string& path) {
+          return ReadRegularFile(path, kMaxFileBytes, Links::Refuse);
+      }) {
+}
+
+Preferences::Preferences(std::string filePath, const Reader& reader) : path_(std::move(filePath)) {
+    load(reader);
 }
 
 std::string Preferences::defaultPath() {
@@ -77,21 +119,44 @@ std::string Preferences::defaultPath() {
     return (base / "brickfire" / "preferences").string();
 }
 
-void Preferences::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !parse(text)) {
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        std::string aside = path_ + ".corrupt-" + std::to_string(stamp);
-        fs::copy_file(path_, aside, fs::copy_options::overwrite_existing, ec);
-        log::error("preferences file \"", path_, "\" cannot be read; kept as \"", aside,
-                   "\", starting with empty preferences");
-        values_.clear();
+void Preferences::load(const Reader& reader) {
+    if (path_.empty()) return;
+    FileContents file = reader(path_);
+    switch (file.status) {
+        case FileStatus::Missing:  // a first start: the first write creates it
+            return;
+        case FileStatus::Read:
+            if (!parse(file.bytes)) keepAside(file.bytes);
+            return;
+        case FileStatus::NotRegular:
+        case FileStatus::TooLarge:
+        case FileStatus::Unreadable:
+            refuse("preferences file \"" + path_ + "\" " + file.problem);
+            return;
     }
+}
+
+void Preferences::refuse(const std::string& why) {
+    refused_ = true;
+    log::error(why, ": it is left as it is, and this run keeps its preferences in memory only");
+}
+
+void Preferences::keepAside(const std::string& bytes) {
+    values_.clear();
+    // A copy of what was read, under a name no other file has.
+    std::string stamp = std::to_string(SecondsNow());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string aside =
+            path_ + ".corrupt-" + stamp + (attempt ? "-" + std::to_string(attempt) : "");
+        if (WriteNewFile(aside, bytes)) {
+            log::error("preferences file \"", path_, "\" is damaged; it was kept as \"", aside,
+                       "\", and the game starts with empty preferences");
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    refuse("preferences file \"" + path_ + "\" is damaged, and no copy of it could be kept (" +
+           std::strerror(errno) + ")");
 }
 
 bool Preferences::parse(const std::string& text) {
@@ -164,30 +229,27 @@ void Preferences::setString(const std::string& key, const std::string& value) {
 }
 
 bool Preferences::save() {
-    if (path_.empty() || !dirty_) return true;
+    if (!writesToFile()) return path_.empty();
+    if (!dirty_) return true;
     std::error_code ec;
     fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        log::error("cannot write preferences to \"", tmp, "\"");
+    if (!ReplaceableOrAbsent(path_)) {
+        refuse("preferences file \"" + path_ + "\" is no longer a regular file");
         return false;
     }
-    bool ok = writeWhole(fd, serialise()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        log::error("cannot store preferences in \"", path_, "\"");
+    std::string tmp = path_ + ".tmp";
+    ::unlink(tmp.c_str());  // a temporary file left by a crash
+    if (!WriteNewFile(tmp, serialise())) {
+        log::error("cannot write preferences to \"", tmp, "\": ", std::strerror(errno));
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        log::error("cannot store preferences in \"", path_, "\": ", std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
-    // The rename itself reaches the disk once the folder is flushed.
-    if (int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
-                         O_RDONLY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    FlushFolderOf(target);
     dirty_ = false;
     return true;
 }

@@ -3,18 +3,33 @@
 // Reads of absent keys give 0 or the empty text. Every write is kept in a file of the
 // user's data folder, which is replaced atomically (a temporary file is written, flushed
 // to disk and renamed over the old one), so a crash leaves the old or the new values.
-// A file that cannot be read is kept aside as a copy, and the store starts empty.
+//
+// The user's progress is never lost: a file that cannot be opened or read (a folder, a
+// device, a FIFO, a symbolic link, no permission, over the size limit) is left exactly as
+// it is, and the store keeps its values in memory for the run without ever writing over
+// it. A file that reads but does not parse is kept aside as a copy and the store starts
+// empty; if no copy can be made, it too is left alone and the store stays in memory.
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
+
+#include "engine/storage/FileReader.h"
 
 namespace engine {
 
 class Preferences {
 public:
+    // A real file holds a few hundred bytes; anything past this is not ours.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+    using Reader = std::function<FileContents(const std::string& path)>;
+
     Preferences() = default;  // in memory only
     explicit Preferences(std::string filePath);
+    // Reads through `reader` instead of the file system (tests give files that fail).
+    Preferences(std::string filePath, const Reader& reader);
 
     int getInt(const std::string& key) const;             // 0 when absent (or a text)
     std::string getString(const std::string& key) const;  // "" when absent (or an int)
@@ -22,9 +37,12 @@ public:
     void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     // Writes pending values to storage. Every write is already stored; this makes sure.
+    // False when they could not be stored (or the file is not to be written).
     bool save();
 
     const std::string& filePath() const { return path_; }
+    // False once the file has been found unusable: the values then live in memory only.
+    bool writesToFile() const { return !path_.empty() && !refused_; }
     size_t size() const { return values_.size(); }
 
     // The default place: $XDG_DATA_HOME/brickfire/preferences (or ~/.local/share/...).
@@ -32,13 +50,16 @@ public:
 
 private:
     using Value = std::variant<int, std::string>;
-    void load();
+    void load(const Reader& reader);
+    void keepAside(const std::string& bytes);
+    void refuse(const std::string& why);
     bool parse(const std::string& text);
     std::string serialise() const;
 
     std::string path_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool refused_ = false;  // the file is left alone; values stay in memory
 };
 
 }  // namespace engine

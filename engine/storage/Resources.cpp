@@ -1,10 +1,9 @@
 #include "engine/storage/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileReader.h"
 
 namespace engine {
 
@@ -19,31 +18,38 @@ bool Resources::safe(const std::string& path) const {
     return true;
 }
 
-std::optional<std::vector<uint8_t>> Resources::read(const std::string& relative) const {
-    std::filesystem::path file = std::filesystem::path(root_) / relative;
+bool Resources::rootIsFolder() const {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+    return std::filesystem::is_directory(root_, ec);
+}
+
+std::optional<std::vector<uint8_t>> Resources::read(const std::string& relative,
+                                                    std::string* problem) const {
+    FileContents file =
+        ReadRegularFile((std::filesystem::path(root_) / relative).string(), kMaxFileBytes);
+    if (file.status != FileStatus::Read) {
+        if (problem) *problem = file.status == FileStatus::Missing ? "is missing" : file.problem;
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>(file.bytes.begin(), file.bytes.end());
 }
 
 bool Resources::exists(const std::string& path) const {
     return safe(path) && std::filesystem::exists(std::filesystem::path(root_) / path);
 }
 
-std::optional<Image> Resources::loadImage(const std::string& path) const {
+std::optional<Image> Resources::loadImage(const std::string& path, ImageLimits limits) const {
     if (!safe(path)) {
         log::error("resource name \"", path, "\" is not allowed");
         return std::nullopt;
     }
-    auto bytes = read(path + ".png");
+    std::string problem;
+    auto bytes = read(path + ".png", &problem);
     if (!bytes) {
-        log::error("picture \"", path, "\" is missing");
+        log::error("picture \"", path, "\" ", problem);
         return std::nullopt;
     }
-    return Image::decode(*bytes, path);
+    return Image::decode(*bytes, path, limits);
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) const {

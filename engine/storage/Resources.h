@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path, below one root folder: "Levels/7" is the picture Levels/7.png,
 // "Localisation/English" the text Localisation/English.xml or .txt. A missing or
-// unreadable resource yields nothing and one log line.
+// unreadable resource yields nothing and one log line. Only regular files of at most
+// kMaxFileBytes are read.
 
 #include <cstdint>
 #include <optional>
@@ -14,17 +15,23 @@ namespace engine {
 
 class Resources {
 public:
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
     explicit Resources(std::string root);
     const std::string& root() const { return root_; }
+    // The root is a folder (it may still lack some resources).
+    bool rootIsFolder() const;
 
-    std::optional<Image> loadImage(const std::string& path) const;       // adds ".png"
+    // Adds ".png"; a picture past `limits` is refused from its header, before decoding.
+    std::optional<Image> loadImage(const std::string& path, ImageLimits limits = {}) const;
     std::optional<std::string> loadText(const std::string& path) const;  // exact, else .xml, .txt
     std::optional<std::vector<uint8_t>> loadBytes(
         const std::string& path) const;  // exact, else .bytes
     bool exists(const std::string& path) const;
 
 private:
-    std::optional<std::vector<uint8_t>> read(const std::string& relative) const;
+    std::optional<std::vector<uint8_t>> read(const std::string& relative,
+                                             std::string* problem = nullptr) const;
     bool safe(const std::string& path) const;
     std::string root_;
 };

@@ -1,6 +1,7 @@
 #include "game/ads/AdTexts.h"
 
 #include "game/localisation/Localisation.h"
+#include "game/localisation/TextKeys.h"
 
 namespace game::AdTexts {
 
@@ -15,25 +16,25 @@ std::string With(const char* key, int value) {
 }  // namespace
 
 std::string Close() {
-    return Localisation::GetString("AdClose");
+    return Localisation::GetString(text::Key("AdClose"));
 }
 std::string CloseIn(int seconds) {
-    return With("AdCloseIn", seconds);
+    return With(text::Key("AdCloseIn"), seconds);
 }
 std::string RewardIn(int seconds) {
-    return With("AdRewardIn", seconds);
+    return With(text::Key("AdRewardIn"), seconds);
 }
 std::string RewardEarned() {
-    return Localisation::GetString("AdRewardEarned");
+    return Localisation::GetString(text::Key("AdRewardEarned"));
 }
 std::string Ad() {
-    return Localisation::GetString("AdLabel");
+    return Localisation::GetString(text::Key("AdLabel"));
 }
 std::string TestAd() {
-    return Localisation::GetString("AdTestLabel");
+    return Localisation::GetString(text::Key("AdTestLabel"));
 }
 std::string WorldIsWaiting(int world) {
-    return With("AdWorldIsWaiting", world);
+    return With(text::Key("AdWorldIsWaiting"), world);
 }
 
 }  // namespace game::AdTexts

@@ -2,18 +2,21 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace game {
 
 void BlowDestroyer::onStart() {
     if (permissionSoundAIDie)
         if (engine::AudioSource* s = SoundDieAI.get()) s->play();
-    start(HideAfterTwoSeconds());
+    start(EndAfterTwoSeconds());
 }
 
-engine::Routine BlowDestroyer::HideAfterTwoSeconds() {
+engine::Routine BlowDestroyer::EndAfterTwoSeconds() {
     co_await engine::WaitSeconds(2);
-    object().setActive(false);
+    // Destroyed, not kept hidden: nothing reuses an explosion, and a level that goes on
+    // for hours would otherwise hold every explosion it ever showed.
+    world().destroy(object());
 }
 
 }  // namespace game

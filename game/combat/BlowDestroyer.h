@@ -1,6 +1,6 @@
 #pragma once
-// On every explosion: its sound, if it has one, and its own end two seconds later. The
-// explosion is deactivated, not destroyed; the level teardown removes it.
+// On every explosion: its sound, if it has one, and its own end two seconds later, when
+// the explosion is destroyed (the level teardown removes those still showing).
 
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::AudioSource> SoundDieAI;
 
     void onStart() override;
-    engine::Routine HideAfterTwoSeconds();
+    engine::Routine EndAfterTwoSeconds();
 };
 
 }  // namespace game

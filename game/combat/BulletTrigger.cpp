@@ -88,8 +88,7 @@ void BulletTrigger::onContactStay(engine::Object& other) {
 
 void BulletTrigger::explode(const engine::Template* explosion) {
     if (!explosion) return;
-    PlaceLevelObject(world(), shared().blowList, *explosion, transform().position(),
-                     transform().rotation());
+    PlaceExplosion(world(), *explosion, transform().position(), transform().rotation());
 }
 
 engine::Routine BulletTrigger::Lock() {

@@ -7,13 +7,18 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
+#include "engine/storage/Preferences.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/AdvertismentManager.h"
+#include "game/ads/Attribution.h"
 #include "game/ads/UlvexPreload.h"
 #include "game/ads/UlvexRewardVideo.h"
 #include "game/ads/UlvexWrapper.h"
 #include "game/content/Assets.h"
 #include "game/content/HouseAds.h"
+#include "game/frontend/PreferenceKeys.h"
+
+#include <filesystem>
 
 namespace game {
 
@@ -49,6 +54,19 @@ void InstallAdvertising(engine::World& world) {
     ResetAds();
     RegisterHouseAds(world.ads());
     AdOverlay::Create(world, &HouseAds(world));
+
+    // The install report, beside the preferences (in memory where they are).
+    engine::Object& report = world.create("Attribution");
+    report.setSurvivesSceneLoad(true);
+    report.setActive(false);
+    auto& attribution = report.add<Attribution>();
+    engine::Preferences& prefs = world.prefs();
+    attribution.consented = [&prefs] { return prefs.getInt(prefs::kAccepted) == 1; };
+    if (!prefs.filePath().empty())
+        attribution.journal = engine::Journal(
+            (std::filesystem::path(prefs.filePath()).parent_path() / Attribution::kJournal)
+                .string());
+    report.setActive(true);
 }
 
 }  // namespace game

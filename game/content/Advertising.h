@@ -10,7 +10,8 @@ class World;
 namespace game {
 
 void AddAdvertising(engine::World& world);
-// The ad overlay and the house ads it serves, once per process (game::Install).
+// The ad overlay with the house ads it serves, and the install report: once per process
+// (game::Install).
 void InstallAdvertising(engine::World& world);
 
 }  // namespace game

@@ -48,7 +48,6 @@ inline constexpr const char* kPauseButtonBigPressed = "pause_button_big_pressed"
 inline constexpr const char* kMenuButton = "menu_button";
 inline constexpr const char* kMenuButtonPressed = "menu_button_pressed";
 inline constexpr const char* kMenuButtonBigPressed = "menu_button_big_pressed";
-inline constexpr const char* kPausePicture = "pause_picture";
 inline constexpr const char* kCartridge[5] = {"cartridge_1", "cartridge_2", "cartridge_3",
                                               "cartridge_4", "cartridge_5"};
 inline constexpr const char* kCurtain = "curtain";

@@ -16,6 +16,7 @@
 #include "game/ads/HouseAdArt.h"
 #include "game/content/Assets.h"
 #include "game/localisation/Localisation.h"
+#include "game/localisation/TextKeys.h"
 
 namespace game {
 
@@ -33,7 +34,9 @@ constexpr Color kGold = Color{1.f, 0.84f, 0.2f, 1};
 constexpr Color kEdge = Color{0.61f, 0.29f, 0.f, 1};  // the brick's own colour
 
 // The worlds' titles and the ground each is made of.
-constexpr const char* kWorldTitle[5] = {"ClassicLevels", "Bonus1", "Bonus2", "Bonus3", "Bonus4"};
+constexpr const char* kWorldTitle[5] = {text::Key("ClassicLevels"), text::Key("Bonus1"),
+                                        text::Key("Bonus2"), text::Key("Bonus3"),
+                                        text::Key("Bonus4")};
 constexpr const char* kWorldGround[5] = {art::kBrickPart, art::kWater, art::kIce, art::kTrees,
                                          art::kSteelPart};
 constexpr Color kWorldSky[5] = {{0.16f, 0.1f, 0.08f, 1},
@@ -153,8 +156,8 @@ void VideoCard(Object& card) {
     engine::World& w = card.world();
     card.get<engine::UiImage>()->color = kWorldSky[0];
     Edges(card, 6);
-    Line(card, "Slogan", Localisation::GetString("AdVideoSlogan"), {0.5f, 1}, {700, 48}, {0, -110},
-         30, kInk, "sans");
+    Line(card, "Slogan", Localisation::GetString(text::Key("AdVideoSlogan")), {0.5f, 1}, {700, 48},
+         {0, -110}, 30, kInk, "sans");
     Object& stage = Node(card, "Stage", {0.5f, 0.5f}, {kTile * kWallColumns, 240}, {0, -40});
     stage.add<engine::UiImage>(nullptr, Color{0.02f, 0.02f, 0.02f, 1}).raycastTarget = false;
     auto& animation = card.add<AdAnimation>();
@@ -228,8 +231,8 @@ void Banner(Object& banner) {
     float textSize = tall ? 22 : std::min(20.f, height * 0.36f);
     if (tall) {
         Line(banner, "Name", "BRICKFIRE", {0.5f, 1}, {280, 40}, {0, -36}, 30, kGold, "pixel");
-        Line(banner, "Slogan", Localisation::GetString("AdBannerSlogan"), {0.5f, 0}, {280, 40},
-             {0, 50}, textSize, kInk, "sans");
+        Line(banner, "Slogan", Localisation::GetString(text::Key("AdBannerSlogan")), {0.5f, 0},
+             {280, 40}, {0, 50}, textSize, kInk, "sans");
         return;
     }
     float left = icon + 20;
@@ -237,7 +240,7 @@ void Banner(Object& banner) {
     Object& words = Node(banner, "Words", {0, 0.5f}, {width, height}, {left + width / 2, 0});
     Line(words, "Name", "BRICKFIRE", {0.5f, 0.5f}, {width, height / 2}, {0, height / 4},
          std::min(textSize, height * 0.3f), kGold, "pixel");
-    Line(words, "Slogan", Localisation::GetString("AdBannerSlogan"), {0.5f, 0.5f},
+    Line(words, "Slogan", Localisation::GetString(text::Key("AdBannerSlogan")), {0.5f, 0.5f},
          {width, height / 2}, {0, -height / 5}, textSize * 0.8f, kInk, "sans");
 }
 

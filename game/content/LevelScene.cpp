@@ -30,6 +30,10 @@
 #include "game/flow/InterfaceLevelsNDLifes.h"
 #include "game/frontend/MenuNavigate.h"
 #include "game/frontend/Pause.h"
+#include "game/localisation/ADSLocalisation.h"
+#include "game/localisation/GameLocalisation.h"
+#include "game/localisation/LocalisedUIText.h"
+#include "game/localisation/TextKeys.h"
 #include "game/world/Loader.h"
 #include "game/world/Map.h"
 
@@ -40,6 +44,7 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
+using text::Key;
 
 constexpr float kFieldSide = 26 * 32.f;         // 832 world units
 constexpr float kFieldCentre = kFieldSide / 2;  // 416
@@ -104,11 +109,28 @@ Object& PressedImage(Object& button, const char* name, const char* sprite) {
     return o;
 }
 
-engine::UiButton& TextButton(Object& parent, const char* name, const char* caption, Vec2 position) {
+// A scene text that carries its key and shows the key's text in the current language.
+engine::UiText& LocalisedText(Object& parent, const char* name, const char* key, Vec2 anchor,
+                              Vec2 size, Vec2 position, float fontSize,
+                              engine::Color colour = engine::Color::white()) {
+    engine::UiText& text = Text(parent, name, key, anchor, size, position, fontSize, colour);
+    text.object().add<LocalisedUIText>();
+    return text;
+}
+
+struct CaptionedButton {
+    engine::UiButton* button;
+    engine::UiText* caption;
+};
+
+// A button with a caption; the caption starts as `key`, for a screen's own localisation
+// to fill in.
+CaptionedButton TextButton(Object& parent, const char* name, const char* key, Vec2 position) {
     engine::UiButton& b = Button(parent, name, art::kButton, kCentre, {180, 56}, position);
     b.pressedSprite = SpriteOf(parent.world(), art::kButtonPressed);
-    Text(b.object(), "Caption", caption, kCentre, {180, 56}, {}, 26, engine::Color::black());
-    return b;
+    engine::UiText& caption =
+        Text(b.object(), "Caption", key, kCentre, {180, 56}, {}, 26, engine::Color::black());
+    return {&b, &caption};
 }
 
 // ---- world space ----
@@ -249,13 +271,19 @@ void AddPauseAndMenuButtons(Object& canvas, LevelUi& ui) {
         false;  // the map and the start screen free them
 }
 
-void AddPausePicture(Object& canvas, LevelUi& ui) {
-    Object& picture = UiNode(canvas, "PauseSprite", kCentre, {240, 60});
-    auto& image = picture.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPausePicture));
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    picture.setActive(false);
-    ui.pausePicture = &picture;
+// The word over the field while paused: red pixel letters in a white outline. Chinese,
+// which the pixel letters cannot write, takes the plain font.
+void AddPauseLabel(Object& canvas, LevelUi& ui) {
+    constexpr float kLetterPixel = 7.5f;  // canvas units; a letter's cell is 8 of them high
+    engine::UiText& word = LocalisedText(canvas, "PauseSprite", Key("Pause"), kCentre, {480, 80},
+                                         {}, 8 * kLetterPixel, engine::Color::rgb8(232, 48, 40));
+    word.font = "pixel";
+    word.outline = engine::Color::white();
+    word.outlineWidth = kLetterPixel / 2;
+    word.object().get<LocalisedUIText>()->AdditionalSettingForUIText = {
+        {Languages::Chinese, "sans", 56}};
+    word.object().setActive(false);
+    ui.pausePicture = &word.object();
 }
 
 // The banner over the field: two curtains that close from the top and the bottom, and the
@@ -291,7 +319,7 @@ void AddMenuPanels(Object& canvas, LevelUi& ui) {
     background.setActive(false);
     Object& chooser = UiNode(canvas, "menuChangeLevel", kCentre, {560, 480});
     chooser.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPanel));
-    Text(chooser, "Title", "Select level", {0.5f, 1}, {500, 50}, {0, -40}, 32);
+    LocalisedText(chooser, "Title", Key("SelectLevel"), {0.5f, 1}, {500, 50}, {0, -40}, 32);
     chooser.setActive(false);
     Object& people = UiFill(canvas, "ButtonsForPeople");
     people.setActive(false);
@@ -303,12 +331,21 @@ void AddMenuPanels(Object& canvas, LevelUi& ui) {
     ui.cartridgeMove = &cartridges;
 }
 
+// Its texts are filled by the offer's own localisation when it first shows; the question
+// has room for two lines.
 void AddContinueOffer(Object& canvas, LevelUi& ui) {
-    Object& offer = UiNode(canvas, "adsMenu", kCentre, {520, 260});
+    Object& offer = UiNode(canvas, "adsMenu", kCentre, {560, 280});
     offer.add<engine::UiImage>(SpriteOf(canvas.world(), art::kPanel));
-    Text(offer, "Question", "Watch a video for one more life?", {0.5f, 1}, {480, 60}, {0, -70}, 28);
-    ui.adsYes = &TextButton(offer, "adsYesBtn", "Yes", {-110, -50});
-    ui.adsNo = &TextButton(offer, "adsNoBtn", "No", {110, -50});
+    engine::UiText& question =
+        Text(offer, "Question", Key("WatchADS"), {0.5f, 1}, {480, 96}, {0, -78}, 28);
+    auto [yes, yesCaption] = TextButton(offer, "adsYesBtn", Key("Yes"), {-110, -60});
+    auto [no, noCaption] = TextButton(offer, "adsNoBtn", Key("No"), {110, -60});
+    ui.adsYes = yes;
+    ui.adsNo = no;
+    auto& texts = offer.add<ADSLocalisation>();
+    texts.adsMenu = engine::refOf(&question);
+    texts.adsYesBtn = engine::refOf(yesCaption);
+    texts.adsNoBtn = engine::refOf(noCaption);
     offer.setActive(false);
     ui.adsMenu = &offer;
 }
@@ -325,7 +362,7 @@ void AddLoading(Object& canvas, LevelUi& ui) {
 LevelUi BuildUi(Object& canvas) {
     LevelUi ui;
     AddPauseAndMenuButtons(canvas, ui);
-    AddPausePicture(canvas, ui);
+    AddPauseLabel(canvas, ui);
     AddLevelBanner(canvas, ui);
     AddMenuPanels(canvas, ui);
     AddContinueOffer(canvas, ui);
@@ -360,6 +397,9 @@ Pause& AddPause(engine::World& world, const LevelUi& ui) {
     auto& menu = o.add<MenuNavigate>();
     menu.scriptPause = engine::refOf(&pause);
     menu.Loading = ui.loading->ref();
+    // The in-game menu's texts; its entries and switches are not on the screen yet, but
+    // its creation already applies the stored sound and big-button settings.
+    o.add<GameLocalisation>();
     return pause;
 }
 

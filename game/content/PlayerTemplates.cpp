@@ -114,8 +114,8 @@ void buildBullet(engine::Object& root) {
     root.add<engine::SpriteRenderer>(root.world().graphics().sprite(art::kBullet));
 }
 
-// An explosion runs once through its tiles and then stays hidden; its BlowDestroyer puts
-// it away two seconds after it started, and plays `sound` when the owner allows it.
+// An explosion runs once through its tiles and then stays hidden; its BlowDestroyer ends
+// it two seconds after it started, and plays `sound` when the owner allows it.
 std::function<void(engine::Object&)> explosion(const char* sprite, int frames, float fps,
                                                const char* sound = nullptr) {
     return [sprite, frames, fps, sound](engine::Object& root) {

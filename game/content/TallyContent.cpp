@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/content/Assets.h"
@@ -18,6 +19,7 @@
 #include "game/flow/HiScore.h"
 #include "game/flow/ScreenScore.h"
 #include "game/localisation/Localisation.h"
+#include "game/localisation/TextKeys.h"
 #include "game/world/Block.h"
 #include "game/world/Loader.h"
 #include "game/world/SharedState.h"
@@ -30,6 +32,7 @@ using engine::Color;
 using engine::Object;
 using engine::TextAlign;
 using engine::Vec2;
+using text::Key;
 
 constexpr float kFieldCentre = 13 * 32.f;  // 416
 constexpr float kScreenSide = 28 * 32.f;   // the field and its border: the console's screen
@@ -46,12 +49,10 @@ constexpr engine::Color32 kLetterColour{156, 74, 0, 255};    // the brick colour
 constexpr float kPointsRight = 290, kPtsLeft = 310, kCountRight = 500, kArrowX = 545, kTankX = 610;
 constexpr float kRowTop = 446, kRowPitch = 90;
 
-// Localised texts are drawn in the pixel letters when every character has one (plain
-// ASCII), and in the sans font otherwise.
-const char* FontFor(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 32 || c > 126) return "sans";
-    return "pixel";
+// Localised texts are drawn in the pixel letters when every character has one (Latin
+// without accents, Cyrillic), and in the sans font otherwise.
+const char* FontFor(engine::World& world, const std::string& text) {
+    return engine::pixelGlyphsMissing(world.graphics(), text).empty() ? "pixel" : "sans";
 }
 
 engine::WorldText& Label(Object& parent, const char* name, Vec2 at, const std::string& text,
@@ -60,7 +61,7 @@ engine::WorldText& Label(Object& parent, const char* name, Vec2 at, const std::s
     o.transform().setPosition({at.x, at.y, 0});
     auto& t = o.add<engine::WorldText>();
     t.text = text;
-    t.font = FontFor(text);
+    t.font = FontFor(parent.world(), text);
     t.height = height;
     t.align = align;
     t.color = colour;
@@ -102,12 +103,13 @@ engine::AudioSource& Sound(Object& parent, const char* name, const char* clip) {
 // ---- the tally ----
 
 void AddHeader(Object& tally, ScreenScore& score) {
-    Caption(tally, "HiScore", {400, 736}, TextAlign::Right, kCaptionColour);
+    Caption(tally, Key("HiScore"), {400, 736}, TextAlign::Right, kCaptionColour);
     score.HiScore =
         engine::refOf(&Value(tally, "HiScore Value", {432, 736}, TextAlign::Left, kValueColour));
-    std::string level = Localisation::GetString("Level") + " " + std::to_string(shared().currLevel);
+    std::string level =
+        Localisation::GetString(Key("Level")) + " " + std::to_string(shared().currLevel);
     Label(tally, "Level", {kFieldCentre, 656}, level, TextAlign::Center, Color::white());
-    Caption(tally, "Points", {400, 576}, TextAlign::Right, kCaptionColour);
+    Caption(tally, Key("Points"), {400, 576}, TextAlign::Right, kCaptionColour);
     Object& all = tally.world().create("AllScore", &tally);
     Value(all, "Text", {432, 576}, TextAlign::Left, kValueColour);
     all.setActive(false);
@@ -120,7 +122,7 @@ void AddKindRow(Object& tally, ScreenScore& score, int kind) {
     std::string n = std::to_string(kind);
     engine::WorldText& points =
         Value(tally, ("Points " + n).c_str(), {kPointsRight, y}, TextAlign::Right);
-    Caption(tally, "Pts", {kPtsLeft, y}, TextAlign::Left);
+    Caption(tally, Key("Pts"), {kPtsLeft, y}, TextAlign::Left);
     Object& count = tally.world().create("Count " + n, &tally);
     Value(count, "Text", {kCountRight, y}, TextAlign::Right);
     count.setActive(false);
@@ -143,7 +145,7 @@ void AddTotal(Object& tally, ScreenScore& score) {
     constexpr float y = kRowTop - 4 * kRowPitch - 6;
     Picture(tally, "Rule", art::kTallyRule, {(kPtsLeft + kArrowX) / 2, y + 48}).size =
         Vec2{kArrowX - kPtsLeft, 4};
-    Caption(tally, "Total", {kPtsLeft + 90, y}, TextAlign::Right);
+    Caption(tally, Key("Total"), {kPtsLeft + 90, y}, TextAlign::Right);
     Object& total = tally.world().create("AllAIDead", &tally);
     Value(total, "Text", {kCountRight, y}, TextAlign::Right);
     score.AllAIDead = total.ref();

@@ -157,8 +157,8 @@ void AITrigger::ShowScore(engine::Vec3 at) {
 
 void AITrigger::Explode(engine::Vec3 at) {
     if (!blow) return;
-    engine::Object& explosion = PlaceLevelObject(
-        world(), shared().blowList, *blow, {at.x + kCellSize, at.y, at.z}, transform().rotation());
+    engine::Object& explosion =
+        PlaceExplosion(world(), *blow, {at.x + kCellSize, at.y, at.z}, transform().rotation());
     // Its first-run step comes later, so the sound it plays there is still switched on here.
     if (auto* blowDestroyer = explosion.get<BlowDestroyer>())
         blowDestroyer->permissionSoundAIDie = true;

@@ -2,6 +2,8 @@
 // The languages a device may report, numbered 0 to 41. A member's name is also the file name
 // of its string table ("Localisation/English.xml"), so the names are spelled exactly so.
 
+#include <string_view>
+
 namespace game {
 
 enum class Languages : int {
@@ -48,5 +50,11 @@ enum class Languages : int {
     Hungarian,
     ChineseTraditional,
 };
+
+inline constexpr int kLanguageCount = 42;
+
+// The member's name as it is spelled in the code ("ChineseTraditional"); "Undefined" for a
+// value outside the enumeration.
+std::string_view LanguageName(Languages language);
 
 }  // namespace game

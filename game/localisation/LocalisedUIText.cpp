@@ -7,8 +7,14 @@
 namespace game {
 
 void LocalisedUIText::onCreate() {
-    if (auto* text = object().get<engine::UiText>())
-        text->text = Localisation::GetString(text->text);
+    CurrentText = object().get<engine::UiText>();
+    if (!CurrentText) return;
+    CurrentText->text = Localisation::GetString(CurrentText->text);
+    for (const auto& setting : AdditionalSettingForUIText) {
+        if (setting.Language != Localisation::GetCurrentLanguage()) continue;
+        if (!setting.FontFile.empty()) CurrentText->font = setting.FontFile;
+        if (setting.FontSize > 0) CurrentText->fontSize = setting.FontSize;
+    }
 }
 
 }  // namespace game

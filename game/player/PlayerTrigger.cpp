@@ -54,9 +54,8 @@ void PlayerTrigger::Die() {
     object().setActive(false);
     if (blow) {
         engine::Vec3 p = transform().position();
-        // Listed with the other explosions so that the level's teardown removes it.
-        PlaceLevelObject(world(), s.blowList, *blow, {p.x + cells::kCellSize, p.y, p.z},
-                         transform().rotation());
+        // Listed with the other explosions so that a teardown within 2 s removes it.
+        PlaceExplosion(world(), *blow, {p.x + cells::kCellSize, p.y, p.z}, transform().rotation());
     }
     if (s.playerLifes < 1) {
         if (LevelReferee* progress = s.gameProgress.get())

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -22,9 +23,14 @@ std::string Loader::PictureName(int levelId, const std::optional<std::string>& c
     return "Levels/" + std::to_string(levelId + WorldOffset(currWorld));
 }
 
+engine::ImageLimits Loader::PictureLimits() {
+    return {cells::kLevelSize, cells::kLevelSize, cells::kLevelSize * cells::kLevelSize};
+}
+
 Grid Loader::GetLevelMap(int levelId) const {
     std::string name = PictureName(levelId, shared().currWorld);
-    std::optional<engine::Image> picture = world().resources().loadImage(name);
+    // A picture larger than a level is refused from its header, before it is decoded.
+    std::optional<engine::Image> picture = world().resources().loadImage(name, PictureLimits());
     if (!picture) {
         engine::log::error("level picture \"", name, "\" cannot be read: nothing is built from it");
         return {};

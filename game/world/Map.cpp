@@ -20,7 +20,7 @@ void Map::LoadLevelGrids() {
     SharedState& s = shared();
     if (Loader* l = loader.get()) {
         s.map = l->GetLevelMap(s.currLevel);
-        s.mapFPlayer = l->GetLevelMap(s.currLevel);
+        s.mapFPlayer = s.map;  // the same picture: decoded once
     } else {
         engine::log::error("the level's map has no loader: the field stays empty");
         s.map = s.mapFPlayer = Grid();

@@ -73,4 +73,11 @@ engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
     return placed;
 }
 
+engine::Object& PlaceExplosion(engine::World& world, const engine::Template& tpl, engine::Vec3 at,
+                               engine::Quat rotation) {
+    ObjectList& list = shared().blowList;
+    std::erase_if(list, [](const engine::Ref<engine::Object>& ref) { return !ref; });
+    return PlaceLevelObject(world, list, tpl, at, rotation);
+}
+
 }  // namespace game

@@ -125,4 +125,10 @@ engine::Object& PlaceLevelObject(engine::World& world, ObjectList& list,
                                  const engine::Template& tpl, engine::Vec3 at,
                                  engine::Quat rotation, engine::Object* parent = nullptr);
 
+// Places an explosion and files it in `blowList`. Explosions end themselves, so the entries
+// of those gone are dropped first: on a level that never ends the list stays as long as
+// the explosions on the field.
+engine::Object& PlaceExplosion(engine::World& world, const engine::Template& tpl, engine::Vec3 at,
+                               engine::Quat rotation);
+
 }  // namespace game

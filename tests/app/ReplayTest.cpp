@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/Replay.h"
 #include "tests/support/TempDir.h"
@@ -96,6 +101,29 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
         EXPECT_FALSE(Parse(c.text, error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
         EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    }
+}
+
+// Nothing that is not a regular file of a sane size is read: an endless device would fill
+// the memory, and a FIFO would block the game for ever.
+TEST(Replay, OnlyARegularFileOfBoundedSizeIsRead) {
+    testing_support::TempDir dir;
+    const std::string fifo = (dir / "fifo").string(), huge = (dir / "huge").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge) << kHeader;
+    std::filesystem::resize_file(huge, ReplayPlayer::kMaxFileBytes + 1);  // sparse: no time
+    struct Case {
+        std::string path;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{{fifo, "is a pipe (FIFO)"},
+                                           {"/dev/zero", "is a device"},
+                                           {dir.path().string(), "is a folder"},
+                                           {huge, "is over 64 MiB"},
+                                           {(dir / "absent").string(), "does not exist"}}) {
+        std::string error;
+        EXPECT_FALSE(ReplayPlayer::load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.path + ": cannot read the replay: it " + c.what);
     }
 }
 

@@ -1,6 +1,7 @@
 // The brickfire program as a player or a script runs it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +20,9 @@ struct ProgramRun {
 };
 
 ProgramRun Brickfire(const std::string& args) {
-    std::string command =
-        std::string(BRICKFIRE_BINARY) + " --assets " + BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
+    // A run that hangs fails the test instead of holding it up for ever.
+    std::string command = "timeout 300 " + std::string(BRICKFIRE_BINARY) + " --assets " +
+                          BRICKFIRE_ASSET_DIR + " " + args + " 2>&1";
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -112,6 +114,46 @@ TEST(Runner, AMalformedReplayStopsWithItsLineNumber) {
     ProgramRun r = Brickfire("--headless --replay " + (dir / "bad.replay").string());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.out.find("bad.replay:2: unknown button \"Jump\""), std::string::npos) << r.out;
+}
+
+// Pausing stops game time; --seconds bounds the run all the same, and the report tells
+// the game time that passed.
+TEST(Runner, APausedGameStillEndsAfterTheSecondsAsked) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "paused.replay") << "brickfire-replay 1 world=1 level=1 seed=1\n"
+                                         << "150 0 0 Pause\n151 0 0 -\n";
+    ProgramRun r = Brickfire("--headless --replay " + (dir / "paused.replay").string() +
+                             " --seconds 10 --report " + (dir / "report.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string json = Read(dir / "report.json");
+    EXPECT_NE(json.find("\"outcome\": \"running\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"frames\": 600,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"game_seconds\": 2.5"), std::string::npos) << json;
+}
+
+// Whatever stands where the preferences file goes, the game plays on.
+TEST(Runner, APreferencesPathThatIsNoFileStillRuns) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (std::string prefs :
+         {(dir / "folder").string(), (dir / "fifo").string(), std::string("/proc/self/mem")}) {
+        ProgramRun r = Brickfire("--headless --world 1 --level 1 --frames 30 --prefs " + prefs);
+        EXPECT_EQ(r.exitCode, 0) << prefs << "\n" << r.out;
+        EXPECT_NE(r.out.find("left as it is"), std::string::npos) << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+}
+
+TEST(Runner, AMissingContentFolderIsOneLineNamingIt) {
+    testing_support::TempDir dir;
+    for (const std::string& folder : {(dir / "nowhere").string(), dir.path().string()}) {
+        ProgramRun r = Brickfire("--headless --world 1 --level 1 --frames 5 --assets " + folder);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        EXPECT_NE(r.out.find("no game content in \"" + folder + "\""), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--assets DIR"), std::string::npos) << r.out;
+    }
 }
 
 // The seed matters below: with seed 6 the bot clears level 1 of world 1 and loses level 2.

@@ -20,7 +20,7 @@ protected:
     // Opens level `level` of world `worldNumber` and runs until play has started.
     void Open(int worldNumber, int level) {
         game::Install(world);
-        game::OpenScene(worldNumber, level);
+        game::OpenScene(world, worldNumber, level);
         world.loadSceneNow(2);
         RunSeconds(2.1);
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
@@ -29,7 +31,9 @@ using engine::Vec2;
 
 constexpr float kSlack = 0.5f;  // pixels a rectangle may pass a bound by, for rounding
 
-// The fonts the game draws texts with, opened once for the test run.
+// The game's own text renderer, drawing into a small picture in memory, and the fonts it
+// draws with, opened once for the test run: texts measure as the game draws them, with the
+// characters the main font lacks (Chinese) taken from the fallback.
 class Fonts {
 public:
     static Fonts& get() {
@@ -37,6 +41,9 @@ public:
         return fonts;
     }
     ~Fonts() {
+        renderer_.reset();
+        if (target_) SDL_DestroyRenderer(target_);
+        if (surface_) SDL_FreeSurface(surface_);
         for (auto& [key, font] : open_)
             if (font) TTF_CloseFont(font);
         if (ready_) TTF_Quit();
@@ -45,13 +52,22 @@ public:
     bool measure(const std::string& line, const std::string& role, int size, int& width,
                  int& lineSkip) {
         TTF_Font* font = open(role == "mono" ? "DejaVuSansMono.ttf" : "DejaVuSans.ttf", size);
-        if (!font || TTF_SizeUTF8(font, line.c_str(), &width, nullptr) != 0) return false;
+        if (!font || !renderer_) return false;
+        const engine::SdlTextRenderer::Block* block = renderer_->render(line, role, size, 0);
+        width = block ? block->width : 0;
         lineSkip = TTF_FontLineSkip(font);
         return true;
     }
 
 private:
-    Fonts() : ready_(TTF_Init() == 0) {}
+    Fonts()
+        : ready_(TTF_Init() == 0),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)),
+          target_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (target_)
+            renderer_ =
+                std::make_unique<engine::SdlTextRenderer>(target_, engine::FontFinder::standard());
+    }
     TTF_Font* open(const std::string& file, int size) {
         auto key = std::make_pair(file, size);
         if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -62,6 +78,9 @@ private:
         return open_[key] = font;
     }
     bool ready_;
+    SDL_Surface* surface_;
+    SDL_Renderer* target_;
+    std::unique_ptr<engine::SdlTextRenderer> renderer_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };
 
@@ -179,7 +198,7 @@ Rect TextExtent(const std::string& text, const std::string& font, float pixelHei
         float lineWidth = 0;
         int measured = 0, skip = 0;
         if (font == "pixel")
-            lineWidth = 0.75f * pixelHeight * static_cast<float>(line.size());  // 6 x 8 cells
+            lineWidth = 0.75f * pixelHeight * static_cast<float>(Utf8Length(line));  // 6 x 8 cells
         else if (Fonts::get().measure(line, font, static_cast<int>(std::lround(pixelHeight)),
                                       measured, skip)) {
             lineWidth = static_cast<float>(measured);

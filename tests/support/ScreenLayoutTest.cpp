@@ -138,6 +138,10 @@ TEST(LayoutCheck, MeasuresTextsAsTheyAreDrawn) {
     EXPECT_GT(testing_support::TextExtent("WWWW", "sans", 20, 0, {}).w,
               testing_support::TextExtent("iiii", "sans", 20, 0, {}).w)
         << "proportional letters, as drawn";
+    EXPECT_EQ(testing_support::TextExtent("ПАУЗА", "pixel", 16, 0, {}).w, 60)
+        << "pixel letters count characters, not bytes";
+    EXPECT_NEAR(testing_support::TextExtent("暂停", "sans", 20, 0, {}).w, 40, 2)
+        << "Chinese from the fallback font, one square each";
 }
 
 }  // namespace

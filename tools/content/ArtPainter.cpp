@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/content/SpriteSource.h"
@@ -16,13 +17,34 @@ namespace tools {
 
 namespace {
 
+// Coordinates and sizes are art pixels; a drawing is at most 2048 on a side, so anything
+// past this is a slip, and would only make the painter loop for ever or overflow.
+constexpr double kLargestNumber = 4096;
+constexpr int kLargestScale = 64;  // of a stamp, or a text's pixels
+
+struct NumberOutOfRange : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct Args {
     std::vector<std::string> words;
     std::string rest;  // the text after the fixed arguments, for text commands
     const SpriteSource& sprites;
     std::string problem;
 
-    double num(size_t i) const { return std::stod(words.at(i)); }
+    double num(size_t i) const {
+        double v = std::stod(words.at(i));
+        if (!std::isfinite(v) || std::abs(v) > kLargestNumber)
+            throw NumberOutOfRange("\"" + words.at(i) + "\"");
+        return v;
+    }
+    // A text's or a stamp's scale: a whole number from 1 to kLargestScale, or 0 if not.
+    int scale(size_t i) {
+        int v = integer(i);
+        if (v >= 1 && v <= kLargestScale) return v;
+        problem = "a scale is a whole number from 1 to " + std::to_string(kLargestScale);
+        return 0;
+    }
     int integer(size_t i) const { return static_cast<int>(std::lround(num(i))); }
     Color32 colour(size_t i) {
         const std::string& w = words.at(i);
@@ -157,8 +179,11 @@ void grille(Raster& c, Args& a) {
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
             double cx = x0 + i * pitch + pitch / 2, cy = y0 + j * pitch + pitch / 2;
-            for (int y = static_cast<int>(cy - r) - 1; y <= cy + r; ++y)
-                for (int x = static_cast<int>(cx - r) - 1; x <= cx + r; ++x)
+            // Only the part of the hole on the canvas is looked at.
+            const int top = std::max(static_cast<int>(cy - r) - 1, 0),
+                      left = std::max(static_cast<int>(cx - r) - 1, 0);
+            for (int y = top; y <= cy + r && y < c.height(); ++y)
+                for (int x = left; x <= cx + r && x < c.width(); ++x)
                     if (distanceToCentre(x, y, cx, cy) <= r) c.set(x, y, col);
         }
     }
@@ -178,11 +203,8 @@ void stamp(Raster& c, Args& a) {
         a.problem = "sprite \"" + art->name + "\" has no frame " + std::to_string(frame);
         return;
     }
-    int scale = a.words.size() > 5 ? a.integer(5) : 1;
-    if (scale < 1) {
-        a.problem = "a stamp's scale is a whole number from 1";
-        return;
-    }
+    int scale = a.words.size() > 5 ? a.scale(5) : 1;
+    if (scale < 1) return;
     c.blit(art->frames[frame].scaled(scale), a.integer(1), a.integer(2), true);
 }
 
@@ -216,21 +238,24 @@ bool forEachGlyphPixel(Args& a, const std::string& text, int x0, int y0, int sca
 }
 
 void text(Raster& c, Args& a) {
-    int scale = a.integer(3);
+    int scale = a.scale(3);
+    if (scale < 1) return;
     Color32 col = a.colour(4);
     forEachGlyphPixel(a, a.rest, a.integer(1), a.integer(2), scale,
                       [&](int x, int y) { c.fillRect(x, y, scale, scale, col); });
 }
 
 void blockText(Raster& c, Args& a) {
-    int cell = a.integer(3);
+    int cell = a.scale(3);
+    if (cell < 1) return;
     Color32 col = a.colour(4);
     forEachGlyphPixel(a, a.rest, a.integer(1), a.integer(2), cell,
                       [&](int x, int y) { c.fillRect(x, y, cell, cell, col); });
 }
 
 void brickText(Raster& c, Args& a) {
-    int cell = a.integer(3);
+    int cell = a.scale(3);
+    if (cell < 1) return;
     const SpriteArt* art = spriteArg(a, 4);
     if (!art) return;
     const Raster& t = art->frames[0];
@@ -317,6 +342,8 @@ bool ArtPainter::run(const std::string& command, Raster& canvas, const SpriteSou
     }
     try {
         info.draw(canvas, args);
+    } catch (const NumberOutOfRange& e) {
+        args.problem = std::string(e.what()) + " lies outside -4096 to 4096";
     } catch (const std::exception&) {
         args.problem = "bad number in \"" + command + "\"";
     }

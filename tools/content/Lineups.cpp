@@ -1,7 +1,8 @@
 #include "tools/content/Lineups.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "tools/content/SourceFile.h"
 
 namespace tools {
 
@@ -38,14 +39,13 @@ std::optional<std::vector<Lineup>> Lineups::parse(const std::string& text, std::
 }
 
 std::optional<std::vector<Lineup>> Lineups::load(const std::string& path, std::string& problem) {
-    std::ifstream in(path);
-    if (!in) {
-        problem = "cannot be read";
+    SourceError error;
+    auto text = ReadSourceFile(path, error);
+    if (!text) {
+        problem = error.message;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), problem);
+    return parse(*text, problem);
 }
 
 }  // namespace tools

@@ -1,5 +1,7 @@
 #include "tools/content/Raster.h"
 
+#include <algorithm>
+
 namespace tools {
 
 Raster::Raster(int width, int height, Color32 fill)
@@ -30,8 +32,10 @@ void Raster::blend(int x, int y, Color32 c) {
 }
 
 void Raster::fillRect(int x, int y, int w, int h, Color32 c) {
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx)
+    // Only the part on the raster: a rectangle far larger costs no more.
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    for (int yy = std::max(y, 0); yy < y1; ++yy)
+        for (int xx = std::max(x, 0); xx < x1; ++xx)
             set(xx, yy, c);
 }
 

@@ -24,12 +24,17 @@ struct Voice {
 };
 
 struct SoundRecipe {
+    // No sound of the game comes near this; a longer one is a slip in the recipe.
+    static constexpr double kMaxSeconds = 60;
+
     int sampleRate = 22050;
     double length = 0;  // 0: until the last voice ends
     double volume = 1;
     bool loop = false;  // the end joins the start without a click
     std::vector<Voice> voices;
 
+    // The recipe, or nothing with `error` naming the line and column at fault. Every number
+    // is finite and in its range, and no voice ends past kMaxSeconds.
     static std::optional<SoundRecipe> parse(const std::string& text, const std::string& fileName,
                                             SourceError& error);
     static std::optional<SoundRecipe> load(const std::string& path, SourceError& error);

@@ -10,6 +10,14 @@ namespace {
 
 constexpr double kLoopJoinSeconds = 0.04;
 
+// A count of samples: a time outside 0 to the longest sound (or not a number) is held to
+// it, so the conversion is defined for any recipe, even one that skipped the checks.
+size_t Samples(double seconds, int sampleRate) {
+    if (!(seconds > 0)) return 0;
+    return static_cast<size_t>(std::min(seconds, SoundRecipe::kMaxSeconds + kLoopJoinSeconds) *
+                               sampleRate);
+}
+
 double envelope(const Voice& v, double t) {
     double gain = 1;
     if (v.attack > 0 && t < v.attack) gain = t / v.attack;
@@ -47,8 +55,8 @@ double SoundSynth::lengthOf(const SoundRecipe& recipe) {
 void SoundSynth::addVoice(const Voice& v, int sampleRate, std::vector<double>& mix) {
     NoiseSource noise;
     double phase = 0, held = noise.next();
-    const size_t first = static_cast<size_t>(v.start * sampleRate);
-    const size_t count = static_cast<size_t>(v.length * sampleRate);
+    const size_t first = Samples(v.start, sampleRate);
+    const size_t count = Samples(v.length, sampleRate);
     for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
         double t = static_cast<double>(i) / sampleRate;
         // The pitch slides evenly in octaves from pitchFrom to pitchTo.
@@ -90,9 +98,9 @@ void SoundSynth::joinLoop(std::vector<double>& mix, size_t loopLength) {
 
 std::vector<int16_t> SoundSynth::render(const SoundRecipe& recipe) {
     const double length = lengthOf(recipe);
-    const size_t loopLength = static_cast<size_t>(length * recipe.sampleRate);
+    const size_t loopLength = Samples(length, recipe.sampleRate);
     const size_t total =
-        loopLength + (recipe.loop ? static_cast<size_t>(kLoopJoinSeconds * recipe.sampleRate) : 0);
+        loopLength + (recipe.loop ? Samples(kLoopJoinSeconds, recipe.sampleRate) : 0);
     std::vector<double> mix(total, 0.0);
     for (const auto& v : recipe.voices) {
         Voice voice = v;

@@ -1,7 +1,8 @@
 #include "tools/content/SourceFile.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/storage/FileReader.h"
 
 namespace tools {
 
@@ -15,14 +16,12 @@ std::string SourceError::text() const {
 }
 
 std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = {path, 0, 0, "cannot be read"};
+    engine::FileContents file = engine::ReadRegularFile(path, kMaxSourceBytes);
+    if (file.status != engine::FileStatus::Read) {
+        error = {path, 0, 0, "cannot be read: it " + file.problem};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(file.bytes);
 }
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 #pragma once
 // The text sources of the content: where a fault in one is, and reading one whole.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,11 @@ struct SourceError {
     std::string text() const;  // "file:line:column: message"
 };
 
-// The whole file, or nothing with `error` saying it cannot be read.
+// The largest source read: far past any level, sprite sheet or sound the game has.
+inline constexpr size_t kMaxSourceBytes = size_t{16} << 20;
+
+// The whole file, or nothing with `error` saying it cannot be read. Only a regular file
+// of at most kMaxSourceBytes is read.
 std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error);
 
 }  // namespace tools

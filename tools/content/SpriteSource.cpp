@@ -11,6 +11,8 @@ namespace tools {
 namespace {
 
 constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
+// Art pixels on a side: twice that in texture pixels is the largest atlas there is.
+constexpr int kMaxDrawingSide = 2048;
 
 std::string trimRight(std::string s) {
     while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
@@ -108,6 +110,7 @@ bool SpriteSource::parseLine(const std::string& line, Block& block) {
 bool SpriteSource::beginBlock(const std::string& line, Block& block) {
     auto w = words(line);
     block = Block{};
+    if (w.empty()) return true;  // a line of other blanks (a form feed, a vertical tab)
     if (w[0] == "colour" && w.size() >= 5 && w[1].size() == 1) {
         int a = w.size() >= 6 ? std::stoi(w[5]) : 255;
         palette_[w[1][0]] =
@@ -131,6 +134,9 @@ bool SpriteSource::beginBlock(const std::string& line, Block& block) {
         block.height = std::stoi(w[3]);
         next = 4;
         if (block.width <= 0 || block.height <= 0) return fail("a drawing needs a size");
+        if (block.width > kMaxDrawingSide || block.height > kMaxDrawingSide)
+            return fail("a drawing is at most " + std::to_string(kMaxDrawingSide) + " x " +
+                        std::to_string(kMaxDrawingSide) + " art pixels");
     } else {
         return fail("expected colour, sprite, draw or glyph, found \"" + line + "\"");
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -14,24 +15,6 @@ namespace {
 constexpr const char* kSansFile = "DejaVuSans.ttf";
 constexpr const char* kMonoFile = "DejaVuSansMono.ttf";
 constexpr const char* kFallbackFile = "wqy-microhei.ttc";  // Chinese, Japanese, Korean
-
-// The next character of UTF-8 text; a broken sequence reads as U+FFFD.
-uint32_t nextCodepoint(const std::string& s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    uint8_t lead = byte(i++);
-    if (lead < 0x80) return lead;
-    int extra = (lead & 0xE0) == 0xC0   ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = lead & (0x3Fu >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = cp << 6 | (byte(i++) & 0x3Fu);
-    }
-    return cp;
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -110,7 +93,7 @@ SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* prim
     std::vector<Run> runs;
     for (size_t i = 0; i < line.size();) {
         size_t from = i;
-        uint32_t cp = nextCodepoint(line, i);
+        uint32_t cp = utf8::Next(line, i);
         TTF_Font* font = primary;
         if (cp == ' ' && !runs.empty())
             font = runs.back().font;  // a space never splits a run

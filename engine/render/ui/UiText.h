@@ -1,5 +1,7 @@
 #pragma once
-// A line of text centred vertically in its element's rectangle.
+// A line of text centred vertically in its element's rectangle (lines split at '\n' are
+// stacked). With an outline colour, the text is first drawn in that colour shifted
+// `outlineWidth` each way (the eight neighbours), then over that in its own colour.
 
 #include <string>
 
@@ -15,6 +17,8 @@ public:
     Color color = Color::white();
     int align = 0;  // -1 left, 0 centre, 1 right
     std::string font = "sans";
+    Color outline{0, 0, 0, 0};  // none while transparent
+    float outlineWidth = 0;     // canvas units
 };
 
 }  // namespace engine

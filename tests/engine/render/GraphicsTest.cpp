@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "tests/support/WorldHelpers.h"
@@ -18,7 +19,8 @@ protected:
             "test",
             "brickfire-atlas 1\ntexture test.png\nppu 1\n"
             "sprite block 0 0 20 20\nsprite sheet 20 0 40 10 0 0\n"
-            "sprite font_48 0 20 12 16\nsprite font_49 12 20 12 16\n");
+            "sprite font_48 0 20 12 16\nsprite font_49 12 20 12 16\n"
+            "sprite font_1055 24 20 12 16\n");
         Object& cam = world.create("camera");
         camera = &cam.add<Camera>();
         camera->orthoSize = 100;
@@ -120,4 +122,21 @@ TEST_F(GraphicsWorld, PixelTextsAreDrawnWithTheAtlasGlyphs) {
     EXPECT_FLOAT_EQ(list.quads[1].corners[2].y - list.quads[1].corners[0].y, 32.f);
     text.font = "sans";
     EXPECT_EQ(world.graphics().buildDrawList().texts.size(), 1u);
+}
+
+// "п" is two bytes of UTF-8 but one letter, drawn with the glyph of its capital "П".
+TEST_F(GraphicsWorld, PixelTextsReadUtf8AndDrawSmallCyrillicLettersAsCapitals) {
+    Object& label = world.create("label");
+    auto& text = label.add<WorldText>();
+    text.text = "п1";
+    text.font = "pixel";
+    text.height = 32;
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 2u);
+    EXPECT_FLOAT_EQ(list.quads[0].source.x, 24.f);              // "П"
+    EXPECT_FLOAT_EQ(list.quads[0].corners[0].x, 100.f - 24.f);  // two letters centred
+    EXPECT_FLOAT_EQ(list.quads[1].corners[0].x, 100.f);
+    EXPECT_EQ(pixelTextSize(world.graphics(), "п1", 32)->x, 48.f);
+    EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "П 10"), "");
+    EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "Пé1ё"), "éё");
 }

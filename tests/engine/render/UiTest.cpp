@@ -111,3 +111,25 @@ TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
     EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 360);
     EXPECT_EQ(list.quads[0].texture, -1);
 }
+
+// The outline is the text drawn first in its colour, shifted each way by its width (in
+// canvas units, scaled to the screen), then the text itself over it.
+TEST_F(UiWorld, AnOutlinedTextIsDrawnShiftedInItsOutlineColourThenInItsOwn) {
+    world.graphics().setScreenSize(2560, 1440);  // the canvas at twice its size
+    Object& label = world.create("label", canvas);
+    label.add<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 40});
+    auto& text = label.add<UiText>();
+    text.text = "PAUSE";
+    text.color = Color::rgb8(232, 48, 40);
+    text.outline = Color::white();
+    text.outlineWidth = 2;
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.texts.size(), 9u);
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.x, 1280 - 4);
+    EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 720 - 4);
+    EXPECT_FLOAT_EQ(list.texts[7].anchor.x, 1280 + 4);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(list.texts[i].color, Color::white()) << i;
+    EXPECT_EQ(list.texts[8].color, text.color);
+    EXPECT_FLOAT_EQ(list.texts[8].anchor.x, 1280);
+}

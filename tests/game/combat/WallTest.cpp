@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BlowDestroyer.h"
@@ -170,10 +171,11 @@ TEST_F(TerrainTest, WaterScrollsItsTextureOnGameTime) {
     EXPECT_NEAR(surface.get<game::Water>()->uvOffset.x, 0.5f, 1e-3f);
 }
 
-TEST_F(TerrainTest, AnExplosionHidesItselfAfterTwoSecondsWithItsSoundIfAllowed) {
+TEST_F(TerrainTest, AnExplosionEndsItselfAfterTwoSecondsWithItsSoundIfAllowed) {
     for (bool loud : {false, true}) {
         SCOPED_TRACE(loud);
         engine::Object& blow = world.create("Blow");
+        engine::Ref<engine::Object> held = blow.ref();
         auto& sound = blow.add<engine::AudioSource>();
         sound.clip = loud ? "loud" : "quiet";
         auto& destroyer = blow.add<game::BlowDestroyer>();
@@ -182,10 +184,26 @@ TEST_F(TerrainTest, AnExplosionHidesItselfAfterTwoSecondsWithItsSoundIfAllowed) 
         Step();
         EXPECT_EQ(sounds.heard(sound.clip), loud);
         RunSeconds(1.9);
+        ASSERT_TRUE(held);
         EXPECT_TRUE(blow.activeSelf());
         RunSeconds(0.2);
-        EXPECT_FALSE(blow.activeSelf());
+        EXPECT_FALSE(held);  // gone, not kept hidden
     }
+}
+
+// A level can go on for hours: what its explosions leave behind must not grow with them.
+TEST_F(TerrainTest, ExplosionsLeaveNothingBehindOnALevelThatGoesOn) {
+    engine::Template blowTemplate("Blow",
+                                  [](engine::Object& root) { root.add<game::BlowDestroyer>(); });
+    const size_t before = world.objectCount();
+    for (int second = 0; second < 60; ++second) {
+        for (int i = 0; i < 5; ++i)
+            game::PlaceExplosion(world, blowTemplate, {}, engine::Quat::identity());
+        RunSeconds(1);
+    }
+    RunSeconds(2.1);
+    EXPECT_EQ(world.objectCount(), before);
+    EXPECT_LE(game::shared().blowList.size(), 15u);  // at most those of the last two seconds
 }
 
 }  // namespace

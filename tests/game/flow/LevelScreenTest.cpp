@@ -21,7 +21,7 @@ class LevelScreenTest : public GameWorld {
 protected:
     void Open(int worldNumber, int level, bool chosen = true) {
         game::Install(world);
-        game::OpenScene(worldNumber, level);
+        game::OpenScene(world, worldNumber, level);
         shared().LevelSelected = chosen;
         world.loadSceneNow(2);
         start = world.find("GameStart")->get<game::GameStart>();

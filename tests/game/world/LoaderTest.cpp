@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include "engine/core/Template.h"
 #include "game/world/Loader.h"
+
 #include "tests/support/GameWorld.h"
+#include "tests/support/PngBytes.h"
 
 namespace {
 
@@ -80,6 +84,18 @@ TEST_F(LoaderTest, AMissingPictureGivesAnEmptyGridAndNamesThePicture) {
     game::Grid grid = MakeLoader(game::LevelBlocks()).GetLevelMap(5);
     EXPECT_TRUE(grid.empty());
     EXPECT_TRUE(log.contains("Levels/75"));
+}
+
+// The size is read from the picture's header: a huge picture is refused without decoding
+// it (this one holds almost no data, so decoding it would fail with another message).
+TEST_F(LoaderTest, APictureLargerThanALevelIsRefusedFromItsHeader) {
+    std::filesystem::create_directories(dir / "Levels");
+    const testing_support::Bytes huge = testing_support::PngClaimingSize(20000, 20000);
+    std::ofstream(dir / "Levels/3.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<long>(huge.size()));
+    LogCapture log;
+    EXPECT_TRUE(MakeLoader(game::LevelBlocks()).GetLevelMap(3).empty());
+    EXPECT_TRUE(log.contains("\"Levels/3\" is 20000 x 20000, larger than the 26 x 26"));
 }
 
 TEST_F(LoaderTest, EveryCellTemplateCarriesTheBlockItIsListedWith) {

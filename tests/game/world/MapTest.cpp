@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Template.h"
@@ -133,6 +134,15 @@ TEST_F(MapTest, ABrokenPictureGivesAnEmptyFieldAndNamesThePicture) {
         EXPECT_EQ(shared().mapFPlayer, game::Grid(26, 26));
         EXPECT_TRUE(shared().allObject.empty());
     }
+}
+
+TEST_F(MapTest, TheLevelPictureIsReadOnceForBothGrids) {
+    LogCapture log;
+    OpenLevel(6, "2");  // no picture: each read of it says so twice (the file, the loader)
+    EXPECT_EQ(std::count_if(
+                  log.lines.begin(), log.lines.end(),
+                  [](const std::string& l) { return l.find("Levels/41") != std::string::npos; }),
+              2);
 }
 
 TEST_F(MapTest, AfterTheLastLevelOfTheLastWorldNothingIsBuilt) {

@@ -73,7 +73,6 @@ std::map<std::string, Size> expectedSprites() {
                   {"menu_button_pressed", {24, 24}},
                   {"pause_button_big_pressed", {36, 36}},
                   {"menu_button_big_pressed", {36, 36}},
-                  {"pause_picture", {64, 16}},
                   {"curtain", {16, 16}},
                   {"loading", {64, 16}},
                   {"panel", {32, 32}},

@@ -68,22 +68,39 @@ TEST(SoundSynth, ALoopEndsWhereItStartsEvenMidPeriod) {
     EXPECT_LT(largest, 1000);  // a triangle at 100 Hz moves in small steps
 }
 
-TEST(SoundRecipe, RefusesBadLinesNamingTheLine) {
+TEST(SoundRecipe, RefusesBadLinesNamingTheLineAndColumn) {
     struct Case {
         std::string text, expected;
-        int line;
+        int line, column;
     };
-    for (const Case& c :
-         {Case{"voice sine length 1\n", "unknown wave", 1},
-          Case{"rate 22050\nvoice square colour 3\n", "unknown setting \"colour\"", 2},
-          Case{"voice square length x\n", "bad number", 1},
-          Case{"rate 8000\n", "22050 or 44100", 1},
-          Case{"tune square notes H4/4\n", "unknown note", 1},
-          Case{"tune square notes C4\n", "no /length", 1}, Case{"drum 1\n", "expected rate", 1}}) {
+    for (const Case& c : {
+             Case{"voice sine length 1\n", "unknown wave", 1, 7},
+             Case{"rate 22050\nvoice square colour 3\n", "unknown setting \"colour\"", 2, 14},
+             Case{"voice square length x\n", "\"x\" is not a number", 1, 21},
+             Case{"rate 8000\n", "22050 or 44100", 1, 6},
+             Case{"rate 22050x\n", "not a number", 1, 6},
+             Case{"tune square notes H4/4\n", "unknown note", 1, 19},
+             Case{"tune square notes C4\n", "no /length", 1, 19},
+             Case{"drum 1\n", "expected rate", 1, 1},
+             // Each of these once reached the synthesiser: an abort, or a conversion
+             // of a number that fits no sample count.
+             Case{"voice square length inf\n", "\"inf\" is not a number", 1, 21},
+             Case{"voice square length 1e999\n", "not a number", 1, 21},
+             Case{"voice square pitch nan\n", "not a number", 1, 20},
+             Case{"voice square start -1\n", "from 0 to 60", 1, 20},
+             Case{"voice square length 0\n", "above 0", 1, 21},
+             Case{"voice square pitch 0\n", "above 0", 1, 20},
+             Case{"voice square start 50 length 20\n", "past 60 seconds", 1, 1},
+             Case{"tune square notes C4/1e-300\n", "past 60 seconds", 1, 19},
+             Case{"tune square notes C4/0\n", "above 0", 1, 22},
+             Case{"tune square tempo 0 notes C4/4\n", "above 0", 1, 19},
+             Case{"length 1e300\n", "at most 60", 1, 8},
+         }) {
         SourceError error;
         EXPECT_FALSE(SoundRecipe::parse(c.text, "s.txt", error)) << c.text;
-        EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c.expected), std::string::npos) << c.text << error.message;
         EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.column, c.column) << c.text;
     }
     SourceError error;
     EXPECT_FALSE(SoundRecipe::parse("# only a comment\n", "s.txt", error));

@@ -73,6 +73,15 @@ TEST(SpriteSource, DrawsRecipesAndBorrowsEarlierSprites) {
     EXPECT_EQ(pad->frames[1].at(7, 7), (Color32{255, 0, 0, 255}));  // kept from the first frame
 }
 
+// Found by fuzzing: a line of blanks other than spaces and tabs read a word that was not there.
+TEST(SpriteSource, ALineOfOtherBlanksIsABlankLine) {
+    SpriteSource source;
+    SourceError error;
+    EXPECT_TRUE(source.parse(kPalette + "\v\n\f\nsprite a\nr\nend\n", "s.txt", error))
+        << error.text();
+    EXPECT_TRUE(source.find("a"));
+}
+
 TEST(SpriteSource, RefusesBadSourcesNamingTheLine) {
     struct Case {
         std::string text, expected;
@@ -87,6 +96,10 @@ TEST(SpriteSource, RefusesBadSourcesNamingTheLine) {
           Case{"draw a 4 4\n  disc 1 2\nend\n", "needs 4 arguments", 6, 0},
           Case{"draw a 4 4\n  disc 1 2 x r\nend\n", "bad number", 6, 0},
           Case{"draw a 4 4\n  stamp 0 0 nothing\nend\n", "unknown sprite", 6, 0},
+          Case{"draw a 5000 4\nend\n", "at most 2048 x 2048", 4, 0},
+          // Found by fuzzing: a number this large overflowed the conversion to a pixel.
+          Case{"draw a 4 4\n  grille 0 0 1 1 1 5e9 r\nend\n", "outside -4096 to 4096", 6, 0},
+          Case{"draw a 4 4\n  blocktext 0 0 100 r A\nend\n", "from 1 to 64", 6, 0},
           Case{"picture a\n", "expected colour", 4, 0}}) {
         SpriteSource source;
         SourceError error;

@@ -1,0 +1,76 @@
+#pragma once
+// Every key the game looks up in its string tables, in one list: the keys the code asks for
+// and the keys that scene texts carry. The build checks each table under
+// assets/localisation/ against this list and fails on a table that lacks one.
+//
+// Code and scenes name a key through `Key("...")`, which compiles only for a key of the list:
+// a new text adds its key here (with where it shows) and an entry to every table.
+
+#include <string_view>
+
+namespace game::text {
+
+struct TextKey {
+    std::string_view key;
+    std::string_view shownIn;  // for the people who translate it
+};
+
+inline constexpr TextKey kTextKeys[] = {
+    // Looked up by the code.
+    {"On", "the state of a switch (sound, vibration, big buttons): main menu, in-game menu"},
+    {"Off", "the state of a switch (sound, vibration, big buttons): main menu, in-game menu"},
+    {"Sound", "caption of the sound switch; in the in-game menu followed by \": \" and On/Off"},
+    {"Vibro", "caption of the vibration switch; in the in-game menu followed by \": \" and On/Off"},
+    {"bigButtons", "caption of the big-buttons switch, followed by \": \" and On/Off"},
+    {"Passed", "main menu: caption of the share of levels cleared"},
+    {"Score", "main menu: caption of the high score"},
+    {"SelectCartridge", "main menu: caption over the cartridges"},
+    {"CloseGame", "main menu: the question before the app quits; in-game menu: an entry"},
+    {"Yes", "answer of a question (quit, replay, exit to menu, the video offer)"},
+    {"No", "answer of a question (quit, replay, exit to menu, the video offer)"},
+    {"Menu", "in-game menu: its title"},
+    {"Resume", "in-game menu: back to the game"},
+    {"PlayAgain", "in-game menu: replay the level; followed by \"?\" it is the replay question"},
+    {"SelectLevel", "in-game menu: open the level chooser; the level chooser's title"},
+    {"SelectAnotherWorld", "in-game menu: back to the cartridge choice"},
+    {"ExitToMenu", "in-game menu: the question before leaving for the main menu"},
+    {"ClassicLevels", "in-game menu: the title of world 1"},
+    {"Bonus1", "in-game menu: the title of world 2 (water and islands)"},
+    {"Bonus2", "in-game menu: the title of world 3 (ice fields)"},
+    {"Bonus3", "in-game menu: the title of world 4 (forest)"},
+    {"Bonus4", "in-game menu: the title of world 5 (steel fortresses)"},
+    {"WatchADS", "the offer of one more life for watching a video"},
+    // Carried by scene texts.
+    {"Pause", "level screen: the word over the field while the game is paused"},
+    // The score tally after a level, in capitals: short, as the columns are narrow.
+    {"HiScore", "score tally: caption of the best score, at the top"},
+    {"Level", "score tally: followed by a space and the level's number"},
+    {"Points", "score tally: caption of the player's score"},
+    {"Pts", "score tally: after the points of each enemy kind, \"100 PTS\"; 4 letters at most"},
+    {"Total", "score tally: caption of the count of all enemies destroyed"},
+    // The ads' frames and the house ads.
+    {"AdLabel", "ads: the small label on every ad; a word or two"},
+    {"AdTestLabel", "ads: the label on an ad of the network's test units"},
+    {"AdClose", "ads: the close button of a full-screen ad; one short word"},
+    {"AdCloseIn", "ads: before an interstitial can be closed; {0} is the seconds left"},
+    {"AdRewardIn", "ads: a rewarded video's countdown; {0} is the seconds left"},
+    {"AdRewardEarned", "ads: a rewarded video has played to its end"},
+    {"AdWorldIsWaiting", "house ad: the invitation to a world; {0} is the world's number"},
+    {"AdVideoSlogan", "house ad: the line over the rewarded video's tank"},
+    {"AdBannerSlogan",
+     "house ad: the banner's line under the game's name; short, banners are small"},
+};
+
+constexpr bool IsTextKey(std::string_view key) {
+    for (const TextKey& k : kTextKeys)
+        if (k.key == key) return true;
+    return false;
+}
+
+// `key` itself; a key missing from kTextKeys does not compile.
+consteval const char* Key(const char* key) {
+    if (!IsTextKey(key)) throw "not a text key: add it to kTextKeys and to every string table";
+    return key;
+}
+
+}  // namespace game::text
