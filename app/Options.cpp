@@ -24,6 +24,7 @@ bool size(const std::string& text, int& w, int& h) {
 std::string usage() {
     return "usage: brickfire [options]\n"
            "  --world W --level L   open level L (1-35) of world W (1-5) directly\n"
+           "                        (without them the game starts at its first screen)\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
            "  --play-on             headless: play on after a level, until the main menu\n"
@@ -35,8 +36,9 @@ std::string usage() {
            "  --fullscreen          start in fullscreen\n"
            "  --screenshot FILE --frames N   save frame N as PNG and exit\n"
            "  --frames N            stop after N frames\n"
-           "  --record FILE         write the input of the game to FILE (with --world, --level)\n"
-           "  --replay FILE         play back the game recorded in FILE (its world, level, seed)\n"
+           "  --record FILE         write the input of the game to FILE (with --replay: the\n"
+           "                        replayed game again, in the current format)\n"
+           "  --replay FILE         play back the game recorded in FILE (from its own start)\n"
            "  --lang CODE           language instead of the system's (en, ru, de, ...)\n"
            "  --renderer NAME       software, accelerated, or an SDL render driver\n"
            "  --prefs FILE          preferences file (default: the user's data folder; none "
@@ -170,10 +172,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--screenshot needs the window: leave out --headless";
         return std::nullopt;
     }
-    if (o.record && o.replay) {
-        error = "--record and --replay cannot be used together";
-        return std::nullopt;
-    }
     if (o.replay && o.autoplay) {
         error = "--replay plays the recorded input: leave out --autoplay";
         return std::nullopt;
@@ -184,10 +182,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.score && !o.world && !o.replay) {
         error = "--score needs --world and --level";
-        return std::nullopt;
-    }
-    if (o.record && !o.world) {
-        error = "--record needs --world and --level";
         return std::nullopt;
     }
     return o;

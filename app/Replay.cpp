@@ -2,6 +2,8 @@
 
 #include "engine/adnetwork/AdNetworkSettings.h"
 
+#include "engine/storage/PercentEscape.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -54,6 +56,13 @@ char KindLetter(engine::PointerEvent::Kind kind) {
     return 'm';
 }
 
+std::string KnownButtons() {
+    std::string names;
+    for (const auto& [button, name] : engine::kRecordedButtons)
+        names += std::string(names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 bool ReadButtons(const std::string& text, uint32_t& held, std::string& error) {
     held = 0;
     if (text == "-") return true;
@@ -70,7 +79,7 @@ bool ReadButtons(const std::string& text, uint32_t& held, std::string& error) {
                 known = true;
             }
         if (!known) {
-            error = "unknown button \"" + name + "\" (expected Fire1, Fire2, Back, Pause or -)";
+            error = "unknown button \"" + name + "\" (expected " + KnownButtons() + " or -)";
             return false;
         }
     }
@@ -103,38 +112,41 @@ bool ReadPointer(const std::string& token, engine::PointerEvent& e, std::string&
     return std::isfinite(e.position.x) && std::isfinite(e.position.y);
 }
 
+// "f0" / "f1": the focus lost / gained; "p1" / "p0": the app paused / resumed.
+bool ReadNotice(const std::string& token, engine::AppNotice& n) {
+    if (token.size() != 2 || (token[0] != 'f' && token[0] != 'p') ||
+        (token[1] != '0' && token[1] != '1'))
+        return false;
+    n.kind = token[0] == 'f' ? engine::AppNotice::Kind::Focus : engine::AppNotice::Kind::Pause;
+    n.value = token[1] == '1';
+    return true;
+}
+
 bool ReadAxis(const std::string& text, float& out) {
     return ReadNumber(text, out) && std::isfinite(out) && out >= -1.f && out <= 1.f;
 }
 
-bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
-    std::vector<std::string> w = Words(line);
-    error = std::string("the first line must be \"") + kMagic +
-            " 1 world=W level=L seed=N [score=S] [ads=A]\"";
-    if (w.size() < 5 || w.size() > 7 || w[0] != kMagic) return false;
-    if (w[1] != "1") {
-        error = "replay format version " + w[1] + " is not known (this game reads version 1)";
+// "key=value" words of a header, into `out` (a number, or a size "WxH", or a text).
+bool Field(const std::string& word, const char* key, std::string& value) {
+    std::string prefix = std::string(key) + "=";
+    if (word.rfind(prefix, 0) != 0) return false;
+    value = word.substr(prefix.size());
+    return true;
+}
+
+bool ReadSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    return x != std::string::npos && ReadNumber(std::string_view(text).substr(0, x), w) &&
+           ReadNumber(std::string_view(text).substr(x + 1), h) && w >= 160 && h >= 120 &&
+           w <= 16384 && h <= 16384;
+}
+
+bool ReadLevel(ReplayHeader& h, std::string& error) {
+    if (h.world.has_value() != h.level.has_value()) {
+        error = "world and level go together";
         return false;
     }
-    auto field = [](const std::string& word, const char* key, auto& out) {
-        std::string prefix = std::string(key) + "=";
-        return word.rfind(prefix, 0) == 0 &&
-               ReadNumber(std::string_view(word).substr(prefix.size()), out);
-    };
-    if (!field(w[2], "world", h.world) || !field(w[3], "level", h.level) ||
-        !field(w[4], "seed", h.seed))
-        return false;
-    for (size_t i = 5; i < w.size(); ++i) {
-        if (w[i].rfind("ads=", 0) == 0 && h.ads.empty()) {
-            std::string why;
-            h.ads = w[i].substr(4);
-            if (engine::AdNetworkSettings::Parse(h.ads, why)) continue;
-            error = "ads=" + h.ads + ": " + why;
-            return false;
-        }
-        if (i != 5 || !field(w[i], "score", h.score)) return false;
-    }
-    if (h.world < 1 || h.world > 5 || h.level < 1 || h.level > 35) {
+    if (h.world && (*h.world < 1 || *h.world > 5 || *h.level < 1 || *h.level > 35)) {
         error = "world must be 1 to 5 and level 1 to 35";
         return false;
     }
@@ -145,6 +157,96 @@ bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
     return true;
 }
 
+// A score=S value; `error` stays as it is when the text is no number.
+bool ReadScore(const std::string& text, ReplayHeader& h, std::string& error) {
+    if (!ReadNumber(text, h.score)) return false;
+    if (h.score < 0) {
+        error = "the score must not be negative";
+        return false;
+    }
+    return true;
+}
+
+bool ReadHeaderV1(const std::vector<std::string>& w, ReplayHeader& h, std::string& error) {
+    error =
+        std::string("the first line must be \"") + kMagic + " 1 world=W level=L seed=N [score=S]\"";
+    std::string world, level, seed, score;
+    int wv = 0, lv = 0;
+    if ((w.size() != 5 && w.size() != 6) || !Field(w[2], "world", world) ||
+        !Field(w[3], "level", level) || !Field(w[4], "seed", seed) || !ReadNumber(world, wv) ||
+        !ReadNumber(level, lv) || !ReadNumber(seed, h.seed) ||
+        (w.size() == 6 && !Field(w[5], "score", score)))
+        return false;
+    if (w.size() == 6 && !ReadScore(score, h, error)) return false;
+    h.world = wv;
+    h.level = lv;
+    return ReadLevel(h, error);
+}
+
+bool ReadHeaderV2(const std::vector<std::string>& w, ReplayHeader& h, std::string& error) {
+    bool seed = false;
+    for (size_t i = 2; i < w.size(); ++i) {
+        std::string v;
+        int n = 0, width = 0, height = 0;
+        if (Field(w[i], "seed", v) && ReadNumber(v, h.seed)) {
+            seed = true;
+        } else if (Field(w[i], "screen", v) && ReadSize(v, width, height)) {
+            h.width = width;
+            h.height = height;
+        } else if (Field(w[i], "lang", v) && !v.empty()) {
+            h.language = v;
+        } else if (Field(w[i], "world", v) && ReadNumber(v, n)) {
+            h.world = n;
+        } else if (Field(w[i], "level", v) && ReadNumber(v, n)) {
+            h.level = n;
+        } else if (Field(w[i], "score", v)) {
+            error = "\"" + w[i] + "\" is not a score";
+            if (!ReadScore(v, h, error)) return false;
+        } else if (Field(w[i], "ads", v)) {
+            std::string why;
+            if (!engine::AdNetworkSettings::Parse(v, why)) {
+                error = w[i] + ": " + why;
+                return false;
+            }
+            h.ads = v;
+        } else {
+            error = "\"" + w[i] +
+                    "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L, score=S, "
+                    "ads=A";
+            return false;
+        }
+    }
+    if (!seed || !h.width || !h.language) {
+        error = "the header needs seed=N, screen=WxH and lang=CODE";
+        return false;
+    }
+    h.prefs.emplace();
+    return ReadLevel(h, error);
+}
+
+bool ReadHeader(const std::string& line, ReplayHeader& h, std::string& error) {
+    std::vector<std::string> w = Words(line);
+    error = std::string("the first line must be \"") + kMagic + " 2 seed=N screen=WxH lang=CODE\"";
+    if (w.size() < 2 || w[0] != kMagic) return false;
+    if (w[1] == "1") return ReadHeaderV1(w, h, error);
+    if (w[1] == "2") return ReadHeaderV2(w, h, error);
+    error = "replay format version " + w[1] + " is not known (this game reads versions 1 and 2)";
+    return false;
+}
+
+bool ReadPref(const std::vector<std::string>& w, engine::Preferences::Entry& e,
+              std::string& error) {
+    error = "a preference is \"pref i KEY NUMBER\" or \"pref s KEY [TEXT]\"";
+    if (w.size() < 3 || w.size() > 4 || !engine::percentUnescape(w[2], e.key)) return false;
+    if (w[1] == "i") {
+        int n = 0;
+        if (w.size() != 4 || !ReadNumber(w[3], n)) return false;
+        e.number = n;
+        return true;
+    }
+    return w[1] == "s" && (w.size() == 3 || engine::percentUnescape(w[3], e.text));
+}
+
 }  // namespace
 
 std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
@@ -153,6 +255,9 @@ std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
     for (const engine::PointerEvent& e : input.pointers)
         line += std::string(" ") + KindLetter(e.kind) + std::to_string(e.pointer) + ":" +
                 Number(e.position.x) + "," + Number(e.position.y);
+    for (const engine::AppNotice& n : input.notices)
+        line += std::string(" ") + (n.kind == engine::AppNotice::Kind::Focus ? "f" : "p") +
+                (n.value ? "1" : "0");
     return line;
 }
 
@@ -164,23 +269,36 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
         error = "cannot write the replay \"" + path + "\"";
         return false;
     }
-    out_ << kMagic << " 1 world=" << h.world << " level=" << h.level << " seed=" << h.seed;
+    out_ << kMagic << " 2 seed=" << h.seed << " screen=" << h.width.value_or(1280) << "x"
+         << h.height.value_or(720) << " lang=" << h.language.value_or("en");
+    if (h.world) out_ << " world=" << *h.world << " level=" << h.level.value_or(1);
     if (h.score) out_ << " score=" << h.score;
     if (!h.ads.empty()) out_ << " ads=" << h.ads;
     out_ << "\n";
+    for (const engine::Preferences::Entry& e :
+         h.prefs.value_or(std::vector<engine::Preferences::Entry>{})) {
+        if (e.number)
+            out_ << "pref i " << engine::percentEscape(e.key) << " " << *e.number << "\n";
+        else
+            out_ << "pref s " << engine::percentEscape(e.key)
+                 << (e.text.empty() ? "" : " " + engine::percentEscape(e.text)) << "\n";
+    }
     return true;
 }
 
 void ReplayRecorder::record(uint64_t frame, const engine::InputFrame& input) {
     // Only the held state carries over between lines; pointer events are the frame's own.
     engine::InputFrame held = input;
-    held.buttons &= engine::bit(engine::Button::Fire1) | engine::bit(engine::Button::Fire2) |
-                    engine::bit(engine::Button::Back) | engine::bit(engine::Button::Pause);
+    uint32_t recorded = 0;
+    for (const auto& [button, name] : engine::kRecordedButtons)
+        recorded |= engine::bit(button);
+    held.buttons &= recorded;
     bool changed = held.horizontal != last_.horizontal || held.vertical != last_.vertical ||
                    held.buttons != last_.buttons;
-    if (!changed && input.pointers.empty()) return;
+    if (!changed && input.pointers.empty() && input.notices.empty()) return;
     out_ << FormatReplayLine(frame, held) << "\n";
     held.pointers.clear();
+    held.notices.clear();
     last_ = held;
 }
 
@@ -223,6 +341,14 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
         std::vector<std::string> w = Words(line);
         if (w.empty()) return fail("empty line");
         if (player.end_) return fail("nothing may follow the \"end\" line");
+        if (w[0] == "pref") {
+            engine::Preferences::Entry e;
+            if (!player.header_.prefs) return fail("preferences come only in version 2 files");
+            if (!player.lines_.empty()) return fail("preferences come before the first frame");
+            if (!ReadPref(w, e, why)) return fail(why);
+            player.header_.prefs->push_back(std::move(e));
+            continue;
+        }
         if (w[0] == "end") {
             uint64_t end = 0;
             if (w.size() != 2 || !ReadNumber(w[1], end) || end < lastFrame)
@@ -243,6 +369,11 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
             return fail("vertical axis \"" + w[2] + "\" is not a number from -1 to 1");
         if (!ReadButtons(w[3], l.input.buttons, why)) return fail(why);
         for (size_t k = 4; k < w.size(); ++k) {
+            engine::AppNotice n;
+            if (ReadNotice(w[k], n)) {
+                l.input.notices.push_back(n);
+                continue;
+            }
             engine::PointerEvent e;
             if (!ReadPointer(w[k], e, why)) return fail(why);
             l.input.pointers.push_back(e);
@@ -258,11 +389,13 @@ engine::InputFrame ReplayPlayer::frame(uint64_t frame) {
     while (next_ < lines_.size() && lines_[next_].frame < frame) {  // frames the caller skipped
         held_ = lines_[next_++].input;
         held_.pointers.clear();
+        held_.notices.clear();
     }
     if (next_ < lines_.size() && lines_[next_].frame == frame) {
         out = lines_[next_].input;
         held_ = out;
         held_.pointers.clear();
+        held_.notices.clear();
         ++next_;
         return out;
     }

@@ -1,21 +1,30 @@
 #pragma once
 // Replays: the input of a game, written frame by frame as it is played, and read back so
-// that the same seed and the same input play the same game again. The file is text:
+// that the same start and the same input play the same game again. The file is text:
 //
-//     brickfire-replay 1 world=1 level=3 seed=7
+//     brickfire-replay 2 seed=7 screen=1280x720 lang=en world=1 level=3
+//     pref i Accepted 1
+//     pref s Sound 01
 //     12 0 1 -
-//     40 0.5 1 Fire1,Pause d0:640,360.5 u0:640,360.5
+//     40 0.5 1 Fire1,Enter d0:640,360.5 u0:640,360.5
 //     end 600
 //
-// The header may end with "score=S", the game's score as the level opened (--score), and
-// "ads=A", the ad network's behaviour the run had (--ads).
-// After the header, one line per frame in which the input changed: the frame number
-// (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the buttons held
-// ("Fire1", "Fire2", "Back", "Pause", comma-separated, or "-"), then that frame's pointer
-// events, one token each: d (down), u (up) or m (move), the pointer's number, a colon and
-// the position in pixels of the game's picture (origin at the bottom left). Axes and
-// buttons hold until the next line; pointer events belong to their own frame only. The
-// last line, "end N", is the number of frames the recorded run lasted.
+// The header gives the seed, the size of the game's picture, the device's language and,
+// for a run that opened a level at once, its world and level (without them the run starts
+// at the first screen) and, when not 0, "score=S", the game's score as the level opened
+// (--score), and "ads=A", the ad network's behaviour (--ads) when given. Then the preferences the
+// run started from, one "pref" line each: i (an integer) or s (a text), the key and the value, with
+// %XX for '%', spaces and control characters. Then one line per frame in which the input changed:
+// the frame number (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the
+// buttons held (engine::kRecordedButtons, comma-separated, or "-"), then that frame's
+// pointer events, one token each: d (down), u (up) or m (move), the pointer's number, a
+// colon and the position in pixels of the game's picture (origin at the bottom left), and
+// the system's notices: f0 / f1 (the focus lost / gained), p1 / p0 (the app paused /
+// resumed). Axes and buttons hold until the next line; pointer events and notices belong to
+// their own frame only. The last line, "end N", is the number of frames the recorded run lasted.
+//
+// Version 1 files (header "brickfire-replay 1 world=W level=L seed=N [score=S]", no
+// preferences, the buttons Fire1, Fire2, Back and Pause) still play.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +34,18 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 
 namespace app {
 
 struct ReplayHeader {
-    int world = 1;
-    int level = 1;
+    std::optional<int> world, level;  // the level opened at once; none: the first screen
     uint64_t seed = 1;
-    int score = 0;    // the game's score as the level opened; written only when not 0
+    int score = 0;  // the game's score as the level opened; written only when not 0
+    // Recorded since version 2: the picture's size, the language and the stored values.
+    std::optional<int> width, height;
+    std::optional<std::string> language;
+    std::optional<std::vector<engine::Preferences::Entry>> prefs;
     std::string ads;  // the ad network's behaviour (--ads); written only when given
 };
 
@@ -42,8 +55,8 @@ std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input);
 // Writes the input of a run as it is played.
 class ReplayRecorder {
 public:
-    // Creates (or replaces) the file and writes the header. False, with `error` set, when
-    // the file cannot be written.
+    // Creates (or replaces) the file and writes the header and the preferences. False, with
+    // `error` set, when the file cannot be written.
     bool open(const std::string& path, const ReplayHeader& header, std::string& error);
     void record(uint64_t frame, const engine::InputFrame& input);
     // Writes the closing "end" line. False if anything could not be written.

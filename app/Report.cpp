@@ -17,6 +17,12 @@ std::string killsJson(const std::array<int, 4>& kills) {
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            out += buf;
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
@@ -57,6 +63,11 @@ std::string Report::toJson() const {
     j += ", \"hiScore\": " + std::to_string(hiScore);
     j += ", \"passedLevels\": " + std::to_string(passedLevels);
     j += ", \"scene\": " + std::to_string(scene);
+    j += ", \"prefs\": {";
+    for (size_t i = 0; i < prefs.size(); ++i)
+        j += (i ? ", " : "") + quoted(prefs[i].key) + ": " +
+             (prefs[i].number ? std::to_string(*prefs[i].number) : quoted(prefs[i].text));
+    j += "}";
     j += ", \"map\": [";
     for (size_t r = 0; r < map.size(); ++r) {
         j += r ? ",\n  [" : "\n  [";

@@ -2,6 +2,7 @@
 // The JSON report of a run: one object, written when the run ends.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct Report {
     int hiScore = 0;                                         // as stored at the end
     int passedLevels = 0;                                    // as stored at the end
     int scene = -1;                                          // where the run ended
+    struct Stored {
+        std::string key;
+        std::optional<int> number;  // an integer, else the text
+        std::string text;
+    };
+    std::vector<Stored> prefs;  // the stored preferences at the end
 
     std::string toJson() const;
 };

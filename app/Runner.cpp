@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,23 @@
 namespace app {
 
 namespace {
+
+// SIGTERM and SIGINT end the run as the window's close button does: the frame loop stops,
+// the report and the replay are written, and the program ends with code 0.
+volatile std::sig_atomic_t gStopAsked = 0;
+
+extern "C" void AskToStop(int) {
+    gStopAsked = 1;
+}
+
+void CatchStopSignals() {
+    gStopAsked = 0;
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 // The folder the content is built into; a marker folder tells it is really there.
 bool HoldsContent(const std::filesystem::path& folder) {
@@ -81,6 +99,7 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resourc
     if (o.headless)
         return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
     std::string error;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
     so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
@@ -90,16 +109,43 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resourc
     return platform;
 }
 
-// A replay brings its own world, level and seed.
+// A replay brings the start it was recorded from: the world and level (or none), the seed,
+// and since version 2 the picture's size and the language.
 void TakeReplayHeader(Options& o, const ReplayHeader& h) {
-    if ((o.world && (*o.world != h.world || *o.level != h.level)))
-        engine::log::warn("the replay's world ", h.world, " level ", h.level,
-                          " is played, not the one asked for");
+    if (o.world && (o.world != h.world || o.level != h.level))
+        engine::log::warn("the replay's own start is played, not the level asked for");
     o.world = h.world;
     o.level = h.level;
     o.seed = h.seed;
     o.score = h.score;
+    if (h.width && h.height) {
+        o.windowWidth = *h.width;
+        o.windowHeight = *h.height;
+    }
+    if (h.language) o.language = h.language;
     o.ads = h.ads.empty() ? std::nullopt : std::optional<std::string>(h.ads);
+}
+
+// The stored values a run starts from: a replay's own, in memory (replaying touches no
+// one's progress); else the file; else, headless, none (stored values steer the game, the
+// last bonus drawn, and a seed must replay it exactly).
+engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay) {
+    engine::Preferences prefs;
+    if (replay && replay->header().prefs) {
+        if (o.prefs)
+            engine::log::warn(
+                "a replay plays from the preferences it recorded: --prefs is left unused");
+        for (const engine::Preferences::Entry& e : *replay->header().prefs) {
+            if (e.number)
+                prefs.setInt(e.key, *e.number);
+            else
+                prefs.setString(e.key, e.text);
+        }
+        return prefs;
+    }
+    if (o.prefs || !o.headless)
+        return engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+    return prefs;
 }
 
 // The network's behaviour: as asked, else every load fills in the window and none does
@@ -143,13 +189,22 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
     while (true) {
         engine::InputFrame input;
         if (!platform.poll(input, world)) break;
+        if (gStopAsked) {
+            engine::log::info("asked to stop: leaving the game");
+            break;
+        }
         uint64_t frame = r.frames + 1;
+        // The system's notices (focus, pause) travel with the frame's input: recorded, or
+        // replaced by the recorded ones, so that a replay pauses where the game paused.
+        input.notices = world.takeAppNotices();
         if (replay)
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
         if (answer && !replay) answer->fill(input);
         if (recorder) recorder->record(frame, input);
+        for (const engine::AppNotice& notice : input.notices)
+            world.notify(notice);
         world.input().setFrame(std::move(input));
         double delta = platform.frameDelta();
         world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);
@@ -198,6 +253,8 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     r.hiScore = stored.hiScore;
     r.passedLevels = stored.passedLevels;
     r.scene = world.sceneIndex();
+    for (const engine::Preferences::Entry& e : world.prefs().entries())
+        r.prefs.push_back({e.key, e.number, e.text});
     return r;
 }
 
@@ -211,6 +268,7 @@ bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool
 
 int run(const Options& given) {
     engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+    CatchStopSignals();
     Options o = given;
     std::optional<ReplayPlayer> replay;
     if (o.replay) {
@@ -222,29 +280,34 @@ int run(const Options& given) {
         }
         TakeReplayHeader(o, replay->header());
     }
-    std::optional<ReplayRecorder> recorder;
-    if (o.record) {
-        std::string error;
-        recorder.emplace();
-        if (!recorder->open(*o.record, {*o.world, *o.level, o.seed, o.score, o.ads.value_or("")},
-                            error)) {
-            std::cerr << "brickfire: " << error << "\n";
-            return 1;
-        }
-    }
-
     // The platform plays sounds as soon as a scene starts, so it gets the resources first.
     engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
     if (!ContentIsThere(resources.root())) return 1;
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
+    engine::Preferences prefs = OpenPreferences(o, replay ? &*replay : nullptr);
 
-    // A headless run without --prefs starts from no stored values and keeps them in memory:
-    // stored values steer the game (the last bonus drawn), and a seed must replay it exactly.
-    engine::Preferences prefs;
-    if (o.prefs || !o.headless)
-        prefs = engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+    std::optional<ReplayRecorder> recorder;
+    if (o.record) {
+        std::string error;
+        recorder.emplace();
+        ReplayHeader header;
+        header.world = o.world;
+        header.level = o.level;
+        header.seed = o.seed;
+        header.score = o.score;
+        header.ads = o.ads.value_or("");
+        header.width = platform->screenWidth();
+        header.height = platform->screenHeight();
+        header.language = platform->device().languageCode();
+        header.prefs = prefs.entries();
+        if (!recorder->open(*o.record, header, error)) {
+            std::cerr << "brickfire: " << error << "\n";
+            return 1;
+        }
+    }
+
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);

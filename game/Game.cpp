@@ -9,6 +9,7 @@
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Advertising.h"
+#include "game/content/FrontEndScenes.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/flow/GameLevelProgress.h"
@@ -31,9 +32,9 @@ void Install(engine::World& world) {
     layers::Configure(world.physics());
     Localisation::Install(world.resources());
     InstallAdvertising(world);
-    world.scenes().add(scenes::kConsent, {"consent", nullptr});
-    world.scenes().add(scenes::kSplash, {"splash", nullptr});
-    world.scenes().add(scenes::kMainMenu, {"main menu", nullptr});
+    world.scenes().add(scenes::kConsent, {"consent", BuildConsentScene});
+    world.scenes().add(scenes::kSplash, {"splash", BuildSplashScene});
+    world.scenes().add(scenes::kMainMenu, {"main menu", BuildMainMenuScene});
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
 }
 

@@ -25,6 +25,12 @@ struct AdSize {
 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+// A banner moved from its position, in density-independent units (x to the right, y up).
+struct AdOffset {
+    int x = 0;
+    int y = 0;
+    bool operator==(const AdOffset&) const = default;
+};
 
 // What fills a loaded ad: one of the creatives the app gave the network for that format.
 // Ads of the network's test units say so on screen.

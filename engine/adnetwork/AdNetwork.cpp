@@ -148,6 +148,7 @@ void AdNetwork::Core::updateBanners() {
         AdCreative creative;
         AdSize size;
         AdPosition position;
+        AdOffset offset;
     };
     std::vector<Change> changes;
     AdPresenter* shownBy = nullptr;
@@ -160,13 +161,13 @@ void AdNetwork::Core::updateBanners() {
             bool wanted = b->wantShown && !b->destroyed && b->state == AdSlot::State::Loaded;
             if (wanted == b->onScreen) continue;
             b->onScreen = wanted;
-            changes.push_back({b->id, wanted, b->creative, b->size, b->position});
+            changes.push_back({b->id, wanted, b->creative, b->size, b->position, b->offset});
         }
     }
     if (!shownBy) return;
     for (const Change& c : changes) {
         if (c.show)
-            shownBy->showBanner(c.id, c.creative, c.size, c.position);
+            shownBy->showBanner(c.id, c.creative, c.size, c.position, c.offset);
         else
             shownBy->hideBanner(c.id);
     }

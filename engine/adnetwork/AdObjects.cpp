@@ -96,11 +96,12 @@ void InterstitialAd::Show() {
 // ---- banners ----
 
 BannerView::BannerView(AdNetwork& network, const std::string& unitId, AdSize size,
-                       AdPosition position)
+                       AdPosition position, AdOffset offset)
     : slot_(MakeSlot(network, AdFormat::Banner, unitId)), core_(network.core()) {
     std::lock_guard lock(core_->mutex);
     slot_->size = size;
     slot_->position = position;
+    slot_->offset = offset;
 }
 
 BannerView::~BannerView() {

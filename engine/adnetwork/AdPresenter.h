@@ -17,7 +17,7 @@ public:
     virtual bool presentFullScreen(uint64_t presentation, const AdCreative& creative) = 0;
     // A banner's creative at its size and place; `banner` names it for the two below.
     virtual void showBanner(uint64_t banner, const AdCreative& creative, AdSize size,
-                            AdPosition position) = 0;
+                            AdPosition position, AdOffset offset) = 0;
     virtual void hideBanner(uint64_t banner) = 0;
 };
 

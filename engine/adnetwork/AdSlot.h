@@ -38,6 +38,7 @@ struct AdSlot {
     // Banners only.
     AdSize size;
     AdPosition position = AdPosition::Bottom;
+    AdOffset offset;
     bool wantShown = false;
     bool onScreen = false;
     bool destroyed = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A banner of one unit at a size and a place on the screen. It appears once it is loaded
-// and shown, and goes when it is hidden or the view is destroyed (with the object, too).
+// and shown, and goes when it is hidden or the view is destroyed (with the object, too). It
+// sits at a corner or edge of the screen, or its middle, moved by an offset if it is given.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ using AdNetworkCore = AdNetwork::Core;
 
 class BannerView {
 public:
-    BannerView(AdNetwork& network, const std::string& unitId, AdSize size, AdPosition position);
+    BannerView(AdNetwork& network, const std::string& unitId, AdSize size, AdPosition position,
+               AdOffset offset = {});
     ~BannerView();
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;

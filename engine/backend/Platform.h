@@ -15,12 +15,24 @@ class Resources;
 struct DrawList;
 struct InputFrame;
 
+// The game's picture on a window or screen of `width` x `height`: the same size when it is
+// landscape; a portrait one shows the landscape game whole, a 16:9 picture across its
+// width, with bars above and below.
+struct PictureSize {
+    int width, height;
+};
+inline PictureSize LandscapePicture(int width, int height) {
+    if (height <= width) return {width, height};
+    return {width, width * 9 / 16 > 0 ? width * 9 / 16 : 1};
+}
+
 class Platform {
 public:
     virtual ~Platform() = default;
 
     virtual bool headless() const = 0;
-    // The game's picture in pixels, fixed at start; a window letterboxes it.
+    // The game's picture in pixels, fixed at start (always landscape, LandscapePicture); a
+    // window letterboxes it.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     // Gathers this frame's input and device notices (focus, pause). False once the

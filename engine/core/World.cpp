@@ -281,6 +281,18 @@ void World::notifyAppPause(bool paused) {
     appEvents_.push_back({false, paused});
 }
 
+std::vector<AppNotice> World::takeAppNotices() {
+    std::vector<AppNotice> out;
+    for (auto [isFocus, value] : appEvents_)
+        out.push_back({isFocus ? AppNotice::Kind::Focus : AppNotice::Kind::Pause, value});
+    appEvents_.clear();
+    return out;
+}
+
+void World::notify(const AppNotice& notice) {
+    appEvents_.push_back({notice.kind == AppNotice::Kind::Focus, notice.value});
+}
+
 void World::dispatchAppEvents() {
     auto events = std::move(appEvents_);
     appEvents_.clear();

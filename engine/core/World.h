@@ -20,6 +20,7 @@ namespace engine {
 
 class Physics;
 class Input;
+struct AppNotice;
 class Audio;
 class AudioOutput;
 class Preferences;
@@ -75,6 +76,10 @@ public:
     // Focus and pause notices from the platform, delivered at the start of the next frame.
     void notifyFocus(bool hasFocus);
     void notifyAppPause(bool paused);
+    // Takes back the notices not yet delivered (a replay records them, or replaces them by
+    // the ones it recorded).
+    std::vector<AppNotice> takeAppNotices();
+    void notify(const AppNotice& notice);
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }

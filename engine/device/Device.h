@@ -22,14 +22,20 @@ public:
     virtual void setGyroscopeEnabled(bool enabled) { gyroEnabled = enabled; }
     virtual Vec3 gyroRotationRate() const { return {}; }  // degrees per frame, unbiased
     virtual void openUrl(const std::string& url) { openedUrls.push_back(url); }
+    // A phone opens store links ("market://...") in its store app; a desktop has none.
+    virtual bool hasStoreApp() const { return storeApp; }
     virtual void quit() { quitRequested = true; }
     virtual void setLandscape() { landscape = true; }
+    // The app goes on running while another one has the screen.
+    virtual void keepRunningInBackground() { runsInBackground = true; }
 
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
     bool gyroEnabled = false;
     bool quitRequested = false;
     bool landscape = false;
+    bool runsInBackground = false;
+    bool storeApp = false;
 
 private:
     std::string language_ = "en";

@@ -49,11 +49,21 @@ struct PointerEvent {
     bool operator==(const PointerEvent&) const = default;
 };
 
+// A notice of the system about the app: it lost or gained the focus, or it was paused or
+// resumed (sent to the background and back).
+struct AppNotice {
+    enum class Kind { Focus, Pause };
+    Kind kind = Kind::Focus;
+    bool value = false;  // has the focus / is paused
+    bool operator==(const AppNotice&) const = default;
+};
+
 struct InputFrame {
     float horizontal = 0;
     float vertical = 0;
     uint32_t buttons = 0;
     std::vector<PointerEvent> pointers;
+    std::vector<AppNotice> notices;  // carried for replays; the world hears them on its own
     bool operator==(const InputFrame&) const = default;
 };
 

@@ -92,6 +92,41 @@ void Ui::dispatchPointers() {
     }
 }
 
+namespace {
+DrawQuad Quad(const Sprite* sprite, const Rect& dst, const Rect& source, Color color) {
+    DrawQuad q;
+    q.color = color;
+    if (sprite) {
+        q.texture = sprite->textureId;
+        q.source = source;
+    }
+    q.corners[0] = {dst.x, dst.y};
+    q.corners[1] = {dst.xMax(), dst.y};
+    q.corners[2] = {dst.xMax(), dst.yMax()};
+    q.corners[3] = {dst.x, dst.yMax()};
+    return q;
+}
+}  // namespace
+
+// Nine parts: the corners unstretched, the edges stretched along, the middle both ways.
+void Ui::drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
+                    Color color, DrawList& list) const {
+    const RectI& r = sprite.rect;
+    float s = std::min(static_cast<float>(img.slice), std::min(r.w, r.h) / 2.f);
+    float b = std::min(s * img.sliceScale * scale, std::min(dst.w, dst.h) / 2.f);
+    const float sx[4] = {static_cast<float>(r.x), r.x + s, r.x + r.w - s,
+                         static_cast<float>(r.x + r.w)};
+    const float sy[4] = {static_cast<float>(r.y), r.y + s, r.y + r.h - s,
+                         static_cast<float>(r.y + r.h)};
+    const float dx[4] = {dst.x, dst.x + b, dst.xMax() - b, dst.xMax()};
+    const float dy[4] = {dst.y, dst.y + b, dst.yMax() - b, dst.yMax()};  // both from the top
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (dx[i + 1] > dx[i] && dy[j + 1] > dy[j] && sx[i + 1] > sx[i] && sy[j + 1] > sy[j])
+                list.add(Quad(&sprite, {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]},
+                              {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, color));
+}
+
 void Ui::draw(DrawList& list) {
     Graphics& g = world_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
@@ -152,20 +187,18 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                     dst = {dst.x, dst.y + (dst.h - nh) / 2, dst.w, nh};
                 }
             }
-            DrawQuad q;
-            q.color = color;
-            if (sprite) {
-                if (sprite->textureId < 0)
-                    sprite->textureId = world_.graphics().textureId(sprite->texture);
-                q.texture = sprite->textureId;
-                q.source = {static_cast<float>(sprite->rect.x), static_cast<float>(sprite->rect.y),
-                            static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
-            }
-            q.corners[0] = {dst.x, dst.y};
-            q.corners[1] = {dst.xMax(), dst.y};
-            q.corners[2] = {dst.xMax(), dst.yMax()};
-            q.corners[3] = {dst.x, dst.yMax()};
-            list.add(q);
+            if (sprite && sprite->textureId < 0)
+                sprite->textureId = world_.graphics().textureId(sprite->texture);
+            if (sprite && img->slice > 0)
+                drawSliced(*sprite, *img, dst, scale, color, list);
+            else
+                list.add(Quad(sprite, dst,
+                              sprite ? Rect{static_cast<float>(sprite->rect.x),
+                                            static_cast<float>(sprite->rect.y),
+                                            static_cast<float>(sprite->rect.w),
+                                            static_cast<float>(sprite->rect.h)}
+                                     : Rect{},
+                              color));
         }
         if (button && navigation_.highlightShown() && button == navigation_.selected())
             drawHighlight(px, scale, list);
@@ -179,7 +212,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
 // A frame around the highlighted button, just outside it: gold on a dark edge, so that it
 // reads on light and dark art alike.
 void Ui::drawHighlight(const Rect& px, float scale, DrawList& list) const {
-    float t = std::max(2.f, std::round(scale * 3.f)), gap = std::max(1.f, std::round(scale * 2.f));
+    float t = std::max(3.f, std::round(scale * 4.f)), gap = std::max(1.f, std::round(scale * 2.f));
     auto frame = [&](float out, float thick, Color c) {
         Rect r{px.x - out, px.y - out, px.w + 2 * out, px.h + 2 * out};
         Rect edges[4] = {{r.x, r.y, r.w, thick},

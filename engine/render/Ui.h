@@ -16,8 +16,10 @@ class World;
 class Object;
 class Canvas;
 class UiButton;
+class UiImage;
 class UiText;
 struct PointerEvent;
+struct Sprite;
 
 class Ui {
 public:
@@ -48,6 +50,8 @@ private:
     void drawTree(const Object& o, float scale, DrawList& list);
     void drawText(const UiText& text, const Rect& px, float scale, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
+    void drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
+                    Color color, DrawList& list) const;
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/storage/PercentEscape.h"
 
 namespace engine {
 
@@ -20,39 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kHeader = "brickfire-preferences 1";
-
-// Keys and texts are written with %XX escapes for '%', whitespace and control bytes.
-std::string escape(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c == '%' || c <= ' ' || c == 0x7f) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-bool unescape(const std::string& s, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out += s[i];
-            continue;
-        }
-        if (i + 2 >= s.size()) return false;
-        char* end = nullptr;
-        std::string hex = s.substr(i + 1, 2);
-        long v = std::strtol(hex.c_str(), &end, 16);
-        if (end != hex.c_str() + 2) return false;
-        out += static_cast<char>(v);
-        i += 2;
-    }
-    return true;
-}
 
 bool writeWhole(int fd, const std::string& data) {
     const char* p = data.data();
@@ -171,7 +139,7 @@ bool Preferences::parse(const std::string& text) {
         if (!(fields >> kind >> rawKey)) return false;
         fields >> rawValue;
         if (fields >> extra) return false;
-        if (!unescape(rawKey, key)) return false;
+        if (!percentUnescape(rawKey, key)) return false;
         if (kind == "i") {
             char* end = nullptr;
             long v = std::strtol(rawValue.c_str(), &end, 10);
@@ -179,7 +147,7 @@ bool Preferences::parse(const std::string& text) {
             parsed[key] = static_cast<int>(v);
         } else if (kind == "s") {
             std::string value;
-            if (!unescape(rawValue, value)) return false;
+            if (!percentUnescape(rawValue, value)) return false;
             parsed[key] = value;
         } else {
             return false;
@@ -193,11 +161,23 @@ std::string Preferences::serialise() const {
     std::string out = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
-            out += "i " + escape(key) + " " + std::to_string(*i) + "\n";
+            out += "i " + percentEscape(key) + " " + std::to_string(*i) + "\n";
         } else {
             // An empty text leaves the value field empty; the reader takes a missing field as "".
-            out += "s " + escape(key) + " " + escape(std::get<std::string>(value)) + "\n";
+            out += "s " + percentEscape(key) + " " + percentEscape(std::get<std::string>(value)) +
+                   "\n";
         }
+    }
+    return out;
+}
+
+std::vector<Preferences::Entry> Preferences::entries() const {
+    std::vector<Entry> out;
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value))
+            out.push_back({key, *i, {}});
+        else
+            out.push_back({key, std::nullopt, std::get<std::string>(value)});
     }
     return out;
 }

@@ -13,8 +13,10 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/FileReader.h"
 
@@ -44,6 +46,15 @@ public:
     // False once the file has been found unusable: the values then live in memory only.
     bool writesToFile() const { return !path_.empty() && !refused_; }
     size_t size() const { return values_.size(); }
+
+    // Every stored value, by key in order: an integer or a text.
+    struct Entry {
+        std::string key;
+        std::optional<int> number;  // set for an integer
+        std::string text;           // the value of a text
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries() const;
 
     // The default place: $XDG_DATA_HOME/brickfire/preferences (or ~/.local/share/...).
     static std::string defaultPath();

@@ -172,12 +172,14 @@ std::string AdOverlay::CountdownText() const {
 }
 
 void AdOverlay::showBanner(uint64_t id, const engine::AdCreative& creative, engine::AdSize size,
-                           engine::AdPosition position) {
+                           engine::AdPosition position, engine::AdOffset offset) {
     hideBanner(id);
     Vec2 anchor = AnchorOf(position);
     Vec2 units{static_cast<float>(size.width) * kUnitsPerDp,
                static_cast<float>(size.height) * kUnitsPerDp};
-    Object& banner = Node(object(), "Banner " + std::to_string(id), anchor, units, {}, anchor);
+    Vec2 moved{static_cast<float>(offset.x) * kUnitsPerDp,
+               static_cast<float>(offset.y) * kUnitsPerDp};
+    Object& banner = Node(object(), "Banner " + std::to_string(id), anchor, units, moved, anchor);
     if (size.fullWidth) {
         // Across the whole screen, as high as the screen's height asks.
         auto* rect = banner.get<engine::UiRect>();

@@ -42,7 +42,7 @@ public:
 
     bool presentFullScreen(uint64_t presentation, const engine::AdCreative& creative) override;
     void showBanner(uint64_t banner, const engine::AdCreative& creative, engine::AdSize size,
-                    engine::AdPosition position) override;
+                    engine::AdPosition position, engine::AdOffset offset) override;
     void hideBanner(uint64_t banner) override;
 
     void onFrame() override;

@@ -39,7 +39,8 @@ void UlvexBanner::ShowBanner() {
     engine::AdNetwork* network = UlvexWrapper::network();
     if (!unit || !network) return;
     // A new view each time; the one before, hidden already, goes with it.
-    bannerView = std::make_unique<engine::BannerView>(*network, *unit, SizeOf(Size), adPosition);
+    bannerView =
+        std::make_unique<engine::BannerView>(*network, *unit, SizeOf(Size), adPosition, adOffset);
     bannerView->LoadAd(engine::AdRequest{});
     bannerView->Show();
 }

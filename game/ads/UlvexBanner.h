@@ -17,6 +17,7 @@ public:
     int bannerNumber = 0;
     BannerSize Size = BannerSize::Banner;
     engine::AdPosition adPosition = engine::AdPosition::Bottom;
+    engine::AdOffset adOffset;  // from adPosition, where the screen's layout asks for it
     std::unique_ptr<engine::BannerView> bannerView;  // the current one
 
     static engine::AdSize SizeOf(BannerSize size);

@@ -61,7 +61,20 @@ inline constexpr const char* kLetterGold = "letter_gold";    // a whole cell: HI
 inline constexpr const char* kTallyArrow = "tally_arrow";
 inline constexpr const char* kTallyRule = "tally_rule";          // drawn stretched
 inline constexpr const char* kTallyBackdrop = "tally_backdrop";  // drawn stretched
+// The front end's pieces.
+inline constexpr const char* kMenuLogo = "menu_logo";    // the name and the power light
+inline constexpr const char* kMenuTitle = "menu_title";  // the name alone
+inline constexpr const char* kMenuBar = "menu_bar";
+inline constexpr const char* kMenuScreen = "menu_screen";  // sliced, 10 pixels
+inline constexpr const char* kMenuPanel = "menu_panel";    // sliced, 10 pixels
+inline constexpr const char* kMenuArrowLeft = "menu_arrow_left";
+inline constexpr const char* kMenuArrowRight = "menu_arrow_right";
+inline constexpr const char* kMenuExitButton = "menu_exit_button";
+inline constexpr const char* kIconSound = "icon_sound";
+inline constexpr const char* kIconVibro = "icon_vibro";
+inline constexpr const char* kIconStar = "icon_star";
 // Atlas "screens".
+inline constexpr const char* kMenuField = "menu_field";
 inline constexpr const char* kSplashEn = "splash_en";
 inline constexpr const char* kSplashRu = "splash_ru";
 inline constexpr const char* kConsentPanel = "consent_panel";

@@ -120,10 +120,9 @@ void GroundStrip(Object& card, int world, Vec2 position) {
     Object& strip = Node(card, "Ground", {0.5f, 0.5f}, {384, 96}, position);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 12; ++column)
-            if (row == 0 || column % 5 != 2)
-                Picture(strip, "Tile", ground, {0, 0}, {32, 32},
-                        {16.f + 32.f * static_cast<float>(column),
-                         16.f + 32.f * static_cast<float>(row)});
+            Picture(
+                strip, "Tile", ground, {0, 0}, {32, 32},
+                {16.f + 32.f * static_cast<float>(column), 16.f + 32.f * static_cast<float>(row)});
     Picture(strip, "Tank", SheetTile(w, art::kTankPlayer[0], 0, art::kTankFrames), {0, 0}, {64, 64},
             {80, 80});
 }

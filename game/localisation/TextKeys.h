@@ -42,6 +42,13 @@ inline constexpr TextKey kTextKeys[] = {
     {"WatchADS", "the offer of one more life for watching a video"},
     // Carried by scene texts.
     {"Pause", "level screen: the word over the field while the game is paused"},
+    // The consent screen and the main menu's rate prompt.
+    {"PrivacyPolicy", "consent screen: the title of the privacy notice"},
+    {"PrivacyPolicyText",
+     "consent screen: the notice itself, four short lines (about 40 letters each)"},
+    {"ReadPrivacyPolicy", "consent screen: the button that opens the policy in the browser"},
+    {"OK", "consent screen: the button that accepts the policy"},
+    {"RateUs", "main menu: the prompt asking the player to rate the game, two short lines"},
     // The score tally after a level, in capitals: short, as the columns are narrow.
     {"HiScore", "score tally: caption of the best score, at the top"},
     {"Level", "score tally: followed by a space and the level's number"},

@@ -35,9 +35,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
                            {{"--window", "big"}, "WIDTHxHEIGHT"},
                            {{"--screenshot", "a.png"}, "needs --frames"},
                            {{"--seed", "-1"}, "--seed expects"},
-                           {{"--record", "a", "--replay", "b"}, "cannot be used together"},
                            {{"--replay", "a", "--autoplay"}, "leave out --autoplay"},
-                           {{"--record", "a"}, "--record needs --world and --level"},
                            {{"--play-on"}, "--play-on needs --world and --level"},
                            {{"--world", "1", "--level", "1", "--score", "-5"}, "--score expects"},
                            {{"--score", "30000"}, "--score needs --world and --level"}}) {

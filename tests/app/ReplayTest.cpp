@@ -28,11 +28,24 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     tap = steer;
     tap.pointers = {{engine::PointerEvent::Kind::Down, 0, {640.25f, 12}},
                     {engine::PointerEvent::Kind::Up, 3, {1, 2}}};
+    tap.notices = {{engine::AppNotice::Kind::Focus, false}, {engine::AppNotice::Kind::Pause, true}};
     std::vector<engine::InputFrame> played{idle, steer, steer, tap, steer, idle, idle};
     {
         app::ReplayRecorder recorder;
-        ASSERT_TRUE(recorder.open(path, {2, 9, 77, 25000, "fill=0.5,showfail=0.2"}, error))
-            << error;
+        app::ReplayHeader header;
+        header.world = 2;
+        header.level = 9;
+        header.seed = 77;
+        header.score = 25000;
+        header.width = 1024;
+        header.height = 768;
+        header.language = "uk";
+        header.ads = "fill=0.5,showfail=0.2";
+        header.prefs = {{"Accepted", 1, {}},
+                        {"Sound", std::nullopt, "01"},
+                        {"odd key%", std::nullopt, "two words"},
+                        {"empty", std::nullopt, ""}};
+        ASSERT_TRUE(recorder.open(path, header, error)) << error;
         for (size_t f = 0; f < played.size(); ++f)
             recorder.record(f + 1, played[f]);
         ASSERT_TRUE(recorder.finish(played.size()));
@@ -42,11 +55,32 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     EXPECT_EQ(replay->header().world, 2);
     EXPECT_EQ(replay->header().level, 9);
     EXPECT_EQ(replay->header().seed, 77u);
+    EXPECT_EQ(replay->header().width, 1024);
+    EXPECT_EQ(replay->header().height, 768);
+    EXPECT_EQ(replay->header().language, "uk");
+    std::vector<engine::Preferences::Entry> prefs = {{"Accepted", 1, {}},
+                                                     {"Sound", std::nullopt, "01"},
+                                                     {"odd key%", std::nullopt, "two words"},
+                                                     {"empty", std::nullopt, ""}};
+    EXPECT_EQ(replay->header().prefs, prefs);
     EXPECT_EQ(replay->header().score, 25000);
     EXPECT_EQ(replay->header().ads, "fill=0.5,showfail=0.2");
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
+}
+
+TEST(Replay, MenuKeysAreRecordedAndAFrontEndRunHasNoLevel) {
+    engine::InputFrame in;
+    in.buttons = engine::bit(engine::Button::NavLeft) | engine::bit(engine::Button::Submit) |
+                 engine::bit(engine::Button::Menu) | engine::bit(engine::Button::Cancel);
+    EXPECT_EQ(app::FormatReplayLine(7, in), "7 0 0 Enter,Left,Menu,Cancel");
+    std::string error;
+    auto replay = Parse(
+        "brickfire-replay 2 seed=3 screen=1560x720 lang=ru\n7 0 0 Enter,Left,Menu,Cancel\n", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_FALSE(replay->header().world);
+    EXPECT_EQ(replay->frame(7).buttons, in.buttons);
 }
 
 TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {
@@ -79,12 +113,24 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
     std::string h = kHeader;
     for (const Case& c : std::vector<Case>{
              {"", "r.txt:1:", "empty"},
-             {"brickfire-replay 2 world=1 level=1 seed=1\n", "r.txt:1:", "version 2"},
+             {"brickfire-replay 3 seed=1\n", "r.txt:1:", "version 3"},
+             {"brickfire-replay 2 seed=1 lang=en\n", "r.txt:1:", "needs seed=N, screen=WxH"},
+             {"brickfire-replay 2 seed=1 screen=1x1 lang=en\n", "r.txt:1:", "is not one of"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en world=2\n",
+              "r.txt:1:", "go together"},
+             {h + "pref i Accepted 1\n", "r.txt:2:", "only in version 2"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en\n3 0 0 -\npref i A 1\n",
+              "r.txt:3:", "before the first frame"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en score=-1\n",
+              "r.txt:1:", "negative"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en ads=often\n",
+              "r.txt:1:", "ads=often"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n",
+              "r.txt:2:", "pref i KEY NUMBER"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
              {"replay world=1\n", "r.txt:1:", "first line"},
              {"brickfire-replay 1 world=1 level=1 seed=1 score=x\n", "r.txt:1:", "first line"},
              {"brickfire-replay 1 world=1 level=1 seed=1 score=-3\n", "r.txt:1:", "negative"},
-             {"brickfire-replay 1 world=1 level=1 seed=1 ads=often\n", "r.txt:1:", "ads=often"},
              {h + "3 0 0 -\n3 0 1 -\n", "r.txt:3:", "does not follow"},
              {h + "0 0 0 -\n", "r.txt:2:", "not a frame number"},
              {h + "4 2 0 -\n", "r.txt:2:", "horizontal axis"},

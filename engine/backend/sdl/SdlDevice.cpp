@@ -74,6 +74,15 @@ void SdlDevice::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::warn("cannot open \"", url, "\": ", SDL_GetError());
 }
 
+bool SdlDevice::hasStoreApp() const {
+    return SDL_strcmp(SDL_GetPlatform(), "Android") == 0;
+}
+
+void SdlDevice::keepRunningInBackground() {
+    Device::keepRunningInBackground();
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+}
+
 void SdlDevice::setLandscape() {
     Device::setLandscape();
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's services in their desktop form: the language from the system's preferred
 // locales, vibration as a rumble of a pad that can, the gyroscope of SDL's sensors where
-// there is one, links opened in the browser, quitting, and the landscape hint.
+// there is one, links opened in the browser (a store app only on Android), quitting, and
+// the landscape and keep-running hints.
 
 #include <SDL.h>
 
@@ -30,7 +31,9 @@ public:
     void setGyroscopeEnabled(bool enabled) override;
     Vec3 gyroRotationRate() const override { return rate_; }
     void openUrl(const std::string& url) override;
+    bool hasStoreApp() const override;
     void setLandscape() override;
+    void keepRunningInBackground() override;
 
     // Reads the gyroscope once a frame; `frameSeconds` turns its rate into degrees per frame.
     void update(double frameSeconds);

@@ -61,6 +61,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, gameW, gameH, flags);
+    PictureSize picture = LandscapePicture(gameW, gameH);
+    gameW = picture.width;
+    gameH = picture.height;
     if (!window) {
         error = std::string("the window cannot be made: ") + SDL_GetError();
         SDL_QuitSubSystem(kControls);

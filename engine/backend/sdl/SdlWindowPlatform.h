@@ -2,8 +2,9 @@
 // The platform of one window: the game's picture drawn into it with letterbox bars, its
 // events read as input and device notices, sound on the system's audio device.
 //
-// The picture keeps the size the window had at start (screenWidth, screenHeight); a later
-// resize or fullscreen (F11, Alt+Enter) scales it to fit. Closing the window ends the game.
+// The picture keeps the size the window had at start (screenWidth, screenHeight), or for a
+// portrait window a landscape picture across its width; a later resize or fullscreen (F11,
+// Alt+Enter) scales it to fit. Closing the window ends the game.
 
 #include <SDL.h>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A picture filling its element's rectangle; with no sprite, a plain colour.
+// A picture filling its element's rectangle; with no sprite, a plain colour. A sliced
+// picture (a panel, a frame) keeps `slice` texture pixels at each edge unstretched, drawn
+// at `sliceScale` canvas units a pixel: its corners stay square and its edges even at any
+// size, and only the middle stretches.
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -16,6 +19,8 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;  // catches pointer events
     bool preserveAspect = false;
+    int slice = 0;
+    float sliceScale = 1.f;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
         return accept;
     }
     void showBanner(uint64_t banner, const engine::AdCreative&, engine::AdSize,
-                    engine::AdPosition) override {
+                    engine::AdPosition, engine::AdOffset) override {
         banners.push_back(banner);
     }
     void hideBanner(uint64_t banner) override { std::erase(banners, banner); }

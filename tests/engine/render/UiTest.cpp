@@ -51,6 +51,25 @@ protected:
 using Kind = PointerEvent::Kind;
 }  // namespace
 
+TEST_F(UiWorld, ASlicedPictureKeepsItsCornersAndStretchesItsMiddle) {
+    world.graphics().sprites().add({"panel", "Pics/panel", {100, 200, 40, 30}, {0.5f, 0.5f}, 1.f});
+    Object& panel = element("panel", {0.5f, 0.5f}, {400, 300}, {});
+    auto& image = *panel.get<UiImage>();
+    image.sprite = world.graphics().sprite("panel");
+    image.slice = 10;
+    image.sliceScale = 2;
+    const DrawList& list = world.graphics().buildDrawList();
+    ASSERT_EQ(list.quads.size(), 9u);
+    const DrawQuad& topLeft = list.quads[0];
+    EXPECT_EQ(topLeft.source, (Rect{100, 200, 10, 10}));
+    EXPECT_FLOAT_EQ(topLeft.corners[0].x, 640 - 200);
+    EXPECT_FLOAT_EQ(topLeft.corners[2].x, 640 - 200 + 20) << "10 pixels at 2 units each";
+    const DrawQuad& middle = list.quads[4];
+    EXPECT_EQ(middle.source, (Rect{110, 210, 20, 10}));
+    EXPECT_FLOAT_EQ(middle.corners[2].x - middle.corners[0].x, 400 - 40);
+    EXPECT_FLOAT_EQ(middle.corners[2].y - middle.corners[0].y, 300 - 40);
+}
+
 TEST_F(UiWorld, RectanglesHangOnAnchorsAndScaleAboutThePivot) {
     Object& bar = element("bar", {1, 0}, {100, 50}, {-60, 40});  // bottom right corner
     Rect r = bar.get<UiRect>()->screenRect();

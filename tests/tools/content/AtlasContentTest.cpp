@@ -83,7 +83,18 @@ std::map<std::string, Size> expectedSprites() {
                   {"tally_arrow", {12, 12}},
                   {"tally_rule", {8, 2}},
                   {"tally_backdrop", {2, 2}},
-                  {"loading_still", {16, 16}}});
+                  {"loading_still", {16, 16}},
+                  {"menu_logo", {112, 34}},
+                  {"menu_title", {110, 22}},
+                  {"menu_bar", {32, 44}},
+                  {"menu_screen", {24, 24}},
+                  {"menu_panel", {24, 24}},
+                  {"menu_arrow_left", {24, 40}},
+                  {"menu_arrow_right", {24, 40}},
+                  {"menu_exit_button", {24, 24}},
+                  {"icon_sound", {16, 16}},
+                  {"icon_vibro", {16, 16}},
+                  {"icon_star", {16, 16}}});
     return sizes;
 }
 
@@ -92,7 +103,8 @@ std::map<std::string, Size> expectedScreens() {
             {"splash_ru", {640, 360}},
             {"consent_panel", {400, 240}},
             {"console_frame", {800, 450}},
-            {"console_frame_big", {800, 450}}};
+            {"console_frame_big", {800, 450}},
+            {"menu_field", {560, 320}}};
 }
 
 // Reads one atlas: its manifest through the engine's own reader, and its texture.

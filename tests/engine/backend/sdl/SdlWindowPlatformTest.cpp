@@ -48,10 +48,10 @@ protected:
         folder.writePng("Pics/block", 16, 16, block);
     }
 
-    void open(const char* renderer = "software") {
+    void open(const char* renderer = "software", int width = 320, int height = 180) {
         engine::SdlOptions options;
-        options.width = 320;
-        options.height = 180;
+        options.width = width;
+        options.height = height;
         if (renderer) options.renderer = renderer;
         std::string error;
         std::unique_ptr<engine::Platform> p = engine::createSdlPlatform(options, error);
@@ -193,6 +193,19 @@ TEST_F(SdlWindowPlatformTest, AWiderWindowLetterboxesThePictureAndPointersFollow
     ASSERT_EQ(lastInput.pointers.size(), 1u);
     EXPECT_EQ(lastInput.pointers[0].position,
               (engine::Vec2{60, 130}));  // origin at the bottom left
+}
+
+TEST_F(SdlWindowPlatformTest, APortraitWindowShowsTheLandscapePictureWholeBetweenBars) {
+    open("software", 180, 320);
+    EXPECT_EQ(platform->screenWidth(), 180);
+    EXPECT_EQ(platform->screenHeight(), 101);
+    ASSERT_TRUE(frame());
+    auto shot = screenshot();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->height(), 320);
+    EXPECT_EQ(at(*shot, 90, 10), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(at(*shot, 90, 310), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(at(*shot, 90, 160), kSky);
 }
 
 TEST_F(SdlWindowPlatformTest, FocusAndPauseNoticesReachTheComponents) {

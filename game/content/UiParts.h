@@ -1,0 +1,64 @@
+#pragma once
+// Building blocks of the front end's screens: UI elements hung on anchors, texts that carry
+// their key and are localised, pictures, buttons that click with the menu sound, a dimmed
+// panel that takes the keys while it is up, and the battlefield behind the menus.
+
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class World;
+class Object;
+class UiButton;
+class UiImage;
+class UiText;
+class Camera;
+class AudioSource;
+}  // namespace engine
+
+namespace game::ui {
+
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+// The screen's canvas, laid out for 1280 x 720 and scaled between width and height.
+engine::Object& Canvas(engine::World& world);
+// An element hanging at `anchor` of its parent, its pivot moved by `position`.
+engine::Object& Node(engine::Object& parent, const std::string& name, engine::Vec2 anchor,
+                     engine::Vec2 size, engine::Vec2 position = {}, engine::Vec2 pivot = kCentre);
+// An element covering its whole parent.
+engine::Object& Fill(engine::Object& parent, const std::string& name);
+engine::UiImage& Picture(engine::Object& o, const char* sprite,
+                         engine::Color colour = engine::Color::white());
+// A text; `font` "pixel" for numbers in the game's own letters, else "sans".
+engine::UiText& Text(engine::Object& parent, const std::string& name, const std::string& text,
+                     engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float fontSize,
+                     engine::Color colour = engine::Color::white(), int align = 0,
+                     const char* font = "sans");
+// A text that shows the entry of `key` in the current language.
+engine::UiText& KeyText(engine::Object& parent, const std::string& name, const std::string& key,
+                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                        float fontSize, engine::Color colour = engine::Color::white(),
+                        int align = 0);
+// A button showing `sprite`; every click plays `click` (if given).
+engine::UiButton& Button(engine::Object& parent, const std::string& name, const char* sprite,
+                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                         engine::AudioSource* click);
+// A sliced picture (a panel, a screen): its corners stay square at any size.
+engine::UiImage& Panel(engine::Object& o, const char* sprite);
+// A plain button with a localised caption.
+engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
+                                const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
+                                engine::Vec2 position, engine::AudioSource* click);
+// A question over a dimmed screen: the dim layer catches every touch behind it and the
+// panel is a menu of its own for the keys. Returns the panel; the layer is its parent.
+engine::Object& Question(engine::Object& canvas, const std::string& name, engine::Vec2 size);
+
+// The menus' click.
+engine::AudioSource& ClickSound(engine::World& world);
+
+// The battlefield the consent screen and the main menu stand on, with its camera, dimmed to
+// `light` (1: as in play) so that the menus read over it.
+engine::Camera& Battlefield(engine::World& world, float light);
+
+}  // namespace game::ui

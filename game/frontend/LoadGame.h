@@ -1,0 +1,13 @@
+#pragma once
+// Opens the splash screen as soon as it is created.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class LoadGame : public engine::Component {
+public:
+    void onCreate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/frontend/OpenURLPPScript.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+
+namespace game {
+
+void OpenURLPPScript::OpenURL() {
+    if (url.empty()) {
+        engine::log::warn("the privacy policy has no address to open");
+        return;
+    }
+    world().device().openUrl(url);
+}
+
+}  // namespace game

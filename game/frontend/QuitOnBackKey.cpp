@@ -1,0 +1,13 @@
+#include "game/frontend/QuitOnBackKey.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/frontend/QuitGame.h"
+
+namespace game {
+
+void QuitOnBackKey::onFrame() {
+    if (world().input().pressed(engine::Button::Back)) QuitGame(world());
+}
+
+}  // namespace game
