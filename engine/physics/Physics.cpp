@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/Sweep.h"
 #include "engine/physics/TriggerBox.h"
 
 namespace engine {
@@ -20,6 +21,18 @@ constexpr int firstOf(uint64_t p) {
 }
 constexpr int secondOf(uint64_t p) {
     return static_cast<int>(p & 0xffffffffu);
+}
+
+// Calls f(cx, cy) for every cell of the static grid that `r` reaches.
+template <class F>
+void forEachCell(const Rect& r, F&& f) {
+    int x0 = static_cast<int>(std::floor(r.x / Physics::kCellSize));
+    int x1 = static_cast<int>(std::floor(r.xMax() / Physics::kCellSize));
+    int y0 = static_cast<int>(std::floor(r.y / Physics::kCellSize));
+    int y1 = static_cast<int>(std::floor(r.yMax() / Physics::kCellSize));
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy)
+            f(cx, cy);
 }
 }  // namespace
 
@@ -71,38 +84,28 @@ void Physics::add(TriggerBox& box) {
     ++liveShapes_;
     if (s.isStatic) {
         staticIds_.push_back(id);
+        if (s.layer >= 0 && s.layer < kLayers) staticLayers_ |= 1u << s.layer;
         fileStatic(id);
     } else {
         dynamicIds_.push_back(id);
+        s.bounds = box.worldBounds();  // its first step follows it from here
     }
 }
 
 void Physics::fileStatic(int id) {
     Shape& s = shapes_[static_cast<size_t>(id)];
-    s.bounds = s.box->worldBounds();
+    s.bounds = s.from = s.way = s.box->worldBounds();
     s.box->filedVersion = s.box->transform().version();
-    int x0 = static_cast<int>(std::floor(s.bounds.x / kCellSize));
-    int x1 = static_cast<int>(std::floor(s.bounds.xMax() / kCellSize));
-    int y0 = static_cast<int>(std::floor(s.bounds.y / kCellSize));
-    int y1 = static_cast<int>(std::floor(s.bounds.yMax() / kCellSize));
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy)
-            grid_[cellKey(cx, cy)].push_back(id);
+    forEachCell(s.bounds, [&](int cx, int cy) { grid_[cellKey(cx, cy)].push_back(id); });
 }
 
 void Physics::unfileStatic(int id) {
-    const Rect& b = shapes_[static_cast<size_t>(id)].bounds;
-    int x0 = static_cast<int>(std::floor(b.x / kCellSize));
-    int x1 = static_cast<int>(std::floor(b.xMax() / kCellSize));
-    int y0 = static_cast<int>(std::floor(b.y / kCellSize));
-    int y1 = static_cast<int>(std::floor(b.yMax() / kCellSize));
-    for (int cx = x0; cx <= x1; ++cx)
-        for (int cy = y0; cy <= y1; ++cy) {
-            auto it = grid_.find(cellKey(cx, cy));
-            if (it == grid_.end()) continue;
-            std::erase(it->second, id);
-            if (it->second.empty()) grid_.erase(it);
-        }
+    forEachCell(shapes_[static_cast<size_t>(id)].bounds, [&](int cx, int cy) {
+        auto it = grid_.find(cellKey(cx, cy));
+        if (it == grid_.end()) return;
+        std::erase(it->second, id);
+        if (it->second.empty()) grid_.erase(it);
+    });
 }
 
 void Physics::remove(TriggerBox& box) {
@@ -141,6 +144,57 @@ void Physics::remove(TriggerBox& box) {
     }
 }
 
+void Physics::followMovingShapes() {
+    for (int id : dynamicIds_) {
+        Shape& s = shapes_[static_cast<size_t>(id)];
+        Rect now = s.box->worldBounds();
+        s.from = s.bounds;
+        s.bounds = now;
+        Vec2 move = now.center() - s.from.center();
+        if (std::fabs(move.x) > kLongestMove || std::fabs(move.y) > kLongestMove) s.from = now;
+        s.moved = s.from != now;
+        s.way = s.moved ? SweptBox{s.from, now}.area() : now;
+        s.layer = s.box->object().layer();
+    }
+}
+
+// Whether a and b touch in this step: they overlap at its end, or their ways crossed during it
+// while they were apart before it (a pair that touched before it and is apart now has parted).
+bool Physics::meet(int a, int b) const {
+    const Shape& sa = shapes_[static_cast<size_t>(a)];
+    const Shape& sb = shapes_[static_cast<size_t>(b)];
+    if (!layersTouch(sa.layer, sb.layer)) return false;
+    if (sa.bounds.overlaps(sb.bounds)) return true;
+    if ((!sa.moved && !sb.moved) || !sa.way.overlaps(sb.way)) return false;
+    return sweptBoxesMeet({sa.from, sa.bounds}, {sb.from, sb.bounds}) &&
+           !std::binary_search(contacts_.begin(), contacts_.end(), pairOf(a, b));
+}
+
+void Physics::pairsWithStatic(int movingId, std::vector<uint64_t>& out) {
+    const Shape& moving = shapes_[static_cast<size_t>(movingId)];
+    bool knownLayer = moving.layer >= 0 && moving.layer < kLayers;
+    if (!knownLayer || !(touchMask_[static_cast<size_t>(moving.layer)] & staticLayers_)) return;
+    ++stamp_;
+    forEachCell(moving.way, [&](int cx, int cy) {
+        auto it = grid_.find(cellKey(cx, cy));
+        if (it == grid_.end()) return;
+        for (int b : it->second) {
+            Shape& other = shapes_[static_cast<size_t>(b)];
+            if (other.queryStamp == stamp_) continue;  // filed in several cells
+            other.queryStamp = stamp_;
+            if (meet(movingId, b)) out.push_back(pairOf(movingId, b));
+        }
+    });
+}
+
+// Every pair of moving shapes is tried: there are few of them.
+void Physics::pairsAmongMoving(std::vector<uint64_t>& out) const {
+    for (size_t i = 0; i < dynamicIds_.size(); ++i)
+        for (size_t j = i + 1; j < dynamicIds_.size(); ++j)
+            if (meet(dynamicIds_[i], dynamicIds_[j]))
+                out.push_back(pairOf(dynamicIds_[i], dynamicIds_[j]));
+}
+
 void Physics::gatherPairs(std::vector<uint64_t>& out) {
     out.clear();
     for (int id : staticIds_) {
@@ -150,40 +204,10 @@ void Physics::gatherPairs(std::vector<uint64_t>& out) {
             fileStatic(id);
         }
     }
-    for (int id : dynamicIds_) {
-        Shape& s = shapes_[static_cast<size_t>(id)];
-        s.bounds = s.box->worldBounds();
-        s.layer = s.box->object().layer();
-    }
-    for (size_t i = 0; i < dynamicIds_.size(); ++i) {
-        int a = dynamicIds_[i];
-        const Shape& sa = shapes_[static_cast<size_t>(a)];
-        // Against the static grid.
-        ++stamp_;
-        int x0 = static_cast<int>(std::floor(sa.bounds.x / kCellSize));
-        int x1 = static_cast<int>(std::floor(sa.bounds.xMax() / kCellSize));
-        int y0 = static_cast<int>(std::floor(sa.bounds.y / kCellSize));
-        int y1 = static_cast<int>(std::floor(sa.bounds.yMax() / kCellSize));
-        for (int cx = x0; cx <= x1; ++cx)
-            for (int cy = y0; cy <= y1; ++cy) {
-                auto it = grid_.find(cellKey(cx, cy));
-                if (it == grid_.end()) continue;
-                for (int b : it->second) {
-                    Shape& sb = shapes_[static_cast<size_t>(b)];
-                    if (sb.box->queryStamp == stamp_) continue;
-                    sb.box->queryStamp = stamp_;
-                    if (layersTouch(sa.layer, sb.layer) && sa.bounds.overlaps(sb.bounds))
-                        out.push_back(pairOf(a, b));
-                }
-            }
-        // Against the other moving shapes.
-        for (size_t j = i + 1; j < dynamicIds_.size(); ++j) {
-            int b = dynamicIds_[j];
-            const Shape& sb = shapes_[static_cast<size_t>(b)];
-            if (layersTouch(sa.layer, sb.layer) && sa.bounds.overlaps(sb.bounds))
-                out.push_back(pairOf(a, b));
-        }
-    }
+    followMovingShapes();
+    for (int id : dynamicIds_)
+        pairsWithStatic(id, out);
+    pairsAmongMoving(out);
     std::sort(out.begin(), out.end());
 }
 

@@ -3,6 +3,12 @@
 // component's physics step) the overlaps are found and delivered to the components of both
 // objects: begin on the first step of an overlap, stay on each later step, end when it is
 // over or a shape goes away. Layers decide which pairs of shapes can touch at all.
+//
+// A moving shape is followed over the whole step, from where it stood at the last step (or
+// where it was enabled) to where it stands now: two shapes that were apart and whose ways
+// cross within the step touch in that step even if they have passed each other by its end
+// (the contact then ends on the next step). A shape that jumps farther than
+// `kLongestMove` within one step was put there, not moved: it is found only where it stands.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +28,7 @@ class Physics {
 public:
     static constexpr int kLayers = 32;
     static constexpr float kCellSize = 64.f;
+    static constexpr float kLongestMove = kCellSize;
 
     explicit Physics(World& world);
 
@@ -38,21 +45,30 @@ public:
 private:
     struct Shape {
         TriggerBox* box = nullptr;
-        Rect bounds;
+        Rect bounds;  // where it stands at the end of the step
+        Rect from;    // a moving shape: where it stood at the step's start
+        Rect way;     // the area it covers on its way over the step
         int layer = 0;
         bool isStatic = false;
+        bool moved = false;
+        uint64_t queryStamp = 0;  // the grid query that last saw it
     };
     using CellKey = uint64_t;
     static CellKey cellKey(int cx, int cy);
     void fileStatic(int id);
     void unfileStatic(int id);
+    void followMovingShapes();
     void gatherPairs(std::vector<uint64_t>& out);
+    void pairsWithStatic(int movingId, std::vector<uint64_t>& out);
+    void pairsAmongMoving(std::vector<uint64_t>& out) const;
+    bool meet(int a, int b) const;
     void deliver(uint64_t pair, int kind);
     static void deliver(Object* a, Object* b, int kind);
     bool live(int id) const;
 
     World& world_;
     std::array<uint32_t, kLayers> touchMask_;
+    uint32_t staticLayers_ = 0;  // every layer a static shape has been on
     std::vector<Shape> shapes_;
     std::vector<int> freeIds_;
     size_t liveShapes_ = 0;

@@ -28,7 +28,6 @@ public:
     // Used by the physics system.
     int shapeId = -1;
     uint64_t filedVersion = 0;
-    uint64_t queryStamp = 0;
 };
 
 }  // namespace engine

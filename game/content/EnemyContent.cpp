@@ -1,5 +1,5 @@
-// The enemy side of the level screen: the spawner with the 35 line-ups, and the enemies'
-// shared engine sound.
+// The enemy side of the level screen: the spawner with the 35 line-ups and its sparkle, and
+// the enemies' shared engine sound.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "game/content/Assets.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/LevelScene.h"
+#include "game/content/SheetSprite.h"
+#include "game/display/SpriteSheet.h"
 #include "game/enemies/LevelData.h"
 #include "game/enemies/Lineups.h"
 #include "game/enemies/SpawnManager.h"
@@ -28,6 +30,17 @@ std::vector<Lineups::Lineup> LoadLineups(engine::World& world) {
     return Lineups::Parse(text.value_or(""));
 }
 
+// The sparkle on the place of the next tank, its picture centred on the tank's footprint.
+engine::Object& AddSparkle(engine::Object& spawner) {
+    engine::Object& sparkle = spawner.world().create("Spawn Sparkle", &spawner);
+    engine::Object& picture = spawner.world().create("Picture", &sparkle);
+    picture.transform().setLocalPosition({32, 0, 0});
+    AddSheetSprite(picture, art::kSpawnSparkle, art::kSpawnSparkleFrames);
+    picture.add<SpriteSheet>(art::kSpawnSparkleFrames, 1, 12);
+    sparkle.setActive(false);
+    return sparkle;
+}
+
 }  // namespace
 
 void AddEnemyObjects(LevelScene& scene) {
@@ -41,6 +54,7 @@ void AddEnemyObjects(LevelScene& scene) {
             level.tankPrefabs.push_back(&EnemyTankTemplate(kind));
         manager.levels.push_back(&level);
     }
+    manager.sparkle = AddSparkle(spawner).ref();
 
     engine::Object& engineSound = world.create("Sound - EnemyMove");
     engineSound.setTag("SMove");

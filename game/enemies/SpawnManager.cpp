@@ -46,9 +46,44 @@ Routine SpawnManager::WaitSec() {
 Routine SpawnManager::SpawnFormula() {
     SharedState& s = shared();
     if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
-    co_await engine::WaitSeconds(Period(s.currLevel));
+    const float period = Period(s.currLevel);
+    // Nothing but this cycle changes the gate or the count: whether it releases is known now.
+    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) start(SparkleBeforeRelease(period));
+    co_await engine::WaitSeconds(period);
     if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
+    hideSparkle();
     start(SpawnFormula());
+}
+
+Routine SpawnManager::SparkleBeforeRelease(float period) {
+    co_await engine::WaitSeconds(period - kSparkleSeconds);
+    showSparkle();
+}
+
+// On the place of the next tank; before the tanks are made (a short first cycle), on the
+// spawn point it will be made on: tank i stands on spawn point (i + 1) mod 3.
+void SpawnManager::showSparkle() {
+    SharedState& s = shared();
+    engine::Object* shown = sparkle.get();
+    if (!shown) return;
+    engine::Object* place = nullptr;
+    if (curTank < static_cast<int>(s.tanks.size()))
+        place = s.tanks[size_t(curTank)].get();
+    else if (s.spawnObjects.size() >= 3)
+        place = s.spawnObjects[size_t((curTank + 1) % 3)].get();
+    if (!place) return;
+    engine::Vec3 at = place->transform().position();
+    at.z = depth::kTank;
+    shown->transform().setPosition(at);
+    shown->setActive(true);
+}
+
+void SpawnManager::hideSparkle() {
+    if (engine::Object* shown = sparkle.get()) shown->setActive(false);
+}
+
+void SpawnManager::onDisable() {
+    hideSparkle();
 }
 
 void SpawnManager::spawnTanks() {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/Replay.h"
+#include "engine/backend/sdl/SdlInput.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,6 +67,34 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
     EXPECT_EQ(replay->header().score, 25000);
     EXPECT_EQ(replay->header().ads, "fill=0.5,showfail=0.2");
     EXPECT_EQ(replay->endFrame(), played.size());
+    for (size_t f = 0; f < played.size(); ++f)
+        EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
+}
+
+TEST(Replay, AKeyTappedBetweenTwoFramesIsRecordedAndPlaysBackAsOneHeldFrame) {
+    testing_support::TempDir dir;
+    std::string path = (dir / "r.txt").string(), error;
+    engine::SdlInput keys;
+    std::vector<engine::InputFrame> played{keys.takeFrame()};
+    for (bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_SCANCODE_P;
+        keys.handle(e);
+    }
+    played.push_back(keys.takeFrame());
+    played.push_back(keys.takeFrame());
+    ASSERT_EQ(played[1].buttons, engine::bit(engine::Button::Pause));
+    {
+        app::ReplayRecorder recorder;
+        ASSERT_TRUE(recorder.open(path, app::ReplayHeader{}, error)) << error;
+        for (size_t f = 0; f < played.size(); ++f)
+            recorder.record(f + 1, played[f]);
+        ASSERT_TRUE(recorder.finish(played.size()));
+    }
+    std::optional<ReplayPlayer> replay = ReplayPlayer::load(path, error);
+    ASSERT_TRUE(replay) << error;
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
 }

@@ -30,17 +30,34 @@ SdlAudioOutput::SdlAudioOutput() {
         log::warn("no audio device (", SDL_GetError(), "): the game runs silent");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         log::warn("no audio device (", Mix_GetError(), "): the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels > 0) {
+        limiter_ = std::make_unique<Limiter>(rate);
+        outputChannels_ = channels;
+        Mix_SetPostMix(&SdlAudioOutput::limitMix, this);
+    } else {
+        log::warn("the sound mix is not in floating point: loud moments may clip");
+    }
     generations_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+}
+
+void SdlAudioOutput::limitMix(void* self, Uint8* stream, int bytes) {
+    auto& output = *static_cast<SdlAudioOutput*>(self);
+    size_t frames = static_cast<size_t>(std::max(bytes, 0)) / sizeof(float) /
+                    static_cast<size_t>(output.outputChannels_);
+    output.limiter_->process(reinterpret_cast<float*>(stream), frames, output.outputChannels_);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     clearClips();
     Mix_CloseAudio();

@@ -3,14 +3,19 @@
 // resource "Sounds/<name>.wav"); its number carries the channel's generation, so that a
 // voice that has ended never reaches the next sound played on the same channel. Without
 // an audio device the output is silent and says so once in the log.
+//
+// The mixer sums the channels in floating point, so that the sum can go past full scale
+// without clipping, and the limiter brings it back below it before it reaches the device.
 
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
 
 namespace engine {
 
@@ -39,11 +44,14 @@ public:
     int channelOf(int voice) const;
 
 private:
+    static void limitMix(void* self, Uint8* stream, int bytes);
     Mix_Chunk* chunk(const std::string& clip);
     int freeChannel();
     void clearClips();
 
     bool open_ = false;
+    std::unique_ptr<Limiter> limiter_;  // runs on the sound device's thread
+    int outputChannels_ = 2;
     const Resources* resources_ = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null for a clip that failed
     std::vector<int> generations_;                       // per channel

@@ -122,7 +122,9 @@ void SdlInput::handle(const SDL_Event& e) {
 void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     auto code = static_cast<size_t>(key.keysym.scancode);
-    if (code < keys_.size()) keys_[code] = key.state == SDL_PRESSED;
+    if (code >= keys_.size()) return;
+    keys_[code] = key.state == SDL_PRESSED;
+    if (keys_[code]) tappedKeys_[code] = true;
 }
 
 void SdlInput::pointer(PointerEvent::Kind kind, int number, Vec2 at) {
@@ -172,10 +174,12 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& f) {
 void SdlInput::handlePadButton(const SDL_ControllerButtonEvent& b) {
     PadState& pad = padStates_[b.which];
     uint32_t bits = padButtonBits(b.button);
-    if (b.state == SDL_PRESSED)
+    if (b.state == SDL_PRESSED) {
         pad.buttons |= bits;
-    else
+        pad.tapped |= bits;
+    } else {
         pad.buttons &= ~bits;
+    }
     int sign = b.state == SDL_PRESSED ? 1 : 0;
     switch (b.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -233,20 +237,33 @@ void SdlInput::closePad(SDL_JoystickID id) {
     }
 }
 
+namespace {
+// The d-pad's lean on one axis; a direction tapped since the last frame counts as held.
+float dpadLean(int held, uint32_t tapped, Button less, Button more) {
+    if (held != 0) return static_cast<float>(held);
+    return static_cast<float>((tapped & bit(more)) != 0) -
+           static_cast<float>((tapped & bit(less)) != 0);
+}
+}  // namespace
+
 InputFrame SdlInput::takeFrame() {
     InputFrame f;
     auto held = [&](SDL_Scancode a, SDL_Scancode b) {
-        return keyHeld(a) || keyHeld(b) ? 1.f : 0.f;
+        return keyHeldOrTapped(a) || keyHeldOrTapped(b) ? 1.f : 0.f;
     };
     float h = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
     float v = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
     for (const KeyBinding& k : kKeyButtons)
-        if (keyHeld(k.key)) f.buttons |= k.buttons;
-    for (const auto& [id, pad] : padStates_) {
-        h += pad.dpadX != 0 ? static_cast<float>(pad.dpadX) : pad.stickX;
-        v += pad.dpadY != 0 ? static_cast<float>(pad.dpadY) : pad.stickY;
-        f.buttons |= pad.buttons;
-        if (pad.dpadX == 0 && pad.dpadY == 0) f.buttons |= stickMenuMove(pad.stickX, pad.stickY);
+        if (keyHeldOrTapped(k.key)) f.buttons |= k.buttons;
+    tappedKeys_.reset();
+    for (auto& [id, pad] : padStates_) {
+        float dpadX = dpadLean(pad.dpadX, pad.tapped, Button::NavLeft, Button::NavRight);
+        float dpadY = dpadLean(pad.dpadY, pad.tapped, Button::NavDown, Button::NavUp);
+        h += dpadX != 0 ? dpadX : pad.stickX;
+        v += dpadY != 0 ? dpadY : pad.stickY;
+        f.buttons |= pad.buttons | pad.tapped;
+        if (dpadX == 0 && dpadY == 0) f.buttons |= stickMenuMove(pad.stickX, pad.stickY);
+        pad.tapped = 0;
     }
     f.horizontal = std::clamp(h, -1.f, 1.f);
     f.vertical = std::clamp(v, -1.f, 1.f);
@@ -257,6 +274,7 @@ InputFrame SdlInput::takeFrame() {
 
 void SdlInput::releaseAll() {
     keys_.reset();
+    tappedKeys_.reset();
     for (auto& [id, pad] : padStates_)
         pad = {};
     if (mouseHeld_) pointer(PointerEvent::Kind::Up, 0, mouseAt_);

@@ -7,6 +7,9 @@
 // and the d-pad steer and move through menus, A fires and presses, B fires the second gun
 // and is the back key in menus, Start is the menu button, Back the back key. The mouse is
 // pointer 0 and moves only while its button is held; fingers are pointers 1 and up.
+//
+// A key or pad button that goes down and up again between two frames counts as held for
+// the frame that follows, so that a quick tap is one press of that frame, never lost.
 
 #include <SDL.h>
 
@@ -36,7 +39,7 @@ public:
                          int outputHeight, int gameHeight);
 
     void handle(const SDL_Event& event);
-    // What is held now, and the pointer events since the last call.
+    // What is held now or was pressed since the last call, and the pointer events since it.
     InputFrame takeFrame();
     // Nothing stays held (the window lost focus): keys and pads let go, pointers are released.
     void releaseAll();
@@ -50,6 +53,7 @@ public:
 private:
     struct PadState {
         uint32_t buttons = 0;
+        uint32_t tapped = 0;           // pressed since the last frame was taken
         float stickX = 0, stickY = 0;  // after the dead zone, y up
         int dpadX = 0, dpadY = 0;
     };
@@ -60,10 +64,14 @@ private:
     void handlePadAxis(const SDL_ControllerAxisEvent& axis);
     void openPad(int deviceIndex);
     void closePad(SDL_JoystickID id);
-    bool keyHeld(SDL_Scancode code) const { return keys_[static_cast<size_t>(code)]; }
     void pointer(PointerEvent::Kind kind, int number, Vec2 at);
 
+    bool keyHeldOrTapped(SDL_Scancode code) const {
+        return keys_[static_cast<size_t>(code)] || tappedKeys_[static_cast<size_t>(code)];
+    }
+
     std::bitset<SDL_NUM_SCANCODES> keys_;
+    std::bitset<SDL_NUM_SCANCODES> tappedKeys_;  // pressed since the last frame was taken
     std::map<SDL_JoystickID, PadState> padStates_;
     std::vector<SDL_GameController*> pads_;
     std::vector<PointerEvent> pointers_;

@@ -117,3 +117,104 @@ TEST(Contacts, NoneWhileTimeStandsStill) {
     testing_support::runFrames(world, 5);
     EXPECT_TRUE(log.events.empty());
 }
+
+namespace {
+
+// Two shapes over three physics steps: placed at their starts, moved to their ends before the
+// second step, still on the third. What the first shape hears, step by step.
+struct WayCase {
+    const char* what;
+    Vec3 aFrom, aTo;
+    Vec3 bFrom, bTo;
+    Vec2 bSize;
+    bool bStatic;
+    std::vector<std::string> steps;
+};
+
+}  // namespace
+
+TEST(Contacts, MovingShapesMeetWhereverTheirWaysCrossWithinAStep) {
+    const WayCase cases[] = {
+        {"bullets closing head-on pass each other",
+         {0, 0, 0},
+         {0, 20, 0},
+         {0, 30, 0},
+         {0, 10, 0},
+         {8, 8},
+         false,
+         {"", "begin b", "end b"}},
+        {"a bullet crosses a thin wall",
+         {0, 0, 0},
+         {0, 20, 0},
+         {0, 10, 0},
+         {0, 10, 0},
+         {8, 2},
+         true,
+         {"", "begin b", "end b"}},
+        {"a diagonal way clips a corner",
+         {0, 0, 0},
+         {10, 10, 0},
+         {10, 0, 0},
+         {10, 0, 0},
+         {8, 8},
+         true,
+         {"", "begin b", "end b"}},
+        {"side by side, never touching",
+         {0, 0, 0},
+         {0, 20, 0},
+         {10, 0, 0},
+         {10, 20, 0},
+         {8, 8},
+         false,
+         {"", "", ""}},
+        {"a jump is a placement, not a way",
+         {0, 0, 0},
+         {0, 200, 0},
+         {0, 100, 0},
+         {0, 100, 0},
+         {8, 8},
+         true,
+         {"", "", ""}},
+        {"touching, then parting within a step",
+         {0, 0, 0},
+         {0, 10, 0},
+         {0, -4, 0},
+         {0, -4, 0},
+         {8, 8},
+         true,
+         {"begin b", "end b", ""}},
+        {"moving into an overlap",
+         {0, 0, 0},
+         {0, 10, 0},
+         {0, 14, 0},
+         {0, 14, 0},
+         {8, 8},
+         true,
+         {"", "begin b", "stay b"}},
+    };
+    for (const WayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Object& a = shape(world, "a", c.aFrom, {8, 8});
+        Object& b = shape(world, "b", c.bFrom, c.bSize, c.bStatic);
+        auto& log = a.add<ContactLog>();
+        auto& other = b.add<ContactLog>();
+        std::vector<std::string> heard;
+        size_t total = 0;
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                a.transform().setPosition(c.aTo);
+                b.transform().setPosition(c.bTo);
+            }
+            log.events.clear();
+            world.runFrame(0.02);
+            total += log.events.size();
+            std::string events;
+            for (const std::string& e : log.events)
+                events += (events.empty() ? "" : ", ") + e;
+            heard.push_back(events);
+        }
+        EXPECT_EQ(heard, c.steps);
+        EXPECT_EQ(other.events.size(), total) << "both sides hear of every contact";
+    }
+}

@@ -99,6 +99,15 @@ struct Shots : PlayField {
         return o;
     }
 
+    // Both bullets gone at once, with no explosion, and the player's count back down.
+    static void expectBothVanishedQuietly(const engine::Object& mine,
+                                          const engine::Object& theirs) {
+        EXPECT_FALSE(mine.activeSelf());
+        EXPECT_FALSE(theirs.activeSelf());
+        EXPECT_TRUE(shared().blowList.empty());
+        EXPECT_EQ(shared().BulletsFromPlayer, 0);
+    }
+
     std::string lastBlow() const {
         if (shared().blowList.empty()) return "none";
         std::string name = shared().blowList.back()->name();
@@ -193,10 +202,27 @@ TEST(BulletContact, TwoBulletsMeetingHeadOnBothVanishWithoutAnExplosion) {
     engine::Object& theirs = s.shoot(Owner::Enemy, {100, 160, 28}, 0);   // flies down
     shared().BulletsFromPlayer = 1;
     s.seconds(0.1);
-    EXPECT_FALSE(mine.activeSelf());
-    EXPECT_FALSE(theirs.activeSelf());
-    EXPECT_TRUE(shared().blowList.empty());
-    EXPECT_EQ(shared().BulletsFromPlayer, 0);
+    Shots::expectBothVanishedQuietly(mine, theirs);
+}
+
+// Closing at 19.2 to 25.6 units a step, two 8 x 8 bullets can pass the 16 units in which
+// they overlap between two steps; they must meet at every starting gap all the same.
+TEST(BulletContact, BulletsClosingHeadOnMeetAtEveryGapAndBothSpeeds) {
+    for (float mySpeed : {60.f, 80.f})
+        for (float theirSpeed : {60.f, 80.f})
+            for (int gap = 180; gap < 200; ++gap) {
+                SCOPED_TRACE("speeds " + std::to_string(mySpeed) + " and " +
+                             std::to_string(theirSpeed) + ", gap " + std::to_string(gap));
+                Shots s;
+                float y = 100 + static_cast<float>(gap);
+                engine::Object& mine = s.shoot(Owner::Player, {100, 100, 28}, 180);  // flies up
+                engine::Object& theirs = s.shoot(Owner::Enemy, {100, y, 28}, 0);     // down
+                mine.get<game::BulletController>()->bulletSpeed = mySpeed;
+                theirs.get<game::BulletController>()->bulletSpeed = theirSpeed;
+                shared().BulletsFromPlayer = 1;
+                s.seconds(0.3);
+                Shots::expectBothVanishedQuietly(mine, theirs);
+            }
 }
 
 TEST(BulletContact, AnEnemyBulletOnTheShieldedPlayerGoesOnTheSecondStep) {

@@ -1,6 +1,8 @@
 // The release schedule: the period per level, the spawn-point order, the gate at four
-// alive, the bonus carriers and the stop at game over.
+// alive, the bonus carriers, the stop at game over, and the sparkle before each release.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -34,6 +36,9 @@ protected:
         engine::Object& o = level.world.create("SpawnManager");
         o.setActive(false);
         auto& manager = o.add<game::SpawnManager>();
+        engine::Object& sparkle = level.world.create("Sparkle", &o);
+        sparkle.setActive(false);
+        manager.sparkle = sparkle.ref();
         for (int l = 0; l < 35; ++l) {
             auto& data = o.add<game::LevelData>();
             data.tankPrefabs.assign(20, &kBareTank);
@@ -41,6 +46,13 @@ protected:
         }
         o.setActive(true);
         return manager;
+    }
+
+    // Where the sparkle shows now, or nothing while it is hidden.
+    std::optional<engine::Vec2> Sparkle(const game::SpawnManager& manager) const {
+        const engine::Object& o = *manager.sparkle;
+        if (!o.activeInHierarchy()) return std::nullopt;
+        return engine::Vec2{o.transform().position().x, o.transform().position().y};
     }
 
     int ActiveTanks() const {
@@ -139,4 +151,43 @@ TEST_F(SpawnManagerTest, TooFewSpawnPointsSendNothing) {
     level.Run(7);
     EXPECT_TRUE(shared().tanks.empty());
     EXPECT_TRUE(log.contains("spawn points"));
+}
+
+TEST_F(SpawnManagerTest, ASparkleShowsOnTheNextTanksPlaceInTheSecondBeforeItsRelease) {
+    game::SpawnManager& manager = AddSpawner();
+    const engine::Vec2 secondPoint{32 * 12, 32 * 25}, thirdPoint{32 * 24, 32 * 25};
+    level.Run(5.88 - 1 - 0.05);
+    EXPECT_EQ(Sparkle(manager), std::nullopt);
+    level.Run(0.1);
+    EXPECT_EQ(Sparkle(manager), secondPoint) << "tank 1 comes out of spawn point 1";
+    EXPECT_EQ(ActiveTanks(), 0) << "the release keeps its time";
+    level.Run(0.95);
+    EXPECT_EQ(ActiveTanks(), 1);
+    EXPECT_EQ(Sparkle(manager), std::nullopt) << "put away at the release";
+    level.Run(5.88 - 1);
+    EXPECT_EQ(Sparkle(manager), thirdPoint);
+}
+
+TEST_F(SpawnManagerTest, TheSparkleOfAShortFirstCycleStandsOnTheSpawnPointBeforeTheTanksExist) {
+    shared().currLevel = 35;  // a period of 1.8 s: the sparkle comes before the tanks are made
+    game::SpawnManager& manager = AddSpawner();
+    level.Run(0.85);
+    ASSERT_TRUE(shared().tanks.empty());
+    EXPECT_EQ(Sparkle(manager), (engine::Vec2{32 * 12, 32 * 25}));
+    level.Run(1.0);
+    EXPECT_EQ(ActiveTanks(), 1);
+}
+
+TEST_F(SpawnManagerTest, NoSparkleWhileNoReleaseIsComingAndNoneAfterGameOver) {
+    game::SpawnManager& manager = AddSpawner();
+    level.Run(5.88 * 4 + 0.05);  // four released, the gate closed for this cycle
+    ASSERT_EQ(shared().AIAlive, 4);
+    level.Run(5.88 - 0.1);
+    EXPECT_EQ(Sparkle(manager), std::nullopt);
+    shared().AIAlive = 3;
+    level.Run(0.1 + 5.88 - 0.5);  // the next cycle opens the gate: its release comes
+    EXPECT_TRUE(Sparkle(manager));
+    shared().gameOverState = true;
+    level.Run(0.1);
+    EXPECT_EQ(Sparkle(manager), std::nullopt);
 }

@@ -56,6 +56,7 @@ std::map<std::string, Size> expectedSprites() {
                   {"blow_wall", {48, 16}},
                   {"blow_tank", {128, 32}},
                   {"blow_player", {128, 32}},
+                  {"spawn_sparkle", {192, 32}},
                   {"hud_enemy", {8, 8}},
                   {"hud_life", {8, 8}},
                   {"hud_flag", {16, 16}},

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "SoftwareTarget.h"
 #include "engine/storage/Resources.h"
@@ -14,8 +19,8 @@ namespace {
 
 using engine::SdlAudioOutput;
 
-// A mono 16-bit WAV file of `seconds` of a quiet square wave.
-void writeWav(const std::string& path, double seconds) {
+// A mono 16-bit WAV file of `seconds` of a square wave, quiet unless told otherwise.
+void writeWav(const std::string& path, double seconds, int16_t loudness = 2000) {
     const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate),
                    bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
@@ -34,7 +39,7 @@ void writeWav(const std::string& path, double seconds) {
     out.write("data", 4);
     u32(bytes);
     for (uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>((i / 50) % 2 ? 2000 : -2000));
+        u16(static_cast<uint16_t>((i / 50) % 2 ? loudness : -loudness));
 }
 
 // The mixer on SDL's dummy audio driver: it plays (silently) in real time.
@@ -106,6 +111,54 @@ TEST_F(SdlAudioOutputTest, AMissingOrBrokenClipPlaysNothingAndIsLoggedOnce) {
     EXPECT_EQ(log.count("Nowhere"), 1u);
     EXPECT_EQ(log.count("Broken"), 1u);
     EXPECT_GE(audio->play("Short", false, 1.f), 0);
+}
+
+// The mix as it reaches the device, recorded by SDL's disk driver: full scale is 1.
+std::vector<float> recordedMix(const std::string& file, Uint16 format) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<float> samples;
+    if (format == AUDIO_F32SYS) {
+        samples.resize(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    } else if (format == AUDIO_S16SYS) {
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            int16_t v;
+            std::memcpy(&v, bytes.data() + i, 2);
+            samples.push_back(static_cast<float>(v) / 32768.f);
+        }
+    }
+    return samples;
+}
+
+TEST(SdlAudioOutputMix, FourLoudSoundsAtOnceStayBelowFullScale) {
+    enginetest::TempFolder folder;
+    std::filesystem::create_directories(folder.path() + "/Sounds");
+    writeWav(folder.path() + "/Sounds/Loud.wav", 0.25, 30000);
+    engine::Resources resources{folder.path()};
+    std::string file = folder.path() + "/mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Uint16 format = 0;
+    {
+        SdlAudioOutput audio;
+        ASSERT_TRUE(audio.available());
+        int rate = 0, channels = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        audio.setResources(&resources);
+        for (int i = 0; i < 4; ++i)
+            ASSERT_GE(audio.play("Loud", false, 1.f), 0);
+        SDL_Delay(400);  // the disk driver records in real time
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::vector<float> mix = recordedMix(file, format);
+    ASSERT_FALSE(mix.empty()) << "format " << format;
+    float peak = 0;
+    for (float s : mix)
+        peak = std::max(peak, std::fabs(s));
+    EXPECT_LT(peak, 0.95f) << "the sum of four sounds of 0.92 must not clip";
+    EXPECT_GT(peak, 0.5f) << "and stays loud";
 }
 
 TEST(SdlAudioOutputWithoutDevice, RunsSilentAndSaysSoOnce) {

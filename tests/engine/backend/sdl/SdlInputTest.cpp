@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::bit;
@@ -115,6 +117,70 @@ TEST(SdlInput, KeysStayHeldUntilReleasedOrFocusIsLost) {
     engine::InputFrame f = input.takeFrame();
     EXPECT_EQ(f.horizontal, 0);
     EXPECT_EQ(f.buttons, bit(Button::Fire1));
+    input.releaseAll();
+    EXPECT_EQ(input.takeFrame().buttons, 0u);
+}
+
+// A key or pad button pressed and let go between two frames: the frame that follows sees it
+// held (a press of that frame), the one after sees it released.
+struct TapCase {
+    const char* name;
+    SDL_Event down, up;
+    float horizontal, vertical;
+    uint32_t buttons;
+};
+
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SdlInputTaps : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(SdlInputTaps, AreOnePressOfTheNextFrame) {
+    const TapCase& c = GetParam();
+    SdlInput input;
+    input.handle(c.down);
+    input.handle(c.up);
+    engine::InputFrame f = input.takeFrame();
+    EXPECT_EQ(f.buttons, c.buttons);
+    EXPECT_EQ(f.horizontal, c.horizontal);
+    EXPECT_EQ(f.vertical, c.vertical);
+    f = input.takeFrame();
+    EXPECT_EQ(f.buttons, 0u);
+    EXPECT_EQ(f.horizontal, 0);
+    EXPECT_EQ(f.vertical, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndPads, SdlInputTaps,
+    ::testing::Values(TapCase{"Space", key(SDL_SCANCODE_SPACE, true),
+                              key(SDL_SCANCODE_SPACE, false), 0, 0, bit(Button::Fire1)},
+                      TapCase{"K", key(SDL_SCANCODE_K, true), key(SDL_SCANCODE_K, false), 0, 0,
+                              bit(Button::Fire2)},
+                      TapCase{"P", key(SDL_SCANCODE_P, true), key(SDL_SCANCODE_P, false), 0, 0,
+                              bit(Button::Pause)},
+                      TapCase{"Escape", key(SDL_SCANCODE_ESCAPE, true),
+                              key(SDL_SCANCODE_ESCAPE, false), 0, 0, bit(Button::Back)},
+                      TapCase{"Enter", key(SDL_SCANCODE_RETURN, true),
+                              key(SDL_SCANCODE_RETURN, false), 0, 0, bit(Button::Submit)},
+                      TapCase{"Up", key(SDL_SCANCODE_UP, true), key(SDL_SCANCODE_UP, false), 0, 1,
+                              bit(Button::NavUp)},
+                      TapCase{"A", key(SDL_SCANCODE_A, true), key(SDL_SCANCODE_A, false), -1, 0, 0},
+                      TapCase{"PadA", padButton(SDL_CONTROLLER_BUTTON_A, true),
+                              padButton(SDL_CONTROLLER_BUTTON_A, false), 0, 0,
+                              bit(Button::Fire1) | bit(Button::Submit)},
+                      TapCase{"PadStart", padButton(SDL_CONTROLLER_BUTTON_START, true),
+                              padButton(SDL_CONTROLLER_BUTTON_START, false), 0, 0,
+                              bit(Button::Menu)},
+                      TapCase{"PadLeft", padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true),
+                              padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false), -1, 0,
+                              bit(Button::NavLeft)}),
+    [](const ::testing::TestParamInfo<TapCase>& tap) { return std::string(tap.param.name); });
+
+TEST(SdlInput, ATapWhileFocusIsLostIsDropped) {
+    SdlInput input;
+    input.handle(key(SDL_SCANCODE_SPACE, true));
+    input.handle(key(SDL_SCANCODE_SPACE, false));
     input.releaseAll();
     EXPECT_EQ(input.takeFrame().buttons, 0u);
 }
