@@ -15,6 +15,7 @@
 #include "game/ads/AdTexts.h"
 #include "game/ads/HouseAdArt.h"
 #include "game/content/Assets.h"
+#include "game/content/UiParts.h"
 #include "game/localisation/Localisation.h"
 #include "game/localisation/TextKeys.h"
 
@@ -45,30 +46,16 @@ constexpr Color kWorldSky[5] = {{0.16f, 0.1f, 0.08f, 1},
                                 {0.05f, 0.14f, 0.06f, 1},
                                 {0.14f, 0.14f, 0.16f, 1}};
 
-Object& Node(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-             Vec2 pivot = {0.5f, 0.5f}) {
-    Object& o = parent.world().create(name, &parent);
-    o.add<engine::UiRect>(anchor, size, pivot);
-    o.transform().setLocalPosition({position.x, position.y, 0});
-    return o;
-}
-
 Object& Picture(Object& parent, const std::string& name, const engine::Sprite* sprite, Vec2 anchor,
                 Vec2 size, Vec2 position, Color tint = Color::white()) {
-    Object& o = Node(parent, name, anchor, size, position);
+    Object& o = ui::Node(parent, name, anchor, size, position);
     o.add<engine::UiImage>(sprite, tint).raycastTarget = false;
     return o;
 }
 
 engine::UiText& Line(Object& parent, const std::string& name, const std::string& text, Vec2 anchor,
                      Vec2 size, Vec2 position, float fontSize, Color colour, const char* font) {
-    Object& o = Node(parent, name, anchor, size, position);
-    auto& t = o.add<engine::UiText>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.color = colour;
-    t.font = font;
-    return t;
+    return ui::Text(parent, name, text, anchor, size, position, fontSize, colour, 0, font);
 }
 
 // A frame of brick-coloured edges just inside an element.
@@ -117,7 +104,7 @@ int WorldOf(const engine::AdCreative& creative) {
 void GroundStrip(Object& card, int world, Vec2 position) {
     engine::World& w = card.world();
     const engine::Sprite* ground = w.graphics().sprite(kWorldGround[world - 1]);
-    Object& strip = Node(card, "Ground", {0.5f, 0.5f}, {384, 96}, position);
+    Object& strip = ui::Node(card, "Ground", {0.5f, 0.5f}, {384, 96}, position);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 12; ++column)
             Picture(
@@ -157,7 +144,7 @@ void VideoCard(Object& card) {
     Edges(card, 6);
     Line(card, "Slogan", Localisation::GetString(text::Key("AdVideoSlogan")), {0.5f, 1}, {700, 48},
          {0, -110}, 30, kInk, "sans");
-    Object& stage = Node(card, "Stage", {0.5f, 0.5f}, {kTile * kWallColumns, 240}, {0, -40});
+    Object& stage = ui::Node(card, "Stage", {0.5f, 0.5f}, {kTile * kWallColumns, 240}, {0, -40});
     stage.add<engine::UiImage>(nullptr, Color{0.02f, 0.02f, 0.02f, 1}).raycastTarget = false;
     auto& animation = card.add<AdAnimation>();
     float middle = kTile * kWallColumns / 2;
@@ -236,7 +223,7 @@ void Banner(Object& banner) {
     }
     float left = icon + 20;
     float width = rect->width() - left - 8;
-    Object& words = Node(banner, "Words", {0, 0.5f}, {width, height}, {left + width / 2, 0});
+    Object& words = ui::Node(banner, "Words", {0, 0.5f}, {width, height}, {left + width / 2, 0});
     Line(words, "Name", "BRICKFIRE", {0.5f, 0.5f}, {width, height / 2}, {0, height / 4},
          std::min(textSize, height * 0.3f), kGold, "pixel");
     Line(words, "Slogan", Localisation::GetString(text::Key("AdBannerSlogan")), {0.5f, 0.5f},
