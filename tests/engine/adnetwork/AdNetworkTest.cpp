@@ -31,8 +31,8 @@ public:
         last = presentation;
         return accept;
     }
-    void showBanner(uint64_t banner, const engine::AdCreative&, engine::AdSize,
-                    engine::AdPosition, engine::AdOffset) override {
+    void showBanner(uint64_t banner, const engine::AdCreative&, engine::AdSize, engine::AdPosition,
+                    engine::AdOffset) override {
         banners.push_back(banner);
     }
     void hideBanner(uint64_t banner) override { std::erase(banners, banner); }
@@ -109,7 +109,7 @@ TEST_F(AdNetworkTest, LoadsWaitForTheStartAndAnAppThatIsNotOfTheNetworksFormIsRe
     engine::InterstitialAd ad(later, kUnit);
     Listen(ad, journal);
     ad.LoadAd({});
-    later.Initialize("ca-app-pub-0000");
+    later.Initialize("app-0000");
     EXPECT_FALSE(later.initialized());
     for (int i = 0; i < 30; ++i)
         later.advance(0.1);
