@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/adnetwork/AdNetwork.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
@@ -100,6 +101,7 @@ void AdOverlay::onDestroy() {
 
 bool AdOverlay::presentFullScreen(uint64_t presentation, const engine::AdCreative& creative) {
     if (presentation_ != 0) return false;  // one at a time
+    engine::log::debug("[ads] showing the ", creative.name, " ad");
     presentation_ = presentation;
     video_ = creative.format == engine::AdFormat::RewardedVideo;
     test_ = creative.test;
@@ -140,6 +142,7 @@ bool AdOverlay::canClose() const {
 void AdOverlay::Close() {
     if (!canClose()) return;
     uint64_t closing = presentation_;
+    engine::log::debug("[ads] the full-screen ad closes after ", shownFor_, " s");
     presentation_ = 0;
     world().destroy(fullScreen_);
     fullScreen_ = nullptr;

@@ -14,6 +14,7 @@ std::atomic<bool> UlvexInterstitial::IsClosed{false}, UlvexInterstitial::IsAdOpe
     UlvexInterstitial::IsAdLeavingApplication{false};
 std::recursive_mutex UlvexInterstitial::mutex_;
 std::vector<UlvexInterstitial::Handlers> UlvexInterstitial::handlers_;
+std::vector<std::unique_ptr<engine::InterstitialAd>> UlvexInterstitial::shown_;
 
 namespace {
 bool ValidSlot(int id) {
@@ -79,7 +80,8 @@ void UlvexInterstitial::PrecacheInterstitialById(int id) {
     std::lock_guard lock(mutex_);
     std::optional<std::string> unit = UlvexWrapper::GetAdId(AdType::Interstitial, id);
     if (!ValidSlot(id) || !unit || !UlvexWrapper::network()) return;
-    // The shown ad goes; its replacement has no handlers of its own.
+    // The shown ad steps aside with its handlers; its replacement has none of its own.
+    shown_[static_cast<size_t>(id)] = std::move(InterstitialAds[static_cast<size_t>(id)]);
     InterstitialAds[static_cast<size_t>(id)] =
         std::make_unique<engine::InterstitialAd>(*UlvexWrapper::network(), *unit);
     handlers_[static_cast<size_t>(id)] = {};
@@ -144,6 +146,8 @@ void UlvexInterstitial::CreateSlots(size_t count) {
     InterstitialAds.resize(count);
     InterstitialShowCounter.assign(count, 0);
     handlers_.assign(count, {});
+    shown_.clear();
+    shown_.resize(count);
 }
 
 void UlvexInterstitial::Reset() {
@@ -152,6 +156,7 @@ void UlvexInterstitial::Reset() {
     InterstitialAds.clear();
     InterstitialShowCounter.clear();
     handlers_.clear();
+    shown_.clear();
     for (std::atomic<bool>* flag :
          {&IsClosed, &IsAdOpening, &IsAdFailedToLoad, &IsAdLoaded, &IsAdLeavingApplication})
         *flag = false;

@@ -55,6 +55,9 @@ private:
     // network's thread.
     static std::recursive_mutex mutex_;
     static std::vector<Handlers> handlers_;
+    // The ad each slot showed last: it stays until the slot's next show, so that its
+    // opening and closing still reach their handlers.
+    static std::vector<std::unique_ptr<engine::InterstitialAd>> shown_;
 };
 
 }  // namespace game

@@ -122,6 +122,7 @@ TEST_F(UlvexWrapperTest, TheFrequenciesShowAsOftenAsTheySay) {
 }
 
 TEST_F(UlvexWrapperTest, AShowLoadsTheReplacementWhichIsNotReadyAtOnce) {
+    testing_support::LogCapture log;
     game::AdOverlay& overlay = Start();
     Load();
     UlvexInterstitial::ShowById(0);
@@ -132,6 +133,13 @@ TEST_F(UlvexWrapperTest, AShowLoadsTheReplacementWhichIsNotReadyAtOnce) {
     UlvexInterstitial::ShowById(7);  // no such slot
     EXPECT_EQ(world.ads().stats().shows, shows);
     Load();
+    // The shown ad, replaced in its slot, still hears its own opening and closing.
+    ASSERT_TRUE(RunUntil(world, [&] { return overlay.canClose(); }));
+    overlay.Close();
+    RunUntil(
+        world, [] { return UlvexInterstitial::IsClosed.load(); }, 50);
+    EXPECT_TRUE(log.contains("[Eng] Ad is opening"));
+    EXPECT_TRUE(log.contains("[Eng] Ad is closed"));
 }
 
 TEST_F(UlvexWrapperTest, TheNoticesAreLoggedAndAFailedLoadTakesTheHandlersOff) {
