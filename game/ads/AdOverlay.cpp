@@ -28,19 +28,7 @@ constexpr engine::Color kLabel = engine::Color{1.f, 0.84f, 0.2f, 1.f};
 
 Object& Node(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
              Vec2 pivot = {0.5f, 0.5f}) {
-    Object& o = parent.world().create(name, &parent);
-    o.add<engine::UiRect>(anchor, size, pivot);
-    o.transform().setLocalPosition({position.x, position.y, 0});
-    return o;
-}
-
-Object& Fill(Object& parent, const std::string& name) {
-    Object& o = parent.world().create(name, &parent);
-    auto& rect = o.add<engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
-    return o;
+    return engine::CreateUiElement(parent, name, anchor, size, position, pivot);
 }
 
 engine::UiText& Label(Object& parent, const std::string& name, const std::string& text, Vec2 anchor,
@@ -108,7 +96,7 @@ bool AdOverlay::presentFullScreen(uint64_t presentation, const engine::AdCreativ
     rewardReported_ = false;
     shownFor_ = 0;
 
-    Object& screen = Fill(object(), "Full Screen Ad");
+    Object& screen = engine::CreateUiFill(object(), "Full Screen Ad");
     screen.add<engine::UiImage>(nullptr, kBackdrop);  // catches every touch
     auto& keys = screen.add<engine::UiNavGroup>();
     keys.modal = true;

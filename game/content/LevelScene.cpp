@@ -67,20 +67,12 @@ Object& Sound(engine::World& world, const char* name, const char* clip, const ch
 // A UI element hanging at `anchor` of its parent, its pivot moved by `position`.
 Object& UiNode(Object& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position = {},
                Vec2 pivot = kCentre) {
-    Object& o = parent.world().create(name, &parent);
-    o.add<engine::UiRect>(anchor, size, pivot);
-    o.transform().setLocalPosition({position.x, position.y, 0});
-    return o;
+    return engine::CreateUiElement(parent, name, anchor, size, position, pivot);
 }
 
 // A UI element covering its whole parent.
 Object& UiFill(Object& parent, const char* name) {
-    Object& o = parent.world().create(name, &parent);
-    auto& rect = o.add<engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
-    return o;
+    return engine::CreateUiFill(parent, name);
 }
 
 engine::UiText& Text(Object& parent, const char* name, const std::string& text, Vec2 anchor,
