@@ -14,11 +14,12 @@
 #include <fstream>
 #include <string>
 
+#include "engine/backend/png/Png.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/combat/Wall.h"
 #include "game/player/PlayerController.h"
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::log::setLevel(engine::log::Level::Error);
-    engine::Resources resources(s.assets);
+    const engine::PngDecoder pictures;
+    engine::Resources resources(s.assets, &pictures);
     engine::Preferences prefs;
     engine::World world({&prefs, &resources});
     world.random().setSeed(s.seed);

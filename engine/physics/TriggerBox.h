@@ -5,7 +5,7 @@
 // broadphase keeps static shapes in a grid and re-files one only when it has moved.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -12,14 +12,14 @@
 
 namespace engine {
 
-class World;
 class Camera;
+class Stage;
 class SpriteRenderer;
 class WorldText;
 
 class Graphics {
 public:
-    explicit Graphics(World& world);
+    explicit Graphics(Stage& stage);
 
     SpriteLibrary& sprites() { return sprites_; }
     const Sprite* sprite(const std::string& name) const { return sprites_.find(name); }
@@ -56,7 +56,7 @@ private:
     void emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px);
     void emitText(const WorldText& t, const Rect& view, const Rect& px);
 
-    World& world_;
+    Stage& stage_;
     SpriteLibrary sprites_;
     int screenW_ = 1280, screenH_ = 720;
     std::vector<Camera*> cameras_;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiImage.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 
 #include "engine/adnetwork/AdNetwork.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/ads/AdTexts.h"
 #include "game/ads/HouseAdArt.h"
 

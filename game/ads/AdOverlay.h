@@ -14,7 +14,7 @@
 
 #include "engine/adnetwork/AdPresenter.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiButton;

@@ -1,7 +1,7 @@
 #include "game/ads/AddRegistrer.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/ads/AdvertismentManager.h"
 
 namespace game {

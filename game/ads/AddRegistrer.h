@@ -3,7 +3,7 @@
 // one, else a second later (and not at all if there is still none); it leaves the list when
 // the object is destroyed.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ads/RewardedContinue.h"
 #include "game/ads/UlvexInterstitial.h"
 #include "game/ads/UlvexRewardVideo.h"

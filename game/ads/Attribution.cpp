@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "engine/storage/Journal.h"
 
 namespace game {

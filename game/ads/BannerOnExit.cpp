@@ -1,6 +1,6 @@
 #include "game/ads/BannerOnExit.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Hides the small banner while its own object (a dialog) is shown.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // What the outcome of a rewarded video goes back to: the level's referee, which the
 // advertisement manager hands a watched video (the respawn) or an unwatched one (the loss).
 
-#include "engine/core/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/adnetwork/AdFormats.h"
 #include "engine/adnetwork/BannerView.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/ads/UlvexData.h"
 
 namespace game {

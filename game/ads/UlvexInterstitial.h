@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/adnetwork/InterstitialAd.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/ads/UlvexData.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ads/UlvexPreload.h"
 
 #include "engine/adnetwork/AdNetwork.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ads/UlvexInterstitial.h"
 #include "game/ads/UlvexWrapper.h"
 

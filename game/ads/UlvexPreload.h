@@ -2,7 +2,7 @@
 // Reads the advertising settings at its creation and starts the network for the game's
 // application at its first run.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ads/UlvexWrapper.h"
 
 namespace game {

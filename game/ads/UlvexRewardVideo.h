@@ -11,7 +11,7 @@
 #include <atomic>
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class RewardBasedVideoAd;

@@ -1,7 +1,7 @@
 #include "game/ads/UlvexWrapper.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ads/AdvertismentManager.h"
 #include "game/ads/Serializer.h"
 #include "game/ads/UlvexFakeIds.h"

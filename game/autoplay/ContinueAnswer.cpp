@@ -1,8 +1,8 @@
 #include "game/autoplay/ContinueAnswer.h"
 
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiRect.h"
+#include "engine/world/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/frontend/Pause.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/adnetwork/AdNetwork.h"
-#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/ads/AdAnimation.h"
 #include "game/ads/AdTexts.h"
 #include "game/ads/HouseAdArt.h"

@@ -7,7 +7,7 @@
 
 #include "engine/adnetwork/AdNetwork.h"
 #include "engine/adnetwork/RewardBasedVideoAd.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/UlvexData.h"
 #include "game/ads/UlvexRewardVideo.h"

@@ -1,7 +1,7 @@
 #include "engine/render/ui/UiRect.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/Canvas.h"
 
@@ -15,14 +15,14 @@ const UiRect* parentUiRect(const Object& o) {
 
 Object& CreateUiElement(Object& parent, const std::string& name, Vec2 anchor, Vec2 size,
                         Vec2 position, Vec2 pivot) {
-    Object& o = parent.world().create(name, &parent);
+    Object& o = parent.stage().create(name, &parent);
     o.add<UiRect>(anchor, size, pivot);
     o.transform().setLocalPosition({position.x, position.y, 0});
     return o;
 }
 
 Object& CreateUiFill(Object& parent, const std::string& name) {
-    Object& o = parent.world().create(name, &parent);
+    Object& o = parent.stage().create(name, &parent);
     auto& rect = o.add<UiRect>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
@@ -33,7 +33,7 @@ Object& CreateUiFill(Object& parent, const std::string& name) {
 bool UiRect::canvasFrame(float& scale, Rect& canvas) const {
     for (const Object* o = object().parent(); o; o = o->parent()) {
         if (const Canvas* c = o->get<Canvas>()) {
-            Graphics& g = object().world().graphics();
+            Graphics& g = object().stage().graphics();
             float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
             scale = c->scaleFactor(w, h);
             canvas = c->rect(w, h);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/display/SpriteSheet.h"
 #include "game/player/WeaponController.h"
 #include "game/world/SharedState.h"

@@ -1,6 +1,6 @@
-#include "engine/core/Transform.h"
+#include "engine/object/Transform.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 namespace engine {
 

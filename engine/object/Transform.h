@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Stage;
 
 enum class Space { Self, World };
 
@@ -51,10 +52,12 @@ public:
     // Grows whenever this transform or an ancestor changes; lets caches see movement cheaply.
     uint64_t version() const { return version_; }
 
-    // Called by the hierarchy when the parent changes.
+private:
+    // The hierarchy tells a transform when its parent changes.
+    friend class Object;
+    friend class Stage;
     void markChanged();
 
-private:
     Object& owner_;
     Vec3 localPosition_;
     Quat localRotation_;
