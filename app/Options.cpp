@@ -23,7 +23,8 @@ bool size(const std::string& text, int& w, int& h) {
 
 std::string usage() {
     return "usage: brickfire [options]\n"
-           "  --world W --level L   open level L (1-35) of world W (1-5) directly\n"
+           "  --world W --level L   open level L (1-35) of world W (1-5) directly;\n"
+           "                        level 0 opens the level chooser of world W\n"
            "                        (without them the game starts at its first screen)\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
@@ -92,7 +93,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!intIn(1, 5, n)) return std::nullopt;
             o.world = n;
         } else if (a == "--level") {
-            if (!intIn(1, 35, n)) return std::nullopt;
+            if (!intIn(0, 35, n)) return std::nullopt;
             o.level = n;
         } else if (a == "--score") {
             if (!intIn(0, 100000000, n)) return std::nullopt;

@@ -146,8 +146,8 @@ bool ReadLevel(ReplayHeader& h, std::string& error) {
         error = "world and level go together";
         return false;
     }
-    if (h.world && (*h.world < 1 || *h.world > 5 || *h.level < 1 || *h.level > 35)) {
-        error = "world must be 1 to 5 and level 1 to 35";
+    if (h.world && (*h.world < 1 || *h.world > 5 || *h.level < 0 || *h.level > 35)) {
+        error = "world must be 1 to 5 and level 0 (the level chooser) to 35";
         return false;
     }
     if (h.score < 0) {

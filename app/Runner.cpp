@@ -96,12 +96,20 @@ bool writeReport(const Options& o, const Report& r) {
     return true;
 }
 
+// The game is played in landscape: a narrower window, a portrait one too, shows the game
+// whole in a 4:3 picture, letterboxed.
+constexpr double kNarrowestPicture = 4.0 / 3.0;
+
 std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resources& resources) {
-    if (o.headless)
-        return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
+    if (o.headless) {
+        engine::PictureSize p =
+            engine::PictureFor(o.windowWidth, o.windowHeight, kNarrowestPicture);
+        return std::make_unique<engine::HeadlessPlatform>(p.w, p.h);
+    }
     std::string error;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+    so.minAspect = kNarrowestPicture;
     so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
     if (!platform)

@@ -60,9 +60,6 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, gameW, gameH, flags);
-    PictureSize picture = LandscapePicture(gameW, gameH);
-    gameW = picture.width;
-    gameH = picture.height;
     if (!window) {
         error = std::string("the window cannot be made: ") + SDL_GetError();
         SDL_QuitSubSystem(kControls);
@@ -81,8 +78,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         log::info("drawing with the ", info.name, " renderer");
+    PictureSize picture = PictureFor(gameW, gameH, options.minAspect);
     return std::unique_ptr<SdlWindowPlatform>(
-        new SdlWindowPlatform(window, renderer, gameW, gameH, options));
+        new SdlWindowPlatform(window, renderer, picture.w, picture.h, options));
 }
 
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW,
