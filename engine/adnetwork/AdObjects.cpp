@@ -1,4 +1,5 @@
 // The three kinds of ad objects: thin handles on a slot of the network.
+#include "engine/adnetwork/AdPresenter.h"
 #include "engine/adnetwork/AdSlot.h"
 #include "engine/adnetwork/BannerView.h"
 #include "engine/adnetwork/InterstitialAd.h"
@@ -130,6 +131,21 @@ void BannerView::Destroy() {
         slot_->destroyed = true;
     }
     core_->updateBanners();
+}
+
+void BannerView::SetPosition(AdPosition position, AdOffset offset) {
+    AdPresenter* shownBy = nullptr;
+    AdCreative creative;
+    {
+        std::lock_guard lock(core_->mutex);
+        if (slot_->position == position && slot_->offset == offset) return;
+        slot_->position = position;
+        slot_->offset = offset;
+        if (slot_->onScreen) shownBy = core_->presenter;
+        creative = slot_->creative;
+    }
+    // Shown again at its new place, with the creative it has.
+    if (shownBy) shownBy->showBanner(slot_->id, creative, slot_->size, position, offset);
 }
 
 void BannerView::setShown(bool shown) {

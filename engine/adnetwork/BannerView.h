@@ -1,7 +1,8 @@
 #pragma once
 // A banner of one unit at a size and a place on the screen. It appears once it is loaded
 // and shown, and goes when it is hidden or the view is destroyed (with the object, too). It
-// sits at a corner or edge of the screen, or its middle, moved by an offset if it is given.
+// sits at a corner or edge of the screen, or its middle, moved by an offset if it is given,
+// and can be moved while it shows.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     void Show();
     void Hide();
     void Destroy();
+    // Moves the banner, at once where it is on the screen.
+    void SetPosition(AdPosition position, AdOffset offset = {});
 
     bool IsLoaded() const;
     bool onScreen() const;

@@ -4,6 +4,7 @@
 
 #include "engine/adnetwork/AdNetwork.h"
 #include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
@@ -188,6 +189,13 @@ void AdOverlay::hideBanner(uint64_t id) {
     if (it == banners_.end()) return;
     world().destroy(it->second);
     banners_.erase(it);
+}
+
+float AdOverlay::PixelsPerDp() const {
+    const auto* canvas = object().get<engine::Canvas>();
+    const engine::Graphics& g = world().graphics();
+    float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
+    return (canvas ? canvas->scaleFactor(w, h) : 1.f) * kUnitsPerDp;
 }
 
 engine::Object* AdOverlay::banner(uint64_t id) const {

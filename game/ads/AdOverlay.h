@@ -57,6 +57,9 @@ public:
     size_t bannersShown() const { return banners_.size(); }
     engine::Object* banner(uint64_t id) const;
 
+    // Screen pixels a dp of the banners' sizes and offsets spans now.
+    float PixelsPerDp() const;
+
     // Closes the full-screen ad, as its close button does, where closing is allowed.
     void Close();
 

@@ -1,6 +1,11 @@
 #include "game/ads/UlvexBanner.h"
 
+#include <cmath>
+
 #include "engine/adnetwork/AdNetwork.h"
+#include "engine/object/Object.h"
+#include "engine/render/ui/UiRect.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/UlvexWrapper.h"
 
 namespace game {
@@ -39,10 +44,36 @@ void UlvexBanner::ShowBanner() {
     engine::AdNetwork* network = UlvexWrapper::network();
     if (!unit || !network) return;
     // A new view each time; the one before, hidden already, goes with it.
+    engine::AdOffset offset;
+    engine::AdPosition position = PlaceOf(offset);
     bannerView =
-        std::make_unique<engine::BannerView>(*network, *unit, SizeOf(Size), adPosition, adOffset);
+        std::make_unique<engine::BannerView>(*network, *unit, SizeOf(Size), position, offset);
     bannerView->LoadAd(engine::AdRequest{});
     bannerView->Show();
+}
+
+void UlvexBanner::onLateFrame() {
+    if (!bannerView || !object().get<engine::UiRect>()) return;
+    engine::AdOffset offset;
+    engine::AdPosition position = PlaceOf(offset);
+    bannerView->SetPosition(position, offset);
+}
+
+engine::AdPosition UlvexBanner::PlaceOf(engine::AdOffset& offset) const {
+    const auto* rect = object().get<engine::UiRect>();
+    const AdOverlay* overlay = AdOverlay::Of(world());
+    float scale = 1;
+    engine::Rect canvas;
+    if (!rect || !overlay || !rect->canvasFrame(scale, canvas)) {
+        offset = adOffset;
+        return adPosition;
+    }
+    // From the screen's middle to the element's, in the overlay's dp.
+    engine::Vec2 moved = (rect->canvasRect().center() - canvas.center()) * scale;
+    float perDp = overlay->PixelsPerDp();
+    offset = {static_cast<int>(std::lround(moved.x / perDp)),
+              static_cast<int>(std::lround(moved.y / perDp))};
+    return engine::AdPosition::Center;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // A banner that shows while its object is active: each activation makes a new banner view
 // of unit `bannerNumber` at `adPosition`, of the size `Size` names, loads and shows it; the
 // object's deactivation hides it. A size out of the list makes the standard 320 x 50.
+// A banner whose object is a UI element shows over that element's middle, and follows it
+// when the screen's layout moves it.
 
 #include <memory>
 
@@ -25,7 +27,12 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void onLateFrame() override;
     void ShowBanner();
+
+private:
+    // Where the banner goes: at adPosition moved by adOffset, or over its own element.
+    engine::AdPosition PlaceOf(engine::AdOffset& offset) const;
 };
 
 }  // namespace game
