@@ -1,17 +1,16 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "engine/adnetwork/AdNetworkSettings.h"
+#include "engine/base/NumberText.h"
 
 namespace app {
 
 namespace {
 template <class T>
 bool number(const std::string& text, T& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    return engine::ReadWhole(text, out);
 }
 
 bool size(const std::string& text, int& w, int& h) {

@@ -1,14 +1,12 @@
 #include "app/Replay.h"
 
-#include "engine/adnetwork/AdNetworkSettings.h"
-
-#include "engine/storage/PercentEscape.h"
-
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "engine/adnetwork/AdNetworkSettings.h"
+#include "engine/base/NumberText.h"
 #include "engine/storage/FileReader.h"
+#include "engine/storage/PercentEscape.h"
 
 namespace app {
 
@@ -18,15 +16,12 @@ constexpr const char* kMagic = "brickfire-replay";
 
 // The shortest text that reads back as the same float.
 std::string Number(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
+    return engine::ShortestText(v);
 }
 
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return engine::ReadWhole(text, out);
 }
 
 std::vector<std::string> Words(const std::string& line) {

@@ -25,6 +25,14 @@
 #include "engine/world/World.h"
 #include "game/Game.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -135,6 +143,20 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     o.ads = h.ads.empty() ? std::nullopt : std::optional<std::string>(h.ads);
 }
 
+// The preferences file. A page's files last only as long as the page: in the browser its
+// folder is kept in the browser's storage, read back before the store reads the file and
+// written after every change.
+engine::Preferences OpenPreferencesFile(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    bool kept = engine::browser::KeepFolder(std::filesystem::path(path).parent_path().string());
+    engine::Preferences prefs(path);
+    if (kept) prefs.onStored(engine::browser::StoreKeptFolders);
+    return prefs;
+#else
+    return engine::Preferences(path);
+#endif
+}
+
 // The stored values a run starts from: a replay's own, in memory (replaying touches no
 // one's progress); else the file; else, headless, none (stored values steer the game, the
 // last bonus drawn, and a seed must replay it exactly).
@@ -153,7 +175,7 @@ engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay
         return prefs;
     }
     if (o.prefs || !o.headless)
-        return engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+        return OpenPreferencesFile(o.prefs.value_or(engine::Preferences::defaultPath()));
     return prefs;
 }
 
@@ -267,6 +289,11 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     return r;
 }
 
+#ifdef __EMSCRIPTEN__
+// The report of the game as it stands, for the page and its test, while a run goes on.
+std::function<std::string()> PageReport;
+#endif
+
 }  // namespace
 
 bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
@@ -331,8 +358,18 @@ int run(const Options& given) {
 
     auto started = std::chrono::steady_clock::now();
     RunResult result;
+#ifdef __EMSCRIPTEN__
+    PageReport = [&] {
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return MakeReport(o, world, result, wall).toJson();
+    };
+#endif
     RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
               result);
+#ifdef __EMSCRIPTEN__
+    PageReport = nullptr;
+#endif
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {
@@ -344,3 +381,13 @@ int run(const Options& given) {
 }
 
 }  // namespace app
+
+#ifdef __EMSCRIPTEN__
+// Module.UTF8ToString(Module._brickfire_report()): the --report object of the game as it
+// stands ("{}" before the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brickfire_report() {
+    static std::string json;
+    json = app::PageReport ? app::PageReport() : "{}";
+    return json.c_str();
+}
+#endif

@@ -173,8 +173,13 @@ void AdNetwork::Core::updateBanners() {
     }
 }
 
-void AdNetwork::Core::startWorker() {
+bool AdNetwork::Core::startWorker() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;  // a browser page without threads: the frame delivers the notices itself
+#else
     if (!worker.joinable()) worker = std::thread([this] { work(); });
+    return true;
+#endif
 }
 
 void AdNetwork::Core::work() {
@@ -279,6 +284,7 @@ void AdNetwork::addCreative(AdFormat format, std::string name) {
 
 void AdNetwork::advance(double seconds) {
     Core& c = *core_;
+    std::deque<std::function<void()>> here;  // where there is no thread to hand them to
     {
         std::unique_lock lock(c.mutex);
         c.now += seconds;
@@ -286,12 +292,15 @@ void AdNetwork::advance(double seconds) {
         while (due < c.scheduled.size() && c.scheduled[due].due <= c.now + 1e-9)
             c.ready.push_back(std::move(c.scheduled[due++].run));
         c.scheduled.erase(c.scheduled.begin(), c.scheduled.begin() + static_cast<long>(due));
-        if (!c.ready.empty()) {
-            c.startWorker();
+        if (!c.ready.empty() && !c.startWorker()) {
+            here.swap(c.ready);
+        } else if (!c.ready.empty()) {
             c.wake.notify_one();
             if (c.lockstep) c.idle.wait(lock, [&] { return c.ready.empty() && c.delivering == 0; });
         }
     }
+    for (auto& task : here)
+        task();
     c.updateBanners();
 }
 

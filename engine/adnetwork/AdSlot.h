@@ -86,7 +86,7 @@ struct AdNetwork::Core {
     void show(const std::shared_ptr<AdSlot>& slot);
     void updateBanners();
     void stop();
-    void startWorker();
+    bool startWorker();  // false where the platform has no threads
 
 private:
     void work();

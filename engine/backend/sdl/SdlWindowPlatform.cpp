@@ -13,6 +13,10 @@
 #include "engine/input/Input.h"
 #include "engine/world/World.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -227,7 +231,13 @@ void SdlWindowPlatform::present(const DrawList& list) {
     drewFrame_ = true;
     drawer_->draw(list, updateLetterbox());
     SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    // A page shows what was drawn only once it hands control back to the browser, which
+    // calls again at the display's pace (and not at all while the page is hidden).
+    browser::WaitForNextFrame();
+#else
     paceFrames();
+#endif
 }
 
 void SdlWindowPlatform::paceFrames() {
