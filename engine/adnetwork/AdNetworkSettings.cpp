@@ -1,16 +1,16 @@
 #include "engine/adnetwork/AdNetworkSettings.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "engine/base/NumberText.h"
 
 namespace engine {
 
 namespace {
 
 bool Number(std::string_view text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    return ReadWhole(text, out) && std::isfinite(out);
 }
 
 // Sets one field from "name=value"; false, with `error`, for a bad pair.

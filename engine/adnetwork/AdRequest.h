@@ -25,8 +25,8 @@ public:
         request_.keywords.push_back(std::move(keyword));
         return *this;
     }
-    Builder& TagForChildDirectedTreatment(bool childDirected) {
-        request_.childDirected = childDirected;
+    Builder& TagForChildDirectedTreatment(bool tag) {
+        request_.childDirected = tag;
         return *this;
     }
     Builder& AddExtra(std::string key, std::string value) {
