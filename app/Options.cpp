@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/adnetwork/AdNetworkSettings.h"
 #include "engine/base/NumberText.h"
 
 namespace app {
@@ -45,6 +46,11 @@ std::string usage() {
            "  --prefs FILE          preferences file (default: the user's data folder; none "
            "headless)\n"
            "  --assets DIR          folder of the built game content\n"
+           "  --ads fill|none|fail  the ad network: every load fills, none does, or every show\n"
+           "                        fails; or a list: fill=0.7,delay=1,loadfail=0.1,showfail=0.2\n"
+           "                        (default: fill in the window, none headless)\n"
+           "  --continue yes|no     answer the offer of a life for a video, close the ads and\n"
+           "                        resume after the video (headless default: no)\n"
            "  --verbose             log debug lines\n"
            "  --help                this text\n";
 }
@@ -120,6 +126,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--window expects WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            std::string why;
+            if (!engine::AdNetworkSettings::Parse(v, why)) {
+                error = "--ads: " + why;
+                return std::nullopt;
+            }
+            o.ads = v;
+        } else if (a == "--continue") {
+            if (!value(v)) return std::nullopt;
+            if (v != "yes" && v != "no") {
+                error = "--continue expects yes or no, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.continueAnswer = v == "yes";
         } else if (a == "--report" || a == "--screenshot" || a == "--lang" || a == "--renderer" ||
                    a == "--record" || a == "--replay" || a == "--prefs" || a == "--assets" ||
                    a == "--level-file") {

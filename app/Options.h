@@ -31,6 +31,12 @@ struct Options {
     std::optional<std::string> replay;
     std::optional<std::string> prefs;   // the preferences file
     std::optional<std::string> assets;  // the folder of the built content
+    // The ad network's behaviour (AdNetworkSettings::Parse): by default every load fills in
+    // the window and none does headless, so that a headless run is never held by an ad.
+    std::optional<std::string> ads;
+    // Answers the continue offer ("yes" or "no"), closes the ads and resumes after a video;
+    // headless, the offer is refused when not given.
+    std::optional<bool> continueAnswer;
     bool verbose = false;
     bool help = false;
 };

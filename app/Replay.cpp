@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/adnetwork/AdNetworkSettings.h"
 #include "engine/base/NumberText.h"
 #include "engine/storage/FileReader.h"
 #include "engine/storage/PercentEscape.h"
@@ -198,10 +199,17 @@ bool ReadHeaderV2(const std::vector<std::string>& w, ReplayHeader& h, std::strin
             if (!ReadScore(v, h, error)) return false;
         } else if (Field(w[i], "open", v) && (v == kOpensEditor || v == kOpensLevelFile)) {
             h.open = v;
+        } else if (Field(w[i], "ads", v)) {
+            std::string why;
+            if (!engine::AdNetworkSettings::Parse(v, why)) {
+                error = w[i] + ": " + why;
+                return false;
+            }
+            h.ads = v;
         } else {
             error = "\"" + w[i] +
                     "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L, score=S, "
-                    "open=editor, open=level-file";
+                    "ads=A, open=editor, open=level-file";
             return false;
         }
     }
@@ -281,6 +289,7 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
     if (h.world) out_ << " world=" << *h.world << " level=" << h.level.value_or(1);
     if (h.score) out_ << " score=" << h.score;
     if (h.open) out_ << " open=" << *h.open;
+    if (!h.ads.empty()) out_ << " ads=" << h.ads;
     out_ << "\n";
     for (const engine::Preferences::Entry& e :
          h.prefs.value_or(std::vector<engine::Preferences::Entry>{})) {

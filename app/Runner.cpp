@@ -13,6 +13,7 @@
 
 #include "app/Replay.h"
 #include "app/Report.h"
+#include "engine/adnetwork/AdNetwork.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -143,6 +144,7 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     o.levelFile.reset();
     if (h.open == std::string(kOpensEditor)) o.editor = h.opened ? h.opened->name : "";
     if (h.open == std::string(kOpensLevelFile)) o.levelFile = h.opened ? h.opened->name : "";
+    o.ads = h.ads.empty() ? std::nullopt : std::optional<std::string>(h.ads);
 }
 
 // The level file a run opens: the one named on the command line, or the one a replay
@@ -217,6 +219,21 @@ engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay
     return prefs;
 }
 
+// The network's behaviour: as asked, else every load fills in the window and none does
+// headless. Headless, recorded and replayed runs take the network's notices in lockstep
+// with the frames, so that they play the same game again.
+void SetUpAdNetwork(const Options& o, engine::World& world) {
+    std::string error;
+    engine::AdNetworkSettings settings =
+        o.ads
+            ? engine::AdNetworkSettings::Parse(*o.ads, error).value_or(engine::AdNetworkSettings{})
+        : o.headless ? engine::AdNetworkSettings::None()
+                     : engine::AdNetworkSettings::Fill();
+    world.ads().setSettings(settings);
+    world.ads().setSeed(o.seed);
+    world.ads().setLockstep(o.headless || o.record || o.replay);
+}
+
 struct RunResult {
     uint64_t frames = 0;
     game::RunLog log;
@@ -233,6 +250,11 @@ const char* OutcomeName(game::Outcome outcome) {
 void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
                ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
+    // Headless, someone must answer the continue offer and close the ads.
+    std::unique_ptr<game::Autoplay> answer =
+        o.continueAnswer || o.headless
+            ? game::MakeContinueAnswer(world, o.continueAnswer.value_or(false))
+            : nullptr;
     bool fixedStep = replay || recorder;
     bool replayToItsEnd = replay && replay->endFrame();
     while (true) {
@@ -250,6 +272,7 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
+        if (answer && !replay) answer->fill(input);
         if (recorder) recorder->record(frame, input);
         for (const engine::AppNotice& notice : input.notices)
             world.notify(notice);
@@ -350,6 +373,7 @@ int run(const Options& given) {
     engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
     world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
     world.random().setSeed(o.seed);
+    SetUpAdNetwork(o, world);
     game::Install(world);
 #ifdef __EMSCRIPTEN__
     // The player's levels live in the preferences' folder, which the page keeps.
@@ -371,6 +395,7 @@ int run(const Options& given) {
         header.level = o.level;
         header.seed = o.seed;
         header.score = o.score;
+        header.ads = o.ads.value_or("");
         header.width = platform->screenWidth();
         header.height = platform->screenHeight();
         header.language = platform->device().languageCode();

@@ -10,6 +10,7 @@
 #include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/content/Advertising.h"
 #include "game/content/EditorScene.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/Layers.h"
@@ -17,6 +18,7 @@
 #include "game/editor/EditorActions.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/LevelShelf.h"
+#include "game/flow/GameLevelProgress.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
@@ -40,6 +42,7 @@ void Install(engine::World& world) {
     ResetEditorSession();
     Shelf() = LevelShelf(DataFolderOf(world.prefs()));
     editing::RestoreDraft();
+    GameLevelProgress::continuesGranted = 0;
     engine::Graphics& graphics = world.graphics();
     shared().Aspect =
         static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
@@ -47,6 +50,7 @@ void Install(engine::World& world) {
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
     Localisation::Install(world.resources());
+    InstallAdvertising(world);
     world.scenes().add(scenes::kConsent, {"consent", BuildConsentScene});
     world.scenes().add(scenes::kSplash, {"splash", BuildSplashScene});
     world.scenes().add(scenes::kMainMenu, {"main menu", BuildMainMenuScene});
@@ -162,6 +166,7 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.playerTankLevel = s.playerTankLevel;
     snap.map = s.map.toRows();
     snap.extra.emplace_back("bonuses", BonusesJson());
+    snap.extra.emplace_back("continues", std::to_string(GameLevelProgress::continuesGranted));
     return snap;
 }
 

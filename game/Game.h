@@ -123,5 +123,8 @@ public:
     virtual void fill(engine::InputFrame& input) = 0;
 };
 std::unique_ptr<Autoplay> MakeAutoplay(engine::World& world);
+// A player who answers the offer of a life for a video (`yes`), lets a video play to its
+// end, closes every ad once it can, and resumes the game the video left paused.
+std::unique_ptr<Autoplay> MakeContinueAnswer(engine::World& world, bool yes);
 
 }  // namespace game

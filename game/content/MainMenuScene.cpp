@@ -11,6 +11,10 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/world/World.h"
+#include "game/ads/AddRegistrer.h"
+#include "game/ads/BannerOnExit.h"
+#include "game/ads/UlvexBanner.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"
@@ -243,6 +247,20 @@ void RatePrompt(Menu& m, const GameLinks& links) {
     m.world.create("RateMessageControl").add<RateMessageControl>().RateMessage = dim.ref();
 }
 
+// The small banner, in the middle of the top bar between the game's name and the figures
+// (a little left of the middle, clear of the figures on a 4:3 screen); the exit question
+// and the rate prompt hide it while they are up.
+void SmallBanner(engine::World& world, std::initializer_list<Object*> dialogs) {
+    Object& o = world.create("bannerViewSmall");
+    auto& banner = o.add<UlvexBanner>();
+    banner.Size = BannerSize::Banner;
+    banner.adPosition = engine::AdPosition::Top;
+    banner.adOffset = {-20, -21};
+    o.add<AddRegistrer>();
+    for (Object* dialog : dialogs)
+        dialog->add<BannerOnExit>().bannerViewSmall = o.ref();
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::World& world) {
@@ -262,6 +280,8 @@ void BuildMainMenuScene(engine::World& world) {
     ExitQuestion(m);
     RatePrompt(m, GameLinks::Load(world.resources()));
     WireMenuLocalisation(world, m.texts);
+    AddAdvertising(world);
+    SmallBanner(world, {m.init->ExitFromGame.get(), m.init->RateMessage.get()});
 }
 
 }  // namespace game

@@ -114,6 +114,17 @@ inline constexpr TextKey kTextKeys[] = {
     {"EditorCancel", "construction mode: the button that closes a panel without a change"},
     {"EditorLeave",
      "construction mode: the question before leaving a level that is not saved; two short lines"},
+    // The ads' frames and the house ads.
+    {"AdLabel", "ads: the small label on every ad; a word or two"},
+    {"AdTestLabel", "ads: the label on an ad of the network's test units"},
+    {"AdClose", "ads: the close button of a full-screen ad; one short word"},
+    {"AdCloseIn", "ads: before an interstitial can be closed; {0} is the seconds left"},
+    {"AdRewardIn", "ads: a rewarded video's countdown; {0} is the seconds left"},
+    {"AdRewardEarned", "ads: a rewarded video has played to its end"},
+    {"AdWorldIsWaiting", "house ad: the invitation to a world; {0} is the world's number"},
+    {"AdVideoSlogan", "house ad: the line over the rewarded video's tank"},
+    {"AdBannerSlogan",
+     "house ad: the banner's line under the game's name; short, banners are small"},
 };
 
 constexpr bool IsTextKey(std::string_view key) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -110,11 +109,6 @@ struct SharedState {
     // The level of the player's own that the level screen plays in place of the campaign's;
     // none in the campaign. Set by the editor's play button and by a level file to play.
     std::optional<UserLevel> userLevel;
-
-    // ---- UlvexRewardVideo ----
-    engine::RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
-    engine::Event<> onAdRewarded;                   // the video was watched to its end
-    engine::Event<> onAdClosed;                     // the video was closed
 };
 
 // The run's one shared state.

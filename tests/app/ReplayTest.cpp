@@ -41,6 +41,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
         header.width = 1024;
         header.height = 768;
         header.language = "uk";
+        header.ads = "fill=0.5,showfail=0.2";
         header.prefs = {{"Accepted", 1, {}},
                         {"Sound", std::nullopt, "01"},
                         {"odd key%", std::nullopt, "two words"},
@@ -64,6 +65,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
                                                      {"empty", std::nullopt, ""}};
     EXPECT_EQ(replay->header().prefs, prefs);
     EXPECT_EQ(replay->header().score, 25000);
+    EXPECT_EQ(replay->header().ads, "fill=0.5,showfail=0.2");
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
@@ -194,6 +196,8 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
               "r.txt:3:", "before the first frame"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en score=-1\n",
               "r.txt:1:", "negative"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en ads=often\n",
+              "r.txt:1:", "ads=often"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n",
               "r.txt:2:", "pref i KEY NUMBER"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},
