@@ -222,6 +222,7 @@ void World::registerComponent(Component& c, unsigned hooks) {
     if (hooks & kHookPhysics) put(physicsList_, kPhysicsSlot);
     if (hooks & kHookAppEvents) put(appList_, kAppSlot);
     put(startList_, kStartSlot);
+    if (hooks & kHookLeftView) graphics_->watchRenderersOf(c.object());
     startsPending_ = true;
 }
 
