@@ -3,6 +3,7 @@
 // computed on demand and cached until the transform or one of its ancestors changes.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -11,6 +12,16 @@ namespace engine {
 class Object;
 
 enum class Space { Self, World };
+
+// Told whenever a transform it watches, or an ancestor of it, changes: a static trigger
+// shape is filed again where it moved, without a look at every shape on every step.
+class TransformWatcher {
+public:
+    virtual void transformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -54,6 +65,9 @@ public:
     // Called by the hierarchy when the parent changes.
     void markChanged();
 
+    void addWatcher(TransformWatcher& watcher);
+    void removeWatcher(TransformWatcher& watcher);
+
 private:
     Object& owner_;
     Vec3 localPosition_;
@@ -63,6 +77,7 @@ private:
     mutable Quat worldRotation_;
     mutable bool dirty_ = true;
     uint64_t version_ = 0;
+    std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace engine
