@@ -14,13 +14,14 @@
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 
 namespace app {
@@ -258,7 +259,8 @@ int run(const Options& given) {
         TakeReplayHeader(o, replay->header());
     }
     // The platform plays sounds as soon as a scene starts, so it gets the resources first.
-    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir());
+    const engine::PngDecoder pictures;
+    engine::Resources resources(o.assets ? *o.assets : defaultAssetDir(), &pictures);
     if (!ContentIsThere(resources.root())) return 1;
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;

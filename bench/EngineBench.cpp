@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/world/World.h"
 
 using namespace engine;
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/QuadCopy.h"
@@ -21,7 +22,6 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +30,7 @@
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -55,14 +56,15 @@ std::string writePictures() {
                 tanks.setPixel(x, y, {200, 180, static_cast<uint8_t>(x * 3), 255});
         }
     }
-    tiles.savePng((dir / "Pics/tiles.png").string());
-    tanks.savePng((dir / "Pics/tanks.png").string());
+    engine::savePng(tiles, (dir / "Pics/tiles.png").string());
+    engine::savePng(tanks, (dir / "Pics/tanks.png").string());
     return dir.string();
 }
 
 // A world showing the level: the field's tiles, a panel of small tiles, tanks, and texts.
 struct Level {
-    engine::Resources resources{writePictures()};
+    engine::PngDecoder pictures;
+    engine::Resources resources{writePictures(), &pictures};
     engine::World world{engine::WorldServices{nullptr, &resources, nullptr, nullptr}};
 
     Level() {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/FrontEndScenes.h"

@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/png/Png.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/combat/Wall.h"
 #include "game/player/PlayerController.h"
@@ -31,7 +32,7 @@ inline void KeepTheLevelGoing(engine::World& world) {
 class PlayedLevel {
 public:
     PlayedLevel(const std::string& assets, int worldNumber, int level, uint64_t seed = 1)
-        : resources_(assets), world_({&prefs_, &resources_}) {
+        : resources_(assets, &pictures_), world_({&prefs_, &resources_}) {
         world_.random().setSeed(seed);
         game::Install(world_);
         world_.loadSceneNow(game::OpenScene(world_, worldNumber, level));
@@ -62,6 +63,7 @@ public:
     bool handedOver() { return game::LevelOutcome(world_) != game::Outcome::Running; }
 
 private:
+    const engine::PngDecoder pictures_;
     engine::Resources resources_;
     engine::Preferences prefs_;
     engine::World world_;

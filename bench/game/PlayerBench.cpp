@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "game/content/Layers.h"
 #include "game/content/PlayerTemplates.h"
 #include "game/world/SharedState.h"

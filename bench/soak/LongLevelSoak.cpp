@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/game/PlayedLevel.h"
+#include "engine/backend/png/Png.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::log::setLevel(engine::log::Level::Error);
-    engine::Resources resources(s.assets);
+    const engine::PngDecoder pictures;
+    engine::Resources resources(s.assets, &pictures);
     engine::Preferences prefs;
     engine::World world({&prefs, &resources});
     world.random().setSeed(s.seed);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -84,7 +84,7 @@ void Audio::update(float realDelta) {
 }
 
 void AudioSource::onCreate() {
-    world().audio().add(*this);
+    stage().audio().add(*this);
 }
 
 void AudioSource::onStart() {
@@ -92,7 +92,7 @@ void AudioSource::onStart() {
 }
 
 void AudioSource::play() {
-    Audio& audio = world().audio();
+    Audio& audio = stage().audio();
     audio.add(*this);
     if (voice >= 0) audio.output().stop(voice);
     playing_ = true;
@@ -103,7 +103,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    if (voice >= 0) world().audio().output().stop(voice);
+    if (voice >= 0) stage().audio().output().stop(voice);
     voice = -1;
     playing_ = false;
     paused_ = false;
@@ -113,13 +113,13 @@ void AudioSource::stop() {
 void AudioSource::pause() {
     if (!playing_) return;
     paused_ = true;
-    world().audio().refreshVoice(*this);
+    stage().audio().refreshVoice(*this);
 }
 
 void AudioSource::unpause() {
     if (!playing_) return;
     paused_ = false;
-    world().audio().refreshVoice(*this);
+    stage().audio().refreshVoice(*this);
 }
 
 void AudioSource::advance(float dt, float length) {
@@ -143,7 +143,7 @@ void AudioSource::onDisable() {
 
 void AudioSource::onDestroy() {
     stop();
-    world().audio().remove(*this);
+    stage().audio().remove(*this);
 }
 
 }  // namespace engine

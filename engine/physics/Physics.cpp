@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/physics/Sweep.h"
 #include "engine/physics/TriggerBox.h"
 
@@ -36,7 +35,7 @@ void forEachCell(const Rect& r, F&& f) {
 }
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) {
+Physics::Physics() {
     touchMask_.fill(0xffffffffu);
 }
 
@@ -259,17 +258,14 @@ void Physics::deliver(Object* a, Object* b, int kind) {
         Object* self = refs[side].get();
         Object* other = refs[1 - side].get();
         if (!self || !other || !self->activeInHierarchy()) continue;
-        const auto& comps = self->components();
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i].get();
-            if (!c->created || !c->enabled() || !self->activeInHierarchy()) continue;
+        Object::notifyComponents(refs[side], [&](Component& c) {
             if (kind == kBegin)
-                c->onContactBegin(*other);
+                c.onContactBegin(*other);
             else if (kind == kStay)
-                c->onContactStay(*other);
+                c.onContactStay(*other);
             else
-                c->onContactEnd(*other);
-        }
+                c.onContactEnd(*other);
+        });
     }
 }
 

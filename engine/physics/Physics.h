@@ -20,7 +20,6 @@
 
 namespace engine {
 
-class World;
 class Object;
 class TriggerBox;
 
@@ -30,7 +29,7 @@ public:
     static constexpr float kCellSize = 64.f;
     static constexpr float kLongestMove = kCellSize;
 
-    explicit Physics(World& world);
+    Physics();
 
     void setLayersTouch(int a, int b, bool touch);
     bool layersTouch(int a, int b) const;
@@ -70,7 +69,6 @@ private:
     static void deliver(Object* a, Object* b, int kind);
     bool live(int id) const;
 
-    World& world_;
     std::array<uint32_t, kLayers> touchMask_;
     uint32_t staticLayers_ = 0;  // every layer a static shape has been on
     std::vector<Shape> shapes_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -19,17 +19,17 @@ Rect TriggerBox::worldBounds() const {
 }
 
 void TriggerBox::transformChanged() {
-    world().physics().noteMoved(*this);
+    stage().physics().noteMoved(*this);
 }
 
 void TriggerBox::onEnable() {
-    world().physics().add(*this);
+    stage().physics().add(*this);
 }
 void TriggerBox::onDisable() {
-    world().physics().remove(*this);
+    stage().physics().remove(*this);
 }
 void TriggerBox::onDestroy() {
-    world().physics().remove(*this);
+    stage().physics().remove(*this);
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 // that it has moved.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/render/Animator.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 
 namespace engine {
 
 void Animator::setInt(const std::string& name, int value) {
     Param& p = params_[name];
-    if (p.value != value || p.changedAt == 0) p.changedAt = world().time().time();
+    if (p.value != value || p.changedAt == 0) p.changedAt = stage().time().time();
     p.value = value;
 }
 
@@ -31,7 +31,7 @@ bool Animator::hasParameter(const std::string& name) const {
 float Animator::secondsSinceChange(const std::string& name) const {
     auto it = params_.find(name);
     double since = it == params_.end() ? 0.0 : it->second.changedAt;
-    return static_cast<float>(world().time().time() - since);
+    return static_cast<float>(stage().time().time() - since);
 }
 
 void Animator::onLateFrame() {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -19,13 +19,13 @@ Rect Camera::worldView(float w, float h) const {
 }
 
 void Camera::onEnable() {
-    world().graphics().add(*this);
+    stage().graphics().add(*this);
 }
 void Camera::onDisable() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 void Camera::onDestroy() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 
 }  // namespace engine

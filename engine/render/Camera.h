@@ -5,7 +5,7 @@
 // of `depth`, the lowest first.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

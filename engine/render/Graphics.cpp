@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-Graphics::Graphics(World& world) : world_(world) {
+Graphics::Graphics(Stage& stage) : stage_(stage) {
 }
 
 void Graphics::add(Camera& c) {
@@ -91,6 +91,9 @@ int Graphics::textureId(const std::string& name) {
 }
 
 void Graphics::updateVisibility() {
+    for (const Ref<Object>& listener : stage_.newViewListeners())
+        if (const Object* o = listener.get()) watchRenderersOf(*o);
+    stage_.newViewListeners().clear();
     if (watched_.empty()) return;
     float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
     views_.clear();
@@ -107,11 +110,7 @@ void Graphics::updateVisibility() {
         bool left = r->wasVisible && !visible;
         r->wasVisible = visible;
         if (!left) continue;
-        Ref<Object> obj = r->object().ref();
-        for (size_t k = 0; obj && k < obj->components().size(); ++k) {
-            Component* c = obj->components()[k].get();
-            if (c->created && c->isActiveAndEnabled()) c->onLeftView();
-        }
+        Object::notifyComponents(r->object().ref(), [](Component& c) { c.onLeftView(); });
     }
 }
 
@@ -131,7 +130,7 @@ const DrawList& Graphics::buildDrawList() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : order)
         drawCamera(*c);
-    world_.ui().draw(list_);
+    stage_.ui().draw(list_);
     return list_;
 }
 

@@ -12,15 +12,15 @@
 
 namespace engine {
 
-class World;
-class Object;
 class Camera;
+class Object;
+class Stage;
 class SpriteRenderer;
 class WorldText;
 
 class Graphics {
 public:
-    explicit Graphics(World& world);
+    explicit Graphics(Stage& stage);
 
     SpriteLibrary& sprites() { return sprites_; }
     const Sprite* sprite(const std::string& name) const { return sprites_.find(name); }
@@ -37,8 +37,6 @@ public:
     void remove(Camera& c);
     void add(SpriteRenderer& r);
     void remove(SpriteRenderer& r);
-    // The object has just begun to listen for leaving the view: its renderers are watched.
-    void watchRenderersOf(const Object& object);
     void add(WorldText& t);
     void remove(WorldText& t);
 
@@ -55,13 +53,15 @@ public:
     Vec2 screenToWorld(const Camera& cam, Vec2 screen) const;
 
 private:
+    // The object has begun to listen for leaving the view: its renderers are watched.
+    void watchRenderersOf(const Object& object);
     void watch(SpriteRenderer& r);
     void unwatch(SpriteRenderer& r);
     void drawCamera(const Camera& cam);
     void emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px);
     void emitText(const WorldText& t, const Rect& view, const Rect& px);
 
-    World& world_;
+    Stage& stage_;
     SpriteLibrary sprites_;
     int screenW_ = 1280, screenH_ = 720;
     std::vector<Camera*> cameras_;

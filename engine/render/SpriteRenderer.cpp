@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 
@@ -35,13 +35,13 @@ Rect SpriteRenderer::worldBounds() const {
 }
 
 void SpriteRenderer::onEnable() {
-    world().graphics().add(*this);
+    stage().graphics().add(*this);
 }
 void SpriteRenderer::onDisable() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 void SpriteRenderer::onDestroy() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 
 }  // namespace engine

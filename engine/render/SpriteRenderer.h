@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/Sprite.h"
@@ -53,27 +53,24 @@ Object* Ui::hit(Vec2 screen) const {
 }
 
 void Ui::deliver(Object& target, const PointerEvent& e) {
-    Ref<Object> ref = target.ref();
-    for (size_t i = 0; ref && i < target.components().size(); ++i) {
-        Component* c = target.components()[i].get();
-        if (!c->created || !c->isActiveAndEnabled()) continue;
+    Object::notifyComponents(target.ref(), [&](Component& c) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
-                c->onPointerDown(e);
+                c.onPointerDown(e);
                 break;
             case PointerEvent::Kind::Up:
-                c->onPointerUp(e);
+                c.onPointerUp(e);
                 break;
             case PointerEvent::Kind::Move:
-                c->onDrag(e);
+                c.onDrag(e);
                 break;
         }
-    }
+    });
 }
 
 void Ui::dispatchPointers() {
     navigation_.update(canvases_);
-    for (const PointerEvent& e : world_.input().pointerEvents()) {
+    for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             navigation_.pointerPressed();
             Object* target = hit(e.position);
@@ -128,7 +125,7 @@ void Ui::drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, f
 }
 
 void Ui::draw(DrawList& list) {
-    Graphics& g = world_.graphics();
+    Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
         drawTree(c->object(), c->scaleFactor(w, h), list);
@@ -144,7 +141,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
         d.align = text.align;
         d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
         d.color = color;
-        if (d.font != "pixel" || !drawPixelText(world_.graphics(), d, list)) list.add(std::move(d));
+        if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list)) list.add(std::move(d));
     };
     if (text.outline.a > 0 && text.outlineWidth > 0) {
         float w = text.outlineWidth * scale;
@@ -158,7 +155,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
 
 void Ui::drawTree(const Object& o, float scale, DrawList& list) {
     if (!o.activeInHierarchy()) return;
-    float screenH = static_cast<float>(world_.graphics().screenHeight());
+    float screenH = static_cast<float>(stage_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
         Rect r = rect->canvasRect();
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
@@ -188,7 +185,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                 }
             }
             if (sprite && sprite->textureId < 0)
-                sprite->textureId = world_.graphics().textureId(sprite->texture);
+                sprite->textureId = stage_.graphics().textureId(sprite->texture);
             if (sprite && img->slice > 0)
                 drawSliced(*sprite, *img, dst, scale, color, list);
             else

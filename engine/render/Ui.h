@@ -12,8 +12,8 @@
 
 namespace engine {
 
-class World;
 class Object;
+class Stage;
 class Canvas;
 class UiButton;
 class UiImage;
@@ -23,7 +23,7 @@ struct Sprite;
 
 class Ui {
 public:
-    explicit Ui(World& world) : world_(world), navigation_(world) {}
+    explicit Ui(Stage& stage) : stage_(stage), navigation_(stage) {}
 
     void add(Canvas& c);
     void remove(Canvas& c);
@@ -55,7 +55,7 @@ private:
     template <class F>
     void forEachElement(const Object& o, F&& f) const;
 
-    World& world_;
+    Stage& stage_;
     std::vector<Canvas*> canvases_;
     std::map<int, Ref<Object>> pressed_;
     UiNavigation navigation_;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiNavGroup.h"
@@ -91,7 +91,7 @@ std::vector<UiButton*> UiNavigation::readingOrder(const Object& root) {
 }
 
 void UiNavigation::update(const std::vector<Canvas*>& canvases) {
-    Input& in = world_.input();
+    Input& in = stage_.input();
     updateMove();
     submitted_ = in.pressed(Button::Submit);
     clickShortcuts(canvases);
@@ -122,7 +122,7 @@ void UiNavigation::update(const std::vector<Canvas*>& canvases) {
 }
 
 void UiNavigation::updateMove() {
-    const Input& in = world_.input();
+    const Input& in = stage_.input();
     NavMove now = HeldMove(in, held_);
     move_ = NavMove::None;
     if (now == NavMove::None) {
@@ -136,7 +136,7 @@ void UiNavigation::updateMove() {
         move_ = now;
         return;
     }
-    heldFor_ += world_.time().unscaledDeltaTime();
+    heldFor_ += stage_.time().unscaledDeltaTime();
     if (heldFor_ >= nextRepeat_) {
         move_ = now;
         nextRepeat_ += kRepeatEvery;
@@ -144,7 +144,7 @@ void UiNavigation::updateMove() {
 }
 
 void UiNavigation::clickShortcuts(const std::vector<Canvas*>& canvases) {
-    const Input& in = world_.input();
+    const Input& in = stage_.input();
     std::vector<Ref<UiButton>> hit;
     for (const Canvas* c : canvases) {
         ForEachActive(c->object(), [&](const Object& o) {

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-class World;
 class Object;
+class Stage;
 class Canvas;
 class UiButton;
 class UiNavGroup;
@@ -26,7 +26,7 @@ public:
     static constexpr float kRepeatDelay = 0.4f;  // real seconds a move is held before it repeats
     static constexpr float kRepeatEvery = 0.12f;
 
-    explicit UiNavigation(World& world) : world_(world) {}
+    explicit UiNavigation(Stage& stage) : stage_(stage) {}
 
     // Once a frame, before the pointers: the open menu, its highlight, the moves and presses.
     void update(const std::vector<Canvas*>& canvases);
@@ -55,7 +55,7 @@ private:
     void moveSelection(NavMove move);
     bool takesArrows() const;
 
-    World& world_;
+    Stage& stage_;
     Ref<UiNavGroup> group_;
     Ref<UiButton> selected_;
     bool shown_ = false;

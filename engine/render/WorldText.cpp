@@ -1,19 +1,19 @@
 #include "engine/render/WorldText.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
 
 void WorldText::onEnable() {
-    world().graphics().add(*this);
+    stage().graphics().add(*this);
 }
 void WorldText::onDisable() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 void WorldText::onDestroy() {
-    world().graphics().remove(*this);
+    stage().graphics().remove(*this);
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-// A picture held in memory, 8 bits per channel, read pixel by pixel.
+// A picture held in memory, 8 bits per channel, read pixel by pixel. Reading and writing
+// picture files is the job of a decoder (ImageDecoder.h) and of the PNG codec in
+// engine/backend/png.
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -21,6 +21,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color32 fill = {});
+    // `topDown` holds width x height pixels, row 0 at the top, as a picture file stores them.
+    Image(int width, int height, std::vector<Color32> topDown);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -29,16 +31,6 @@ public:
     void setPixel(int x, int y, Color32 c);
     // Row 0 at the top, as the picture is stored in a file.
     const std::vector<Color32>& pixelsTopDown() const { return pixels_; }
-
-    // A PNG file over this is not a picture of the game's.
-    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
-
-    // A PNG, decoded once its header shows it within `limits`; every chunk's length is
-    // checked against the bytes there are. Nothing, with a log line, on failure.
-    static std::optional<Image> decode(const std::vector<uint8_t>& bytes,
-                                       const std::string& nameForLog, ImageLimits limits = {});
-    static std::optional<Image> load(const std::string& path, ImageLimits limits = {});
-    bool savePng(const std::string& path) const;
 
 private:
     int width_ = 0, height_ = 0;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Resources::Resources(std::string root) : root_(std::move(root)) {
+Resources::Resources(std::string root, const ImageDecoder* pictures)
+    : root_(std::move(root)), pictures_(pictures) {
 }
 
 bool Resources::safe(const std::string& path) const {
@@ -49,7 +50,11 @@ std::optional<Image> Resources::loadImage(const std::string& path, ImageLimits l
         log::error("picture \"", path, "\" ", problem);
         return std::nullopt;
     }
-    return Image::decode(*bytes, path, limits);
+    if (!pictures_) {
+        log::error("picture \"", path, "\" cannot be read: no picture decoder was given");
+        return std::nullopt;
+    }
+    return pictures_->decode(*bytes, path, limits);
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) const {

@@ -2,7 +2,8 @@
 // Resources by path, below one root folder: "Levels/7" is the picture Levels/7.png,
 // "Localisation/English" the text Localisation/English.xml or .txt. A missing or
 // unreadable resource yields nothing and one log line. Only regular files of at most
-// kMaxFileBytes are read.
+// kMaxFileBytes are read. Pictures are decoded by the decoder given at construction;
+// without one, none can be read.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/storage/Image.h"
+#include "engine/storage/ImageDecoder.h"
 
 namespace engine {
 
@@ -17,7 +19,7 @@ class Resources {
 public:
     static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-    explicit Resources(std::string root);
+    explicit Resources(std::string root, const ImageDecoder* pictures = nullptr);
     const std::string& root() const { return root_; }
     // The root is a folder (it may still lack some resources).
     bool rootIsFolder() const;
@@ -34,6 +36,7 @@ private:
                                              std::string* problem = nullptr) const;
     bool safe(const std::string& path) const;
     std::string root_;
+    const ImageDecoder* pictures_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// A level picture: read by the image reader with a level's limits, then turned into the
+// A level picture: read by the PNG decoder with a level's limits, then turned into the
 // level grid by the loader, as the level screen does.
-#include "engine/core/World.h"
-#include "engine/storage/Image.h"
+#include "engine/backend/png/Png.h"
+#include "engine/world/World.h"
 #include "fuzz/FuzzInput.h"
 #include "game/content/WorldTemplates.h"
 #include "game/world/Loader.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::optional<engine::Image> picture = engine::Image::decode(
+    std::optional<engine::Image> picture = engine::PngDecoder().decode(
         std::vector<uint8_t>(data, data + size), "Levels/1", game::Loader::PictureLimits());
     if (picture) (void)TheLoader().ConvertTextureMapToArrayMap(*picture);
     return 0;

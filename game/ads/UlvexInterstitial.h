@@ -2,7 +2,7 @@
 // Full-screen advertisements between screens. (For now a stand-in: no network is attached,
 // so nothing is ever loaded and a show request does nothing, as with an unloaded slot.)
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // shows the video on request. The per-frame delivery of the network's notices comes with
 // the advertising network.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <queue>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/enemies/AITrigger.h"
 #include "game/player/PlayerController.h"

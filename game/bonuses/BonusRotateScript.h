@@ -1,7 +1,7 @@
 #pragma once
 // Spins a bonus picture about the z axis at 100 degrees a second.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/world/Cells.h"
 #include "game/world/SharedState.h"

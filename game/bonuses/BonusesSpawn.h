@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 #include "game/enemies/BonusDrop.h"
 
 namespace engine {

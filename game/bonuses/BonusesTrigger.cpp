@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/world/Depths.h"
 #include "game/world/SharedState.h"

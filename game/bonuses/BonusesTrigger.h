@@ -1,8 +1,8 @@
 #pragma once
 // On every bonus: its type, its lifetime on the field, and the pickup by the player's tank.
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 #include "game/world/BonusTypes.h"
 
 namespace engine {

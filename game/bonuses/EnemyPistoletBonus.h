@@ -2,7 +2,7 @@
 // The gun flag of an enemy tank. It listens to the pickups and does nothing more.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/BonusTypes.h"
 
 namespace game {

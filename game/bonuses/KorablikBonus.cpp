@@ -1,6 +1,6 @@
 #include "game/bonuses/KorablikBonus.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/combat/WaterClear.h"
 #include "game/world/Block.h"
 #include "game/world/SharedState.h"

@@ -3,7 +3,7 @@
 // in the level grid, so that the tank's movement lets it cross.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/BonusTypes.h"
 #include "game/world/Cells.h"
 

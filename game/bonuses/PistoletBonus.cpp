@@ -1,6 +1,6 @@
 #include "game/bonuses/PistoletBonus.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/player/WeaponController.h"
 #include "game/world/SharedState.h"
 

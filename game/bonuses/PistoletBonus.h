@@ -3,7 +3,7 @@
 // nothing more.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/BonusTypes.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/bonuses/ResetBonuses.h"
 
-#include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Clears the stored flags of the carried bonuses, at start and on request.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

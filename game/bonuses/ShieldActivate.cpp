@@ -1,6 +1,6 @@
 #include "game/bonuses/ShieldActivate.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/player/PlayerController.h"
 #include "game/world/SharedState.h"

@@ -3,8 +3,8 @@
 // shields the tank for ten seconds.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 #include "game/world/BonusTypes.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/combat/BaseManager.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/combat/Wall.h"
 #include "game/combat/WallCleanse.h"
 #include "game/world/SharedState.h"

@@ -4,7 +4,7 @@
 // standing. Each pickup runs its own schedule; overlapping ones interleave.
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/BonusTypes.h"
 
 namespace game {

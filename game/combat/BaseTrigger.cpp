@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/world/LevelReferee.h"
 #include "game/world/SharedState.h"

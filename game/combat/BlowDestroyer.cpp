@@ -1,8 +1,8 @@
 #include "game/combat/BlowDestroyer.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the explosion is destroyed (the level teardown removes those still showing).
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

@@ -1,7 +1,7 @@
 #include "game/combat/BorderTrigger.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/world/SharedState.h"
 
 namespace game {

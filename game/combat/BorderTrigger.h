@@ -1,7 +1,7 @@
 #pragma once
 // One side of the field's edge: rings when a bullet hits it.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/combat/BulletController.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/world/SharedState.h"
 
 namespace game {

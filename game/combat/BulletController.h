@@ -2,7 +2,7 @@
 // Moves an active bullet along its own -y axis and retires it when it leaves the screen.
 // The player's bullets in flight are counted in `BulletsFromPlayer` of the shared state.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/combat/BulletTrigger.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/Shieldable.h"
 #include "game/combat/WallTrigger.h"

@@ -3,7 +3,7 @@
 // explosion and vanishes at the end of the frame. The touched object applies its own
 // damage in its own contact handler.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 struct Template;

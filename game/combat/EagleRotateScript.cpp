@@ -1,7 +1,7 @@
 #include "game/combat/EagleRotateScript.h"
 
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/object/Transform.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Spins an eagle picture about its upright axis, 100 degrees a second; seen from above the
 // picture narrows and widens like a turning coin.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/combat/WallCleanse.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 

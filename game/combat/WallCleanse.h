@@ -2,7 +2,7 @@
 // On a wall cell object: counts the cell's standing parts and clears the cell from the
 // level grid when the last one falls.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

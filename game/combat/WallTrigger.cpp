@@ -1,8 +1,8 @@
 #include "game/combat/WallTrigger.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/WallCleanse.h"
 #include "game/world/SharedState.h"

@@ -2,7 +2,7 @@
 // One part of a wall cell (a brick cell has four). A bullet removes a breakable part; steel
 // only rings, except under the player's bullet at tank level 4, which clears the cell.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 struct Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 // Marks the water objects whose cells a tank carrying the boat opens and closes.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A plain marker on the water's picture.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

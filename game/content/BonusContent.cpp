@@ -1,8 +1,8 @@
 // The bonus side of the level screen: the manager of the bonuses that act on the player's
 // game, and the sound of a bonus appearing.
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusesManager.h"
 #include "game/bonuses/ResetBonuses.h"
 #include "game/content/Assets.h"

@@ -1,11 +1,11 @@
 // The consent screen (scene 0): the game's name over the battlefield, and the privacy
 // notice with a button to read the policy and the OK that accepts it. A player who has
 // accepted before never sees it: the screen passes on to the splash at once.
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"

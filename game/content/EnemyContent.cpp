@@ -6,9 +6,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/LevelScene.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusesSpawn.h"
 #include "game/content/Assets.h"
 #include "game/content/BonusTemplates.h"

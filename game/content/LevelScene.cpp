@@ -5,7 +5,6 @@
 #include "game/content/LevelScene.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -16,6 +15,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/combat/BorderTrigger.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"

@@ -2,7 +2,6 @@
 // levels cleared and the high score; the carousel of the five worlds' cartridges with its
 // arrows; a bar with the sound and vibration switches and the exit button. The exit
 // question and the rate prompt open over it.
-#include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -11,6 +10,7 @@
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Graphics.h"
@@ -14,6 +13,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/combat/BaseManager.h"
 #include "game/combat/BaseTrigger.h"
 #include "game/content/Assets.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "game/bonuses/ShieldActivate.h"
 #include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"

@@ -1,7 +1,7 @@
 // The splash screen (scene 3): the game's picture in the device's language, for three
 // seconds, on the picture's own night sky.
-#include "engine/core/World.h"
 #include "engine/render/ui/UiImage.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/object/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelScene.h"
 #include "game/content/SheetSprite.h"

@@ -1,7 +1,6 @@
 #include "game/content/UiParts.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +10,7 @@
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/SheetSprite.h"
 #include "game/localisation/LocalisedUIText.h"

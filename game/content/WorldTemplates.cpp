@@ -1,10 +1,10 @@
 #include "game/content/WorldTemplates.h"
 
-#include "engine/core/Template.h"
-#include "engine/core/World.h"
+#include "engine/object/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "game/combat/Wall.h"
 #include "game/combat/WallCleanse.h"
 #include "game/combat/WallTrigger.h"

@@ -3,7 +3,7 @@
 // taken once at start, so that the field and the console frame fit every common shape.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Camera;

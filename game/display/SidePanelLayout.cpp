@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // show the same tile, and a re-enabled sheet picks up where the clock is, not at tile 0.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -4,10 +4,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/display/SpriteSheet.h"
 #include "game/enemies/AITrigger.h"

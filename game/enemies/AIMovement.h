@@ -6,8 +6,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 #include "game/combat/Shieldable.h"
 #include "game/world/Grid.h"
 

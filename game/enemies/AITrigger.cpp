@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/combat/BlowDestroyer.h"
 #include "game/combat/BulletController.h"
 #include "game/enemies/AIMovement.h"

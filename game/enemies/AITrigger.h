@@ -4,8 +4,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 #include "game/world/BonusTypes.h"
 
 namespace engine {

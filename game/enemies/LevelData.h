@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 struct Template;

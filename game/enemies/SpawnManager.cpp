@@ -1,8 +1,8 @@
 #include "game/enemies/SpawnManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/LevelData.h"
 #include "game/world/Depths.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
 
 namespace game {
 

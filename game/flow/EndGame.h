@@ -3,7 +3,7 @@
 // played field stay out of the way of the game's last screens.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/ads/UlvexRewardVideo.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/player/PlayerTrigger.h"

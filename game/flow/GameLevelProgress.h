@@ -4,7 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/LevelReferee.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "game/flow/GameOver.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/ads/UlvexInterstitial.h"
 #include "game/flow/SceneRefs.h"
 #include "game/frontend/PreferenceKeys.h"

@@ -1,6 +1,6 @@
 #include "game/flow/GameOverSprite.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/world/SharedState.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // lives or the base has fallen, 256 units per second of game time, and stops 748 units up.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

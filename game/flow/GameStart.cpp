@@ -1,10 +1,10 @@
 #include "game/flow/GameStart.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 #include "game/world/SharedState.h"
 
 namespace game {

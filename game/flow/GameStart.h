@@ -5,7 +5,7 @@
 // the level chooser and nothing of play starts.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

@@ -3,7 +3,7 @@
 // icon per released tank, from the last backwards.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 struct Template;

@@ -7,7 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/world/Grid.h"
 #include "game/world/SharedState.h"
 

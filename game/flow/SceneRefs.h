@@ -6,9 +6,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/flow/ScoreDestroy.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // On the floating points labels: removes the label one second of game time after it first
 // runs (it stays while the game is paused).
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

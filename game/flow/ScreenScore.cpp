@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/ads/UlvexInterstitial.h"
 #include "game/flow/GameOver.h"
 #include "game/flow/SceneRefs.h"

@@ -5,7 +5,7 @@
 // of a world, or to the game-over screen. It stores which levels have been cleared.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/world/SharedState.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Animator;

@@ -2,7 +2,7 @@
 // Quits the app when it is created: an object that carries it quits the game the first
 // time it is made active.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

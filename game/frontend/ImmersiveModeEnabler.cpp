@@ -1,7 +1,7 @@
 #include "game/frontend/ImmersiveModeEnabler.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/world/SharedState.h"
 
 namespace game {

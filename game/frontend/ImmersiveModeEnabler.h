@@ -3,7 +3,7 @@
 // process: the first one survives every change of screen, and any later one removes itself
 // at once. A desktop window has no bar to hide, so there it only says so in the log.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/QuitGame.h"
 #include "game/frontend/SceneIndex.h"

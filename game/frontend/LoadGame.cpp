@@ -1,6 +1,6 @@
 #include "game/frontend/LoadGame.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/frontend/SceneIndex.h"
 
 namespace game {

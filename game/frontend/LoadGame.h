@@ -1,7 +1,7 @@
 #pragma once
 // Opens the splash screen as soon as it is created.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

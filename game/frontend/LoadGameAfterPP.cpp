@@ -1,8 +1,8 @@
 #include "game/frontend/LoadGameAfterPP.h"
 
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 

@@ -3,7 +3,7 @@
 // press changes nothing, and opens the splash screen a second later.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiButton;

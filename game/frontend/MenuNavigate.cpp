@@ -1,7 +1,7 @@
 #include "game/frontend/MenuNavigate.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/frontend/Pause.h"
 #include "game/player/Joystick.h"
 #include "game/world/SharedState.h"

@@ -4,7 +4,7 @@
 // the level (and mute it) unless the level is over or a screen is loading.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

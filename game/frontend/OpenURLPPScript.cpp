@@ -1,8 +1,8 @@
 #include "game/frontend/OpenURLPPScript.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/frontend/Pause.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/world/SharedState.h"
 

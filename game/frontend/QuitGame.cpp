@@ -1,9 +1,9 @@
 #include "game/frontend/QuitGame.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/frontend/QuitOnBackKey.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "game/frontend/QuitGame.h"
 
 namespace game {

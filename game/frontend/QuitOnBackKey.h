@@ -2,7 +2,7 @@
 // On a screen with no way back (the consent notice), the back key leaves the app, as the
 // back key of a phone's first screen does.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

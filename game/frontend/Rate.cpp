@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/frontend/RateMessage.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "game/frontend/RateMessageControl.h"
 
 namespace game {

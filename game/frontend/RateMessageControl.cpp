@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/world/SharedState.h"
 

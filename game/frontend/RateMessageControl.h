@@ -4,7 +4,7 @@
 // the player has accepted. The launch count and the rated mark are preferences.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Preferences;

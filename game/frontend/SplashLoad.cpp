@@ -1,7 +1,7 @@
 #include "game/frontend/SplashLoad.h"
 
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/world/World.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/frontend/isPrivacyPolicyAccepted.h"
 
-#include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 

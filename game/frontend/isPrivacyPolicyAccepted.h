@@ -4,7 +4,7 @@
 // and moves on to the splash screen at once.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The texts of the offer of one more life for a video, filled when the offer is created.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiText;

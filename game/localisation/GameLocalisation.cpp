@@ -1,8 +1,8 @@
 #include "game/localisation/GameLocalisation.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/localisation/Localisation.h"
 #include "game/localisation/LocalisedTexts.h"
 #include "game/localisation/TextKeys.h"

@@ -6,7 +6,7 @@
 // on unless they were turned off.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiText;

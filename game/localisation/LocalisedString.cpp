@@ -1,6 +1,6 @@
 #include "game/localisation/LocalisedString.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/WorldText.h"
 #include "game/localisation/Localisation.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/localisation/Languages.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/localisation/LocalisedUIText.h"
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiText.h"
 #include "game/localisation/Localisation.h"
 

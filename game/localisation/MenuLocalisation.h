@@ -3,7 +3,7 @@
 // one it leaves empty is skipped.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Object;

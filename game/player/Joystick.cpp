@@ -1,11 +1,11 @@
 #include "game/player/Joystick.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class Object;

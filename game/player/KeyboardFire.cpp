@@ -1,8 +1,8 @@
 #include "game/player/KeyboardFire.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ui/UiButton.h"
+#include "engine/world/World.h"
 #include "game/player/PlayerInput.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // button, and a button that cannot be touched now (hidden or not interactable) ignores
 // its key as well.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiButton;

@@ -6,10 +6,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
+#include "engine/world/World.h"
 #include "game/display/SpriteSheet.h"
 #include "game/player/Joystick.h"
 #include "game/player/WeaponController.h"

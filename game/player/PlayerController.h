@@ -9,7 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "game/combat/Shieldable.h"
 #include "game/world/Cells.h"
 

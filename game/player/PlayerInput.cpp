@@ -1,8 +1,8 @@
 #include "game/player/PlayerInput.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/player/WeaponController.h"
 #include "game/world/SharedState.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReleaseManager.h"

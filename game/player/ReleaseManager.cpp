@@ -1,8 +1,8 @@
 #include "game/player/ReleaseManager.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
+#include "engine/world/World.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponController.h"
 #include "game/world/SharedState.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/combat/BulletController.h"
 #include "game/world/SharedState.h"
 

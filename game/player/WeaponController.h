@@ -3,7 +3,7 @@
 // with the speed and the number in flight set by the tank level.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class AudioSource;

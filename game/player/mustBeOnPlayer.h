@@ -1,7 +1,7 @@
 #pragma once
 // Marks the player's tank. It carries no data and does nothing.
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/world/Block.h"
 
-#include "engine/core/Transform.h"
+#include "engine/object/Transform.h"
 #include "game/world/Cells.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // learns its column and row when it first runs.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 struct Template;

@@ -1,8 +1,8 @@
 #include "game/world/Loader.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 

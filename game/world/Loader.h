@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "engine/storage/Image.h"
 #include "game/world/Block.h"
 #include "game/world/Grid.h"

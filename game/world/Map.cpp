@@ -1,8 +1,8 @@
 #include "game/world/Map.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/render/ui/UiButton.h"
+#include "engine/world/World.h"
 #include "game/world/Cells.h"
 #include "game/world/Loader.h"
 #include "game/world/PlacedCell.h"

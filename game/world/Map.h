@@ -5,7 +5,7 @@
 // freely and the pause button works.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class UiButton;

@@ -1,7 +1,7 @@
 #include "game/world/SharedState.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -17,6 +16,7 @@
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
+#include "engine/backend/png/Png.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
 #include "game/content/WorldTemplates.h"
@@ -84,7 +85,8 @@ public:
 
 class GameWorld : public ::testing::Test {
 protected:
-    GameWorld() : resources(dir.path().string()), world({&prefs, &resources, &device, &sounds}) {
+    GameWorld()
+        : resources(dir.path().string(), &pictures), world({&prefs, &resources, &device, &sounds}) {
         game::ResetSharedState();
         game::layers::Configure(world.physics());
         for (const char* name : {game::art::kBrickPart, game::art::kSteelPart, game::art::kWater}) {
@@ -105,7 +107,8 @@ protected:
                 image.setPixel(x, h - 1 - y,
                                CellColour(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]));
         std::filesystem::create_directories(dir / "Levels");
-        ASSERT_TRUE(image.savePng((dir / ("Levels/" + std::to_string(number) + ".png")).string()));
+        ASSERT_TRUE(
+            engine::savePng(image, (dir / ("Levels/" + std::to_string(number) + ".png")).string()));
     }
 
     // Opens a scene with a Map built from the level cell templates, for level `level` of
@@ -132,6 +135,7 @@ protected:
     void RunSeconds(double seconds) { Step(static_cast<int>(seconds / 0.02 + 0.5)); }
 
     TempDir dir;
+    engine::PngDecoder pictures;
     engine::Preferences prefs;
     engine::Resources resources;
     engine::Device device;

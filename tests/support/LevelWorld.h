@@ -7,8 +7,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/world/World.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/content/Layers.h"
 #include "game/world/SharedState.h"

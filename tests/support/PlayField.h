@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
+#include "engine/world/World.h"
 #include "game/content/Layers.h"
 #include "game/content/PlayerTemplates.h"
 #include "game/world/SharedState.h"

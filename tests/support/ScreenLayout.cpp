@@ -10,8 +10,7 @@
 
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Ui.h"
@@ -20,6 +19,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 
 namespace testing_support {
 

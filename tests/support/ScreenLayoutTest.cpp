@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace testing_support {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/png/Png.h"
+
 namespace tools {
 
 Raster::Raster(int width, int height, Color32 fill)
@@ -94,11 +96,11 @@ Raster Raster::fromImage(const engine::Image& image) {
 }
 
 bool Raster::savePng(const std::string& path) const {
-    return toImage().savePng(path);
+    return engine::savePng(toImage(), path);
 }
 
 std::optional<Raster> Raster::loadPng(const std::string& path) {
-    auto image = engine::Image::load(path);
+    auto image = engine::loadPng(path);
     if (!image) return std::nullopt;
     return fromImage(*image);
 }

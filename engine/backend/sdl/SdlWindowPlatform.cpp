@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlWindowPlatform.h"
 
-#include <SDL_image.h>
-
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlDevice.h"
@@ -11,8 +10,8 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 
 namespace engine {
 
@@ -260,17 +259,13 @@ bool SdlWindowPlatform::saveScreenshot(const std::string& path) {
     drawer_->draw(lastFrame_, updateLetterbox());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                           shot->pitch) == 0;
-    if (!ok)
+    std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) !=
+        0) {
         log::error("no screenshot of \"", path, "\": the picture cannot be read: ", SDL_GetError());
-    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-        log::error("no screenshot of \"", path, "\": ", IMG_GetError());
-        ok = false;
+        return false;
     }
-    if (shot) SDL_FreeSurface(shot);
-    return ok;
+    return savePng(Image(w, h, std::move(pixels)), path);
 }
 
 }  // namespace engine

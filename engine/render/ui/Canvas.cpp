@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Ui.h"
 
 namespace engine {
@@ -20,13 +20,13 @@ Rect Canvas::rect(float w, float h) const {
 }
 
 void Canvas::onEnable() {
-    world().ui().add(*this);
+    stage().ui().add(*this);
 }
 void Canvas::onDisable() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 void Canvas::onDestroy() {
-    world().ui().remove(*this);
+    stage().ui().remove(*this);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // Canvases draw over every camera, in order of `sortingOrder`.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

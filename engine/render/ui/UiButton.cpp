@@ -1,7 +1,7 @@
 #include "engine/render/ui/UiButton.h"
 
-#include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/ui/UiRect.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // size, and only the middle stretches.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 // `takesArrows` and reads `Ui::move()` and `Ui::submitted()` itself.
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

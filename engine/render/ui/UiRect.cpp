@@ -1,7 +1,7 @@
 #include "engine/render/ui/UiRect.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/Canvas.h"
 
@@ -16,7 +16,7 @@ const UiRect* parentUiRect(const Object& o) {
 bool UiRect::canvasFrame(float& scale, Rect& canvas) const {
     for (const Object* o = object().parent(); o; o = o->parent()) {
         if (const Canvas* c = o->get<Canvas>()) {
-            Graphics& g = object().world().graphics();
+            Graphics& g = object().stage().graphics();
             float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
             scale = c->scaleFactor(w, h);
             canvas = c->rect(w, h);

@@ -4,7 +4,7 @@
 // moves its pivot from the anchored point; the object's scale scales it about the pivot.
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

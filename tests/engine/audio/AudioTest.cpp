@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldHelpers.h"
 

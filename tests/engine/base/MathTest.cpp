@@ -2,7 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 using namespace engine;
 

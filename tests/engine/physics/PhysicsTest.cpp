@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
 using namespace engine;

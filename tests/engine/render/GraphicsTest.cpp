@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
 using namespace engine;

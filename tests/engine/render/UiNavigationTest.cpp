@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Ui.h"
@@ -13,6 +12,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiRect.h"
+#include "engine/world/World.h"
 
 using namespace engine;
 

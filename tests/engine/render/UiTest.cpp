@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Ui.h"
@@ -9,6 +8,7 @@
 #include "engine/render/ui/UiImage.h"
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/world/World.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // The built-in player: when it fires, where it goes, and that it acts only through input.
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/EnemyFootprint.h"

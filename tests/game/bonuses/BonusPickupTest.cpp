@@ -2,7 +2,7 @@
 // lifetime, the time stop and its restart, the helmet, the extra life, the upgrade.
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"
 #include "game/bonuses/BonusStats.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/storage/Preferences.h"
 #include "game/bonuses/BonusStats.h"
 #include "game/bonuses/BonusesSpawn.h"

@@ -1,7 +1,7 @@
 // The boat: water under a tank that carries it counts as empty while they touch.
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "game/bonuses/KorablikBonus.h"
 #include "game/combat/WaterClear.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/combat/BaseManager.h"
 #include "game/combat/BulletController.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
+#include "engine/object/Object.h"
+#include "engine/object/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Template.h"
+#include "engine/object/Template.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BlowDestroyer.h"

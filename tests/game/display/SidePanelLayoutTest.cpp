@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/world/World.h"
 #include "game/display/SidePanelLayout.h"
 
 using namespace engine;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
 using testing_support::runFor;

@@ -2,7 +2,7 @@
 // wandering, the base approach, random steps over the level grid, firing and armour.
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "engine/render/Animator.h"
 #include "game/combat/BulletController.h"
 #include "game/content/EnemyTemplates.h"

@@ -4,8 +4,8 @@
 
 #include "game/combat/BlowDestroyer.h"
 
-#include "engine/core/Object.h"
 #include "engine/device/Device.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WorldText.h"

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/core/Object.h"
-#include "engine/core/Template.h"
+#include "engine/object/Object.h"
+#include "engine/object/Template.h"
 #include "game/enemies/AITrigger.h"
 #include "game/enemies/LevelData.h"
 #include "game/enemies/SpawnManager.h"

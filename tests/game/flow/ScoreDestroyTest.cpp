@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/flow/ScoreDestroy.h"
 #include "tests/support/WorldHelpers.h"
 

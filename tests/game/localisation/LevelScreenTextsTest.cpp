@@ -10,11 +10,11 @@
 #include <pugixml.hpp>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/FontFinder.h"
-#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelFont.h"
@@ -20,6 +19,7 @@
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 #include "game/Game.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
 #include "game/localisation/ADSLocalisation.h"
 #include "game/localisation/GameLocalisation.h"
 #include "game/localisation/LocalisedString.h"

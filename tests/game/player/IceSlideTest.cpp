@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/player/PlayerController.h"
 #include "game/world/SharedState.h"
 #include "tests/support/PlayField.h"

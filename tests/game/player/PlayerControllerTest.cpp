@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/display/SpriteSheet.h"
 #include "game/player/WeaponController.h"
 #include "game/world/SharedState.h"

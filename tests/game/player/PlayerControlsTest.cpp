@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/object/Object.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ui/UiButton.h"
 #include "engine/render/ui/UiRect.h"

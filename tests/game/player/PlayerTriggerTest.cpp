@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Object.h"
 #include "engine/device/Device.h"
+#include "engine/object/Object.h"
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
 #include "engine/storage/Preferences.h"

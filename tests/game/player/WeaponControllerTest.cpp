@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 #include "game/combat/BulletController.h"
 #include "game/world/SharedState.h"
 #include "tests/support/PlayField.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include "engine/core/Template.h"
+#include "engine/object/Template.h"
 #include "game/world/Loader.h"
 
 #include "tests/support/GameWorld.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Template.h"
+#include "engine/object/Template.h"
 #include "engine/render/ui/UiButton.h"
 #include "game/combat/Wall.h"
 #include "game/world/Block.h"
@@ -156,7 +156,8 @@ TEST_F(MapTest, AfterTheLastLevelOfTheLastWorldNothingIsBuilt) {
 TEST(ShippedLevels, EveryLevelBuildsFromItsPicture) {
     if (!std::filesystem::exists(std::filesystem::path(BRICKFIRE_ASSET_DIR) / "Levels/1.png"))
         GTEST_SKIP() << "the level pictures are not built";
-    engine::Resources resources(BRICKFIRE_ASSET_DIR);
+    const engine::PngDecoder pictures;
+    engine::Resources resources(BRICKFIRE_ASSET_DIR, &pictures);
     for (int w = 1; w <= 5; ++w)
         for (int level = 1; level <= 35; ++level) {
             SCOPED_TRACE("world " + std::to_string(w) + " level " + std::to_string(level));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/combat/Wall.h"
 #include "game/world/SharedState.h"
 

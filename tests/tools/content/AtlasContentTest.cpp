@@ -100,12 +100,9 @@ std::map<std::string, Size> expectedSprites() {
 }
 
 std::map<std::string, Size> expectedScreens() {
-    return {{"splash_en", {640, 360}},
-            {"splash_ru", {640, 360}},
-            {"consent_panel", {400, 240}},
-            {"console_frame", {800, 450}},
-            {"console_frame_big", {800, 450}},
-            {"menu_field", {560, 320}}};
+    return {{"splash_en", {640, 360}},         {"splash_ru", {640, 360}},
+            {"consent_panel", {400, 240}},     {"console_frame", {800, 450}},
+            {"console_frame_big", {800, 450}}, {"menu_field", {560, 320}}};
 }
 
 // Reads one atlas: its manifest through the engine's own reader, and its texture.

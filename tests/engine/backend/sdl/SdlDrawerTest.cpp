@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoftwareTarget.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
@@ -60,7 +61,8 @@ protected:
     void draw(engine::Letterbox box = {kSize, kSize, kSize, kSize}) { drawer.draw(list, box); }
 
     enginetest::TempFolder folder;
-    engine::Resources resources{folder.path()};
+    engine::PngDecoder pictures;
+    engine::Resources resources{folder.path(), &pictures};
     enginetest::SoftwareTarget target{kSize, kSize};
     engine::SdlTextureCache textures{target.renderer()};
     engine::SdlTextRenderer texts{target.renderer(), engine::FontFinder::standard()};

@@ -10,8 +10,8 @@
 
 #include "SoftwareTarget.h"
 #include "VirtualDisplay.h"
+#include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +20,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/storage/Resources.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ protected:
     std::optional<engine::Image> screenshot() {
         std::string path = folder.path() + "/shot.png";
         if (!platform->saveScreenshot(path)) return std::nullopt;
-        return engine::Image::load(path);
+        return engine::loadPng(path);
     }
 
     static Color32 at(const engine::Image& img, int x, int y) {  // from the top left
@@ -131,7 +132,8 @@ protected:
 
     enginetest::VirtualDisplay display;
     enginetest::TempFolder folder;
-    engine::Resources resources{folder.path()};
+    engine::PngDecoder pictures;
+    engine::Resources resources{folder.path(), &pictures};
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     std::unique_ptr<engine::World> world;
     FocusWatcher* watcher = nullptr;
@@ -298,7 +300,7 @@ TEST(Brickfire, SavesAScreenshotOfTheWindow) {
         run(std::string(BRICKFIRE_BINARY) + " --window 400x300 --frames 3 --screenshot " + shot,
             status);
     ASSERT_EQ(status, 0) << out;
-    auto image = engine::Image::load(shot);
+    auto image = engine::loadPng(shot);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 400);
     EXPECT_EQ(image->height(), 300);

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/backend/png/Png.h"
+
 namespace enginetest {
 
 SoftwareTarget::SoftwareTarget(int width, int height) {
@@ -47,7 +49,7 @@ void TempFolder::writePng(const std::string& name, int width, int height,
             image.setPixel(x, height - 1 - y, topDown[static_cast<size_t>(y * width + x)]);
     auto file = std::filesystem::path(path_) / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(image.savePng(file.string()));
+    ASSERT_TRUE(engine::savePng(image, file.string()));
 }
 
 LogCapture::LogCapture() {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class World;
+
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;     // length of one physics step, seconds
@@ -26,13 +28,14 @@ public:
     uint64_t physicsStepCount() const { return physicsSteps_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
 
-    // Driven by the world's frame loop.
+private:
+    // Driven by the world's frame loop alone.
+    friend class World;
     void beginFrame(double realDelta);
     bool takePhysicsStep();  // true while the accumulator holds a whole step
     void setInPhysicsStep(bool b) { inPhysicsStep_ = b; }
     void markSceneLoaded() { sceneLoadTime_ = time_; }
 
-private:
     float timeScale_ = 1.f;
     float deltaTime_ = 0.f;
     float unscaledDeltaTime_ = 0.f;

@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/object/Time.h"
 
 #include <algorithm>
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 
 namespace engine {
 
+class Stage;
 class World;
 
 // Which steps a component type overrides, found at compile time: only those components
@@ -49,7 +50,6 @@ constexpr unsigned hooksOf() {
 
 class Object {
 public:
-    Object(World& world, std::string name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -105,8 +105,21 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Gives `notice` to each component of `target` that has been created and is enabled, in
+    // the order they were added, while the object lives and stays active: how a system tells
+    // an object of a contact, a pointer or leaving the view.
+    template <class F>
+    static void notifyComponents(const Ref<Object>& target, F&& notice) {
+        for (size_t i = 0;; ++i) {
+            const Object* o = target.get();
+            if (!o || i >= o->components_.size()) return;
+            Component& c = *o->components_[i];
+            if (c.created_ && c.enabled() && o->activeInHierarchy_) notice(c);
+        }
+    }
 
-    World& world() const { return world_; }
+    World& world() const;
+    Stage& stage() const { return stage_; }
     Ref<Object> ref() { return Ref<Object>(life_, this); }
     template <class T>
     Ref<T> refTo(T& component) {
@@ -120,12 +133,13 @@ public:
     bool handlesPointer() const { return (hooks_ & kHookPointer) != 0; }
 
 private:
-    friend class World;
+    friend class Stage;
+    Object(Stage& stage, std::string name);
     void addComponent(std::unique_ptr<Component> c, unsigned hooks);
     void propagateActive(bool nowActive);
     void deactivateHooks();  // routines stopped, "when disabled" called
 
-    World& world_;
+    Stage& stage_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

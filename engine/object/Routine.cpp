@@ -1,12 +1,12 @@
-#include "engine/core/Routine.h"
+#include "engine/object/Routine.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
+#include "engine/object/Component.h"
+#include "engine/object/Object.h"
+#include "engine/object/Time.h"
 
 namespace engine {
 

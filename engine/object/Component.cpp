@@ -1,9 +1,9 @@
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/object/Object.h"
+#include "engine/object/Stage.h"
 
 namespace engine {
 
@@ -18,6 +18,9 @@ Transform& Component::transform() const {
 World& Component::world() const {
     return object_->world();
 }
+Stage& Component::stage() const {
+    return object_->stage();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_->activeInHierarchy();
@@ -26,10 +29,10 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!created || !object_->activeInHierarchy()) return;
+    if (!created_ || !object_->activeInHierarchy()) return;
     if (enabled) {
         enableNow();
-        world().markStartPending();
+        stage().markStartPending();
     } else {
         disableNow();
     }
@@ -50,7 +53,7 @@ void Component::disableNow() {
 }
 
 RoutineRef Component::start(Routine routine) {
-    return world().scheduler().start(*this, std::move(routine));
+    return stage().scheduler().start(*this, std::move(routine));
 }
 
 void Component::stop(const RoutineRef& routine) {

@@ -1,18 +1,22 @@
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/object/Stage.h"
 
 namespace engine {
 
-Object::Object(World& world, std::string name)
-    : world_(world),
+Object::Object(Stage& stage, std::string name)
+    : stage_(stage),
       name_(std::move(name)),
-      id_(world.nextObjectId()),
+      id_(stage.nextObjectId()),
       transform_(*this),
       life_(std::make_shared<ObjectLife>()) {
     life_->object = this;
+}
+
+World& Object::world() const {
+    return stage_.world();
 }
 
 Object::~Object() {
@@ -21,7 +25,7 @@ Object::~Object() {
     // Children go first, then this object's components, newest first.
     children_.clear();
     while (!components_.empty()) {
-        world_.unregisterComponent(*components_.back());
+        stage_.unregisterComponent(*components_.back());
         components_.pop_back();
     }
 }
@@ -29,13 +33,13 @@ Object::~Object() {
 void Object::setName(std::string name) {
     std::string old = std::move(name_);
     name_ = std::move(name);
-    world_.indexName(*this, old);
+    stage_.indexName(*this, old);
 }
 
 void Object::setTag(std::string tag) {
     std::string old = std::move(tag_);
     tag_ = std::move(tag);
-    world_.indexTag(*this, old);
+    stage_.indexTag(*this, old);
 }
 
 void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
@@ -43,9 +47,9 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
     comp.attach(*this);
     components_.push_back(std::move(c));
     hooks_ |= hooks;
-    world_.registerComponent(comp, hooks);
-    if (!world_.inBatch() && activeInHierarchy_) {
-        comp.created = true;
+    stage_.registerComponent(comp, hooks);
+    if (!stage_.inBatch() && activeInHierarchy_) {
+        comp.created_ = true;
         comp.onCreate();
         if (comp.enabled() && activeInHierarchy_) comp.enableNow();
     }
@@ -61,7 +65,7 @@ void Object::setActive(bool active) {
 void Object::deactivateHooks() {
     for (auto& c : components_) {
         c->stopAllRoutines();
-        if (c->created && c->enabled()) c->disableNow();
+        if (c->created_ && c->enabled()) c->disableNow();
     }
 }
 
@@ -69,7 +73,7 @@ void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
     if (nowActive) {
-        if (!world_.inBatch()) world_.awaken(*this);
+        if (!stage_.inBatch()) stage_.awaken(*this);
     } else {
         deactivateHooks();
     }
@@ -90,12 +94,12 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
-    std::unique_ptr<Object> self = world_.detachForReparent(*this);
+    std::unique_ptr<Object> self = stage_.detachForReparent(*this);
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {
-        world_.adoptRoot(std::move(self));
+        stage_.adoptRoot(std::move(self));
     }
     transform_.markChanged();
     if (keepWorldPosition) {

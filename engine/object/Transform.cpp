@@ -1,8 +1,8 @@
-#include "engine/core/Transform.h"
+#include "engine/object/Transform.h"
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
+#include "engine/object/Object.h"
 
 namespace engine {
 

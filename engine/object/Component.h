@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/core/Routine.h"
+#include "engine/object/Routine.h"
 
 namespace engine {
 
 class Object;
+class Scheduler;
+class Stage;
 class Transform;
 class World;
 struct PointerEvent;
@@ -26,6 +28,9 @@ public:
     Object& object() const { return *object_; }
     Transform& transform() const;
     World& world() const;
+    // The world as the object model knows it: for the engine's own components, which sit
+    // below the World. The game's components use world().
+    Stage& stage() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -68,16 +73,19 @@ public:
     void stopAllRoutines();
     size_t runningRoutines() const;
 
-    // Used by the engine.
+private:
+    // The engine's own bookkeeping.
+    friend class Object;
+    friend class Stage;
+    friend class Scheduler;
     void attach(Object& owner) { object_ = &owner; }
     void adoptRoutine(std::shared_ptr<RoutineState> state);
     void enableNow();   // the listeners, then onEnable
     void disableNow();  // onDisable, then the listeners end
-    bool created = false;
-    bool started = false;
-    int slot[5] = {-1, -1, -1, -1, -1};  // places in the world's step lists
+    bool created_ = false;
+    bool started_ = false;
+    int slots_[5] = {-1, -1, -1, -1, -1};  // places in the stage's step lists
 
-private:
     struct Listener {
         std::function<Subscription()> subscribe;
         Subscription current;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Object;
+class Stage;
 
 enum class Space { Self, World };
 
@@ -62,13 +63,16 @@ public:
     // Grows whenever this transform or an ancestor changes; lets caches see movement cheaply.
     uint64_t version() const { return version_; }
 
-    // Called by the hierarchy when the parent changes.
-    void markChanged();
-
+    // A watcher is told of every change from here on, until it is removed.
     void addWatcher(TransformWatcher& watcher);
     void removeWatcher(TransformWatcher& watcher);
 
 private:
+    // The hierarchy tells a transform when its parent changes.
+    friend class Object;
+    friend class Stage;
+    void markChanged();
+
     Object& owner_;
     Vec3 localPosition_;
     Quat localRotation_;

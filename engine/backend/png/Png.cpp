@@ -1,0 +1,106 @@
+#include "engine/backend/png/Png.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spng.h>
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileReader.h"
+
+namespace engine {
+
+static_assert(sizeof(Color32) == 4, "pixels are decoded straight into the picture");
+
+namespace {
+
+// One decoder for one picture, freed however the decoding ends.
+struct SpngContext {
+    spng_ctx* ctx = spng_ctx_new(0);
+    ~SpngContext() { spng_ctx_free(ctx); }
+    SpngContext() = default;
+    SpngContext(const SpngContext&) = delete;
+    SpngContext& operator=(const SpngContext&) = delete;
+};
+
+bool WithinLimits(const spng_ihdr& header, const ImageLimits& limits) {
+    return header.width >= 1 && header.height >= 1 &&
+           header.width <= static_cast<uint32_t>(limits.maxWidth) &&
+           header.height <= static_cast<uint32_t>(limits.maxHeight) &&
+           static_cast<long long>(header.width) * header.height <= limits.maxPixels;
+}
+
+}  // namespace
+
+std::optional<Image> PngDecoder::decode(const std::vector<uint8_t>& bytes,
+                                        const std::string& nameForLog, ImageLimits limits) const {
+    if (bytes.empty()) {
+        log::error("picture \"", nameForLog, "\" is empty");
+        return std::nullopt;
+    }
+    SpngContext png;
+    if (!png.ctx) {
+        log::error("picture \"", nameForLog, "\" cannot be read: out of memory");
+        return std::nullopt;
+    }
+    // No chunk can be longer than the file, and no more than the file is kept of them.
+    spng_set_chunk_limits(png.ctx, bytes.size(), bytes.size());
+    spng_ihdr header{};
+    int rc = spng_set_png_buffer(png.ctx, bytes.data(), bytes.size());
+    if (rc == 0) rc = spng_get_ihdr(png.ctx, &header);
+    if (rc != 0) {
+        log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
+        return std::nullopt;
+    }
+    if (!WithinLimits(header, limits)) {
+        log::error("picture \"", nameForLog, "\" is ", header.width, " x ", header.height,
+                   ", larger than the ", limits.maxWidth, " x ", limits.maxHeight,
+                   " it may be: it is not read");
+        return std::nullopt;
+    }
+    std::vector<Color32> pixels(static_cast<size_t>(header.width) * header.height);
+    size_t size = 0;
+    rc = spng_decoded_image_size(png.ctx, SPNG_FMT_RGBA8, &size);
+    if (rc == 0 && size != pixels.size() * sizeof(Color32)) rc = SPNG_EOVERFLOW;
+    if (rc == 0)
+        rc = spng_decode_image(png.ctx, pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (rc != 0) {
+        log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
+        return std::nullopt;
+    }
+    return Image(static_cast<int>(header.width), static_cast<int>(header.height),
+                 std::move(pixels));
+}
+
+std::optional<Image> loadPng(const std::string& path, ImageLimits limits) {
+    FileContents file = ReadRegularFile(path, kMaxPngFileBytes);
+    if (file.status != FileStatus::Read) {
+        log::error("picture \"", path, "\" cannot be read: it ", file.problem);
+        return std::nullopt;
+    }
+    return PngDecoder().decode(std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()), path,
+                               limits);
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    const int w = image.width(), h = image.height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log::error("cannot write \"", path, "\": ", SDL_GetError());
+        return false;
+    }
+    SDL_LockSurface(s);
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(row) * s->pitch,
+                    &image.pixelsTopDown()[static_cast<size_t>(row) * static_cast<size_t>(w)],
+                    static_cast<size_t>(w) * 4);
+    }
+    SDL_UnlockSurface(s);
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) log::error("cannot write \"", path, "\": ", IMG_GetError());
+    return rc == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/object/Stage.h"
+
+#include <algorithm>
+
+#include "engine/object/Template.h"
+
+namespace engine {
+
+namespace {
+void eraseOne(std::vector<Object*>& v, Object* o) {
+    auto it = std::find(v.begin(), v.end(), o);
+    if (it != v.end()) v.erase(it);
+}
+
+// The first active object filed under `key`, in the order they were filed.
+Object* firstActive(const std::unordered_map<std::string, std::vector<Object*>>& index,
+                    std::string_view key) {
+    auto it = index.find(std::string(key));
+    if (it == index.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+}  // namespace
+
+Stage::Stage(World& world) : world_(world), scheduler_(time_) {
+}
+
+Stage::~Stage() {
+    // The world has torn its objects down already; this only guards the step lists.
+    roots_.clear();
+}
+
+// ---- objects ----
+
+Object& Stage::create(std::string name, Object* parent) {
+    std::unique_ptr<Object> obj(new Object(*this, std::move(name)));
+    Object& o = *obj;
+    ++objectCount_;
+    byName_[o.name()].push_back(&o);
+    byTag_[o.tag()].push_back(&o);
+    if (parent) {
+        o.parent_ = parent;
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(obj));
+        o.transform().markChanged();
+    } else {
+        roots_.push_back(std::move(obj));
+    }
+    if (batchDepth_ > 0) batch_.push_back(o.ref());
+    return o;
+}
+
+Object& Stage::instantiate(const Template& t, Object* parent) {
+    return instantiate(t, t.position, Quat::euler(t.euler), parent);
+}
+
+Object& Stage::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
+    beginBatch();
+    Object& root = create(t.name + "(Clone)", parent);
+    root.transform().setLocalScale(t.scale);
+    if (t.build) t.build(root);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    endBatch();
+    return root;
+}
+
+void Stage::beginBatch() {
+    ++batchDepth_;
+}
+
+void Stage::endBatch() {
+    if (--batchDepth_ > 0) return;
+    auto batch = std::move(batch_);
+    batch_.clear();
+    for (auto& ref : batch)
+        if (Object* o = ref.get(); o && o->activeInHierarchy()) awaken(*o);
+}
+
+void Stage::awaken(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (!o.activeInHierarchy()) return;
+        if (!c.created_) {
+            c.created_ = true;
+            c.onCreate();
+        }
+        if (c.enabled() && o.activeInHierarchy()) c.enableNow();
+    }
+    startsPending_ = true;
+}
+
+void Stage::destroy(Object& o) {
+    if (o.destroyRequested_) return;
+    o.destroyRequested_ = true;
+    pendingDestroy_.push_back(o.ref());
+}
+
+void Stage::destroy(const Ref<Object>& o) {
+    if (Object* obj = o.get()) destroy(*obj);
+}
+
+Object* Stage::findWithTag(std::string_view tag) const {
+    return firstActive(byTag_, tag);
+}
+
+std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return out;
+    for (Object* o : it->second)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+Object* Stage::find(std::string_view name) const {
+    return firstActive(byName_, name);
+}
+
+void Stage::indexName(Object& o, const std::string& oldName) {
+    eraseOne(byName_[oldName], &o);
+    byName_[o.name()].push_back(&o);
+}
+
+void Stage::indexTag(Object& o, const std::string& oldTag) {
+    eraseOne(byTag_[oldTag], &o);
+    byTag_[o.tag()].push_back(&o);
+}
+
+void Stage::unindex(Object& o) {
+    eraseOne(byName_[o.name()], &o);
+    eraseOne(byTag_[o.tag()], &o);
+    --objectCount_;
+    for (auto& ch : o.children_)
+        unindex(*ch);
+}
+
+std::unique_ptr<Object> Stage::detachForReparent(Object& o) {
+    auto& owner = o.parent_ ? o.parent_->children_ : roots_;
+    auto it =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &o; });
+    if (it == owner.end()) return nullptr;
+    std::unique_ptr<Object> self = std::move(*it);
+    owner.erase(it);
+    return self;
+}
+
+void Stage::destroyNow(Object& o) {
+    if (o.activeInHierarchy_) {
+        o.activeInHierarchy_ = false;
+        // Children first see themselves deactivated, then this object.
+        std::vector<Object*> stack{&o};
+        std::vector<Object*> order;
+        while (!stack.empty()) {
+            Object* cur = stack.back();
+            stack.pop_back();
+            order.push_back(cur);
+            for (auto& ch : cur->children_)
+                stack.push_back(ch.get());
+        }
+        for (Object* cur : order) {
+            cur->activeInHierarchy_ = false;
+            cur->deactivateHooks();
+        }
+    }
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* cur = stack.back();
+        stack.pop_back();
+        for (auto& c : cur->components_)
+            if (c->created_) c->onDestroy();
+        for (auto& ch : cur->children_)
+            stack.push_back(ch.get());
+    }
+    unindex(o);
+    std::unique_ptr<Object> owned = detachForReparent(o);
+    owned.reset();
+}
+
+void Stage::flushDestroys() {
+    while (!pendingDestroy_.empty()) {
+        auto pending = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& ref : pending)
+            if (Object* o = ref.get()) destroyNow(*o);
+    }
+}
+
+void Stage::destroyRoots(bool keepSurvivors) {
+    if (!keepSurvivors) {
+        while (!roots_.empty())
+            destroyNow(*roots_.back());
+        return;
+    }
+    std::vector<Object*> doomed;
+    for (auto& r : roots_)
+        if (!r->survivesSceneLoad()) doomed.push_back(r.get());
+    for (Object* o : doomed)
+        destroyNow(*o);
+}
+
+// ---- components ----
+
+void Stage::registerComponent(Component& c, unsigned hooks) {
+    auto put = [&](StepList& list, int slot) {
+        c.slots_[slot] = static_cast<int>(list.items.size());
+        list.items.push_back(&c);
+        ++list.live;
+    };
+    if (hooks & kHookFrame) put(frameList_, kFrameSlot);
+    if (hooks & kHookLateFrame) put(lateList_, kLateSlot);
+    if (hooks & kHookPhysics) put(physicsList_, kPhysicsSlot);
+    if (hooks & kHookAppEvents) put(appList_, kAppSlot);
+    put(startList_, kStartSlot);
+    if (hooks & kHookLeftView) newViewListeners_.push_back(c.object().ref());
+    startsPending_ = true;
+}
+
+void Stage::unregisterComponent(Component& c) {
+    StepList* lists[5] = {&frameList_, &lateList_, &physicsList_, &appList_, &startList_};
+    for (int i = 0; i < 5; ++i) {
+        if (c.slots_[i] < 0) continue;
+        lists[i]->items[static_cast<size_t>(c.slots_[i])] = nullptr;
+        --lists[i]->live;
+        c.slots_[i] = -1;
+    }
+}
+
+void Stage::compact(StepList& list, int slotIndex) {
+    if (list.live == list.items.size()) return;
+    size_t out = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->slots_[slotIndex] = static_cast<int>(out);
+        list.items[out++] = c;
+    }
+    list.items.resize(out);
+}
+
+void Stage::tidyStepLists() {
+    compact(frameList_, kFrameSlot);
+    compact(lateList_, kLateSlot);
+    compact(physicsList_, kPhysicsSlot);
+    compact(appList_, kAppSlot);
+    compact(startList_, kStartSlot);
+}
+
+void Stage::runStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
+    // The list may grow while it is walked: objects created in a first-run step start too.
+    for (size_t i = 0; i < startList_.items.size(); ++i) {
+        Component* c = startList_.items[i];
+        if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        startList_.items[i] = nullptr;
+        c->slots_[kStartSlot] = -1;
+        --startList_.live;
+        c->onStart();
+    }
+}
+
+// The step is a template argument, so that each pass calls it directly.
+template <void (Component::*Step)()>
+void Stage::pass(StepList& list) {
+    size_t n = list.items.size();  // components added during the pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list.items[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*Step)();
+    }
+}
+
+void Stage::runPhysicsSteps() {
+    pass<&Component::onPhysicsStep>(physicsList_);
+}
+void Stage::runFrameSteps() {
+    pass<&Component::onFrame>(frameList_);
+}
+void Stage::runLateFrameSteps() {
+    pass<&Component::onLateFrame>(lateList_);
+}
+
+template <class F>
+void Stage::tellApp(F&& notice) {
+    size_t n = appList_.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = appList_.items[i];
+        if (c && c->isActiveAndEnabled()) notice(*c);
+    }
+}
+
+void Stage::tellFocus(bool hasFocus) {
+    tellApp([&](Component& c) { c.onFocus(hasFocus); });
+}
+
+void Stage::tellAppPause(bool paused) {
+    tellApp([&](Component& c) { c.onAppPause(paused); });
+}
+
+}  // namespace engine

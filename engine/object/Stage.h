@@ -1,0 +1,146 @@
+#pragma once
+// The part of a world that its objects stand on: the objects with their lookups by name and
+// tag, the lists of components that have steps, deferred destroys, batches of creation, the
+// clock and the routines. `World` (engine/world) is a stage that also builds the systems,
+// loads scenes and runs the frame; the object model and the systems sit below it and reach
+// the world through here.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/object/Object.h"
+#include "engine/object/Routine.h"
+#include "engine/object/Time.h"
+
+namespace engine {
+
+struct Template;
+class World;
+// The systems are only named here: they are defined on the floor above the object model,
+// and the world that builds them lends them to its stage.
+class Physics;
+class Input;
+class Audio;
+class Graphics;
+class Ui;
+class Preferences;
+class Resources;
+class Device;
+
+class Stage {
+public:
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Objects.
+    Object& create(std::string name, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
+    void destroy(Object& object);  // at the end of the frame
+    void destroy(const Ref<Object>& object);
+    Object* findWithTag(std::string_view tag) const;  // active objects only
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    Object* find(std::string_view name) const;  // active objects only
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    size_t objectCount() const { return objectCount_; }
+
+    // Builds objects as one batch: their creation steps run when the outermost batch ends.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    Physics& physics() { return *systems_.physics; }
+    Input& input() { return *systems_.input; }
+    Audio& audio() { return *systems_.audio; }
+    Graphics& graphics() { return *systems_.graphics; }
+    Ui& ui() { return *systems_.ui; }
+    Preferences& prefs() { return *systems_.prefs; }
+    Resources& resources() { return *systems_.resources; }
+    Device& device() { return *systems_.device; }
+
+    // Objects that have begun to listen for leaving the view since the graphics last looked:
+    // the graphics watch their sprites from then on, and clear the list.
+    std::vector<Ref<Object>>& newViewListeners() { return newViewListeners_; }
+
+protected:
+    struct Systems {
+        Physics* physics = nullptr;
+        Input* input = nullptr;
+        Audio* audio = nullptr;
+        Graphics* graphics = nullptr;
+        Ui* ui = nullptr;
+        Preferences* prefs = nullptr;
+        Resources* resources = nullptr;
+        Device* device = nullptr;
+    };
+    explicit Stage(World& world);
+    ~Stage();
+    void lendSystems(const Systems& systems) { systems_ = systems; }
+
+    // The frame loop's steps, in the order the world runs them.
+    Scheduler& scheduler() { return scheduler_; }
+    void runStarts();  // first-run steps that are due
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void runLateFrameSteps();
+    void tellFocus(bool hasFocus);
+    void tellAppPause(bool paused);
+    void flushDestroys();
+    void tidyStepLists();  // at the end of the frame: drops the places of removed components
+    // Destroys the roots at once, but those that survive a scene load when `keepSurvivors`.
+    void destroyRoots(bool keepSurvivors);
+
+private:
+    // The bookkeeping of objects and components, theirs alone.
+    friend class Object;
+    friend class Component;
+    struct StepList {
+        std::vector<Component*> items;
+        size_t live = 0;
+    };
+    enum StepSlot { kFrameSlot = 0, kLateSlot = 1, kPhysicsSlot = 2, kAppSlot = 3, kStartSlot = 4 };
+
+    World& world() const { return world_; }
+    uint64_t nextObjectId() { return ++lastObjectId_; }
+    void registerComponent(Component& c, unsigned hooks);
+    void unregisterComponent(Component& c);
+    void markStartPending() { startsPending_ = true; }
+    void indexName(Object& o, const std::string& oldName);
+    void indexTag(Object& o, const std::string& oldTag);
+    void unindex(Object& o);
+    void awaken(Object& o);  // creation and "when enabled" of the object's components
+    std::unique_ptr<Object> detachForReparent(Object& o);
+    void adoptRoot(std::unique_ptr<Object> o) { roots_.push_back(std::move(o)); }
+    void destroyNow(Object& o);
+    template <void (Component::*Step)()>
+    static void pass(StepList& list);
+    template <class F>
+    void tellApp(F&& notice);
+    static void compact(StepList& list, int slotIndex);
+
+    World& world_;
+    Time time_;
+    Scheduler scheduler_;
+    Systems systems_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    size_t objectCount_ = 0;
+    uint64_t lastObjectId_ = 0;
+    std::unordered_map<std::string, std::vector<Object*>> byName_;
+    std::unordered_map<std::string, std::vector<Object*>> byTag_;
+    StepList frameList_, lateList_, physicsList_, appList_, startList_;
+    bool startsPending_ = false;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Object>> batch_;
+    int batchDepth_ = 0;
+    std::vector<Ref<Object>> newViewListeners_;
+};
+
+}  // namespace engine

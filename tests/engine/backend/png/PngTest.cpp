@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/png/Png.h"
+#include "tests/support/PngBytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WorldHelpers.h"
+
+using engine::Color32;
+using engine::Image;
+
+namespace {
+
+// A picture whose every pixel differs, with see-through and half see-through ones: what a
+// sprite atlas holds.
+Image Sample() {
+    Image image(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y,
+                           {static_cast<uint8_t>(40 * x), static_cast<uint8_t>(80 * y),
+                            static_cast<uint8_t>(7 + x * y), static_cast<uint8_t>(255 - 60 * x)});
+    return image;
+}
+
+}  // namespace
+
+TEST(PngFiles, APictureReadsBackAsItWasWrittenAlphaAndRowOrderIncluded) {
+    testing_support::TempDir dir;
+    const std::string file = (dir.path() / "sample.png").string();
+    const Image written = Sample();
+    ASSERT_TRUE(engine::savePng(written, file));
+    auto read = engine::loadPng(file);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->width(), 5);
+    ASSERT_EQ(read->height(), 3);
+    EXPECT_EQ(read->pixelsTopDown(), written.pixelsTopDown());
+    EXPECT_EQ(read->pixel(4, 0), (Color32{160, 0, 7, 15}));  // bottom right
+}
+
+TEST(PngFiles, AFileThatCannotBeWrittenOrReadFailsWithALogLineNamingIt) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    const std::string nowhere = (dir.path() / "no such folder" / "x.png").string();
+    EXPECT_FALSE(engine::savePng(Sample(), nowhere));
+    EXPECT_TRUE(log.contains(nowhere));
+    EXPECT_FALSE(engine::loadPng(nowhere));
+    EXPECT_FALSE(engine::PngDecoder().decode({'P', 'N', 'G'}, "Levels/3"));
+    EXPECT_TRUE(log.contains("Levels/3"));
+}
+
+TEST(PngReader, ReadsAWholePictureWithItsAncillaryChunks) {
+    const uint8_t brick[4] = {156, 74, 0, 255};
+    const std::string comment = "Comment";
+    testing_support::Bytes text(comment.begin(), comment.end());
+    text.push_back(0);
+    auto picture = engine::PngDecoder().decode(
+        testing_support::PngPicture(26, 26, brick, testing_support::PngChunk("tEXt", text)), "p");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 26);
+    EXPECT_EQ(picture->pixel(25, 25), (Color32{156, 74, 0, 255}));
+}
+
+// Each of these once hung the game, or had it decode gigabytes before refusing the picture.
+TEST(PngReader, APictureThatLiesAboutItselfIsRefusedAtOnce) {
+    using namespace testing_support;
+    const uint8_t brick[4] = {156, 74, 0, 255};
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        engine::ImageLimits limits;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"an ancillary chunk claiming more than the file holds",
+         PngPicture(26, 26, brick, PngChunk("tEXt", Bytes(12, 'x'), 0x7FFFFF00)),
+         {},
+         "cannot be read"},
+        {"a header claiming 20000 x 20000",
+         PngClaimingSize(20000, 20000),
+         {},
+         "is 20000 x 20000, larger than the 8192 x 8192"},
+        {"a picture over the caller's limit",
+         PngPicture(27, 26, brick),
+         {26, 26, 26 * 26},
+         "is 27 x 26, larger than the 26 x 26"},
+        {"a header claiming no pixels", PngClaimingSize(0, 26), {}, "cannot be read"},
+        {"a header claiming more data than there is",
+         PngClaimingSize(64, 64),
+         {},
+         "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(engine::PngDecoder().decode(c.bytes, "Levels/1", c.limits));
+        EXPECT_TRUE(log.contains(c.logged)) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_TRUE(log.contains("Levels/1"));
+    }
+}
