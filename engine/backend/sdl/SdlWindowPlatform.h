@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     void toggleFullscreen();
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // How many pictures have been drawn and shown: a frame like the last one draws none.
+    uint64_t picturesDrawn() const { return picturesDrawn_; }
 
 private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
@@ -75,8 +78,11 @@ private:
     bool drewFrame_ = false;
     std::chrono::steady_clock::time_point lastFrameAt_;
     bool timing_ = false;
-    std::chrono::steady_clock::time_point lastPresentAt_;
-    bool presented_ = false;
+    Letterbox lastBox_;
+    bool redrawAsked_ = false;
+    uint64_t picturesDrawn_ = 0;
+    std::chrono::steady_clock::time_point nextFrameAt_;  // the earliest end of this frame
+    bool paced_ = false;
 };
 
 }  // namespace engine
