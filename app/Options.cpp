@@ -1,15 +1,15 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "engine/base/NumberText.h"
 
 namespace app {
 
 namespace {
 template <class T>
 bool number(const std::string& text, T& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    return engine::ReadWhole(text, out);
 }
 
 bool size(const std::string& text, int& w, int& h) {
@@ -21,7 +21,8 @@ bool size(const std::string& text, int& w, int& h) {
 
 std::string usage() {
     return "usage: brickfire [options]\n"
-           "  --world W --level L   open level L (1-35) of world W (1-5) directly\n"
+           "  --world W --level L   open level L (1-35) of world W (1-5) directly;\n"
+           "                        level 0 opens the level chooser of world W\n"
            "                        (without them the game starts at its first screen)\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
@@ -85,7 +86,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!intIn(1, 5, n)) return std::nullopt;
             o.world = n;
         } else if (a == "--level") {
-            if (!intIn(1, 35, n)) return std::nullopt;
+            if (!intIn(0, 35, n)) return std::nullopt;
             o.level = n;
         } else if (a == "--score") {
             if (!intIn(0, 100000000, n)) return std::nullopt;

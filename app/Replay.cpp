@@ -1,12 +1,11 @@
 #include "app/Replay.h"
 
-#include "engine/storage/PercentEscape.h"
-
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "engine/base/NumberText.h"
 #include "engine/storage/FileReader.h"
+#include "engine/storage/PercentEscape.h"
 
 namespace app {
 
@@ -16,15 +15,12 @@ constexpr const char* kMagic = "brickfire-replay";
 
 // The shortest text that reads back as the same float.
 std::string Number(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
+    return engine::ShortestText(v);
 }
 
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return engine::ReadWhole(text, out);
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -144,8 +140,8 @@ bool ReadLevel(ReplayHeader& h, std::string& error) {
         error = "world and level go together";
         return false;
     }
-    if (h.world && (*h.world < 1 || *h.world > 5 || *h.level < 1 || *h.level > 35)) {
-        error = "world must be 1 to 5 and level 1 to 35";
+    if (h.world && (*h.world < 1 || *h.world > 5 || *h.level < 0 || *h.level > 35)) {
+        error = "world must be 1 to 5 and level 0 (the level chooser) to 35";
         return false;
     }
     if (h.score < 0) {

@@ -24,6 +24,14 @@
 #include "engine/world/World.h"
 #include "game/Game.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -95,12 +103,20 @@ bool writeReport(const Options& o, const Report& r) {
     return true;
 }
 
+// The game is played in landscape: a narrower window, a portrait one too, shows the game
+// whole in a 4:3 picture, letterboxed.
+constexpr double kNarrowestPicture = 4.0 / 3.0;
+
 std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resources& resources) {
-    if (o.headless)
-        return std::make_unique<engine::HeadlessPlatform>(o.windowWidth, o.windowHeight);
+    if (o.headless) {
+        engine::PictureSize p =
+            engine::PictureFor(o.windowWidth, o.windowHeight, kNarrowestPicture);
+        return std::make_unique<engine::HeadlessPlatform>(p.w, p.h);
+    }
     std::string error;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};
+    so.minAspect = kNarrowestPicture;
     so.resources = &resources;
     std::unique_ptr<engine::Platform> platform = engine::createSdlPlatform(so, error);
     if (!platform)
@@ -125,6 +141,20 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
     if (h.language) o.language = h.language;
 }
 
+// The preferences file. A page's files last only as long as the page: in the browser its
+// folder is kept in the browser's storage, read back before the store reads the file and
+// written after every change.
+engine::Preferences OpenPreferencesFile(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    bool kept = engine::browser::KeepFolder(std::filesystem::path(path).parent_path().string());
+    engine::Preferences prefs(path);
+    if (kept) prefs.onStored(engine::browser::StoreKeptFolders);
+    return prefs;
+#else
+    return engine::Preferences(path);
+#endif
+}
+
 // The stored values a run starts from: a replay's own, in memory (replaying touches no
 // one's progress); else the file; else, headless, none (stored values steer the game, the
 // last bonus drawn, and a seed must replay it exactly).
@@ -143,7 +173,7 @@ engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay
         return prefs;
     }
     if (o.prefs || !o.headless)
-        return engine::Preferences(o.prefs.value_or(engine::Preferences::defaultPath()));
+        return OpenPreferencesFile(o.prefs.value_or(engine::Preferences::defaultPath()));
     return prefs;
 }
 
@@ -236,6 +266,11 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     return r;
 }
 
+#ifdef __EMSCRIPTEN__
+// The report of the game as it stands, for the page and its test, while a run goes on.
+std::function<std::string()> PageReport;
+#endif
+
 }  // namespace
 
 bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
@@ -298,8 +333,18 @@ int run(const Options& given) {
 
     auto started = std::chrono::steady_clock::now();
     RunResult result;
+#ifdef __EMSCRIPTEN__
+    PageReport = [&] {
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return MakeReport(o, world, result, wall).toJson();
+    };
+#endif
     RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
               result);
+#ifdef __EMSCRIPTEN__
+    PageReport = nullptr;
+#endif
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
     if (recorder && !recorder->finish(result.frames)) {
@@ -311,3 +356,13 @@ int run(const Options& given) {
 }
 
 }  // namespace app
+
+#ifdef __EMSCRIPTEN__
+// Module.UTF8ToString(Module._brickfire_report()): the --report object of the game as it
+// stands ("{}" before the game runs).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brickfire_report() {
+    static std::string json;
+    json = app::PageReport ? app::PageReport() : "{}";
+    return json.c_str();
+}
+#endif

@@ -5,8 +5,13 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/Browser.h"
+#endif
+
+namespace {
+
+int Start(const std::vector<std::string>& args) {
     std::string error;
     auto options = app::parseOptions(args, error);
     if (!options) {
@@ -18,4 +23,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     return app::run(*options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int code = Start(std::vector<std::string>(argv + 1, argv + argc));
+#ifdef __EMSCRIPTEN__
+    // A page outlives its program: it offers to play again.
+    engine::browser::TellGameEnded(code);
+#endif
+    return code;
 }

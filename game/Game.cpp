@@ -43,8 +43,9 @@ int OpenScene(engine::World& world, std::optional<int> worldNumber,
     Localisation::ChooseDeviceLanguage(world.device());
     if (!worldNumber || !levelNumber) return scenes::kConsent;
     shared().currWorld = std::to_string(*worldNumber);
-    shared().currLevel = *levelNumber;
-    shared().LevelSelected = true;
+    // Level 0: no level chosen yet, the screen opens as the world's level chooser.
+    shared().currLevel = *levelNumber > 0 ? *levelNumber : 1;
+    shared().LevelSelected = *levelNumber > 0;
     return scenes::kLevel;
 }
 

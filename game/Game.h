@@ -21,8 +21,9 @@ namespace game {
 void Install(engine::World& world);
 
 // The scene to open first: the consent screen, or the level screen at once when a world
-// and a level are given (with the game's values set for that level). Either way the
-// language of the texts is chosen from the device's first.
+// and a level are given (with the game's values set for that level; level 0 opens the
+// world's level chooser, with its cartridge opening). Either way the language of the texts
+// is chosen from the device's first.
 int OpenScene(engine::World& world, std::optional<int> worldNumber, std::optional<int> levelNumber);
 // The game's score, as if the levels before had earned it.
 void SetScore(int score);

@@ -15,15 +15,16 @@ class Resources;
 struct DrawList;
 struct InputFrame;
 
-// The game's picture on a window or screen of `width` x `height`: the same size when it is
-// landscape; a portrait one shows the landscape game whole, a 16:9 picture across its
-// width, with bars above and below.
+// The picture for a window of `w` x `h`: the window's own shape, or, for a window narrower
+// than `minAspect` (width / height; a portrait window of a landscape game), a picture of that
+// shape as wide as the window, which the window letterboxes.
 struct PictureSize {
-    int width, height;
+    int w, h;
 };
-inline PictureSize LandscapePicture(int width, int height) {
-    if (height <= width) return {width, height};
-    return {width, width * 9 / 16 > 0 ? width * 9 / 16 : 1};
+inline PictureSize PictureFor(int w, int h, double minAspect) {
+    if (w <= 0 || h <= 0 || minAspect <= 0 || w >= h * minAspect) return {w, h};
+    int narrowH = static_cast<int>(static_cast<double>(w) / minAspect + 0.5);
+    return {w, narrowH < 1 ? 1 : narrowH};
 }
 
 class Platform {
@@ -31,8 +32,8 @@ public:
     virtual ~Platform() = default;
 
     virtual bool headless() const = 0;
-    // The game's picture in pixels, fixed at start (always landscape, LandscapePicture); a
-    // window letterboxes it.
+    // The game's picture in pixels, fixed at start (never narrower than the game's narrowest
+    // shape, PictureFor); a window letterboxes it.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
     // Gathers this frame's input and device notices (focus, pause). False once the

@@ -26,6 +26,9 @@ public:
     virtual bool hasStoreApp() const { return storeApp; }
     virtual void quit() { quitRequested = true; }
     virtual void setLandscape() { landscape = true; }
+    // Whether keys and pad buttons can play the game here (a desktop), not only the touch
+    // screen: the game then names them in its hints.
+    virtual bool hasKeys() const { return keys; }
     // The app goes on running while another one has the screen.
     virtual void keepRunningInBackground() { runsInBackground = true; }
 
@@ -34,6 +37,7 @@ public:
     bool gyroEnabled = false;
     bool quitRequested = false;
     bool landscape = false;
+    bool keys = false;
     bool runsInBackground = false;
     bool storeApp = false;
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 void Input::setFrame(InputFrame frame) {
-    previousButtons_ = reset_ ? 0u : current_.buttons;
+    // A key held through a reset is still the same press: it is not pressed again.
+    previousButtons_ = current_.buttons;
     current_ = std::move(frame);
     reset_ = false;
 }

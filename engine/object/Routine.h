@@ -12,11 +12,11 @@
 // or when the component stops them. Routine parameters must be taken by value: a routine
 // outlives the call that started it.
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Coroutine.h"
 #include "engine/object/RoutineMemory.h"
 
 namespace engine {
@@ -30,10 +30,10 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
         static void* operator new(std::size_t bytes) { return routine_memory::take(bytes); }
@@ -41,7 +41,7 @@ public:
             routine_memory::give(frame, bytes);
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }

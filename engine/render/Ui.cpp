@@ -39,6 +39,7 @@ void Ui::forEachElement(const Object& o, F&& f) const {
 
 Object* Ui::hit(Vec2 screen) const {
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        if (!(*it)->shown()) continue;
         const Object* top = nullptr;
         forEachElement((*it)->object(), [&](const Object& o) {
             const UiImage* img = o.get<UiImage>();
@@ -69,7 +70,11 @@ void Ui::deliver(Object& target, const PointerEvent& e) {
 }
 
 void Ui::dispatchPointers() {
-    navigation_.update(canvases_);
+    // The keys reach only the menus shown now: a camera's canvas is away with its camera.
+    std::vector<Canvas*> shown;
+    for (Canvas* c : canvases_)
+        if (c->shown()) shown.push_back(c);
+    navigation_.update(shown);
     for (const PointerEvent& e : stage_.input().pointerEvents()) {
         if (e.kind == PointerEvent::Kind::Down) {
             navigation_.pointerPressed();
@@ -128,10 +133,16 @@ void Ui::draw(DrawList& list) {
     Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
-        drawTree(c->object(), c->scaleFactor(w, h), list);
+        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list, false);
 }
 
-void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& list) {
+namespace {
+Color Dimmed(Color c) {
+    return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
+}
+}  // namespace
+
+void Ui::drawText(const UiText& text, const Rect& px, float scale, bool dimmed, DrawList& list) {
     float ax = text.align < 0 ? px.x : text.align > 0 ? px.xMax() : px.x + px.w / 2;
     auto emit = [&](Vec2 shift, Color color) {
         DrawText d;
@@ -140,7 +151,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
         d.pixelHeight = text.fontSize * scale;
         d.align = text.align;
         d.anchor = {ax + shift.x, px.y + px.h / 2 + shift.y};
-        d.color = color;
+        d.color = dimmed ? Dimmed(color) : color;
         if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list)) list.add(std::move(d));
     };
     if (text.outline.a > 0 && text.outlineWidth > 0) {
@@ -153,7 +164,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, DrawList& lis
     emit({}, text.color);
 }
 
-void Ui::drawTree(const Object& o, float scale, DrawList& list) {
+void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
     if (!o.activeInHierarchy()) return;
     float screenH = static_cast<float>(stage_.graphics().screenHeight());
     if (const UiRect* rect = o.get<UiRect>()) {
@@ -161,6 +172,8 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
         Rect px{r.x * scale, screenH - (r.y + r.h) * scale, r.w * scale,
                 r.h * scale};  // top-left origin
         const UiButton* button = o.get<UiButton>();
+        // A button that cannot be pressed now is dimmed, with everything drawn on it.
+        dimmed = dimmed || (button && !button->interactable);
         if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
             const Sprite* sprite = img->sprite;
             Color color = img->color;
@@ -170,8 +183,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
                 else
                     color = {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, color.a};
             }
-            if (button && !button->interactable)
-                color = {color.r * 0.55f, color.g * 0.55f, color.b * 0.55f, color.a};
+            if (dimmed) color = Dimmed(color);
             Rect dst = px;
             if (sprite && img->preserveAspect && sprite->rect.h > 0 && dst.h > 0) {
                 float aspect =
@@ -200,10 +212,10 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list) {
         if (button && navigation_.highlightShown() && button == navigation_.selected())
             drawHighlight(px, scale, list);
         if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty())
-            drawText(*text, px, scale, list);
+            drawText(*text, px, scale, dimmed, list);
     }
     for (const auto& ch : o.children())
-        drawTree(*ch, scale, list);
+        drawTree(*ch, scale, list, dimmed);
 }
 
 // A frame around the highlighted button, just outside it: gold on a dark edge, so that it

@@ -47,8 +47,8 @@ public:
 
 private:
     void deliver(Object& target, const PointerEvent& e);
-    void drawTree(const Object& o, float scale, DrawList& list);
-    void drawText(const UiText& text, const Rect& px, float scale, DrawList& list);
+    void drawTree(const Object& o, float scale, DrawList& list, bool dimmed);
+    void drawText(const UiText& text, const Rect& px, float scale, bool dimmed, DrawList& list);
     void drawHighlight(const Rect& px, float scale, DrawList& list) const;
     void drawSliced(const Sprite& sprite, const UiImage& img, const Rect& dst, float scale,
                     Color color, DrawList& list) const;

@@ -231,6 +231,7 @@ bool Preferences::save() {
     }
     FlushFolderOf(target);
     dirty_ = false;
+    if (onStored_) onStored_();
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     // False when they could not be stored (or the file is not to be written).
     bool save();
 
+    // Called each time the values have reached the file (a browser page copies its files
+    // into the browser's own storage then, so that a closed tab keeps them).
+    void onStored(std::function<void()> hook) { onStored_ = std::move(hook); }
+
     const std::string& filePath() const { return path_; }
     // False once the file has been found unusable: the values then live in memory only.
     bool writesToFile() const { return !path_.empty() && !refused_; }
@@ -71,6 +75,7 @@ private:
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool refused_ = false;  // the file is left alone; values stay in memory
+    std::function<void()> onStored_;
 };
 
 }  // namespace engine

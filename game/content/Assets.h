@@ -44,6 +44,11 @@ inline constexpr const char* kFireButton = "fire_button";
 inline constexpr const char* kFireButtonPressed = "fire_button_pressed";
 inline constexpr const char* kFireButtonBig = "fire_button_big";
 inline constexpr const char* kFireButtonBigPressed = "fire_button_big_pressed";
+// The second gun's button: amber, with two bullets.
+inline constexpr const char* kFire2Button = "fire2_button";
+inline constexpr const char* kFire2ButtonPressed = "fire2_button_pressed";
+inline constexpr const char* kFire2ButtonBig = "fire2_button_big";
+inline constexpr const char* kFire2ButtonBigPressed = "fire2_button_big_pressed";
 inline constexpr const char* kPauseButton = "pause_button";
 inline constexpr const char* kPauseButtonPressed = "pause_button_pressed";
 inline constexpr const char* kPauseButtonBigPressed = "pause_button_big_pressed";
@@ -63,6 +68,13 @@ inline constexpr const char* kLetterGold = "letter_gold";    // a whole cell: HI
 inline constexpr const char* kTallyArrow = "tally_arrow";
 inline constexpr const char* kTallyRule = "tally_rule";          // drawn stretched
 inline constexpr const char* kTallyBackdrop = "tally_backdrop";  // drawn stretched
+inline constexpr const char* kMenuEntry = "menu_entry";          // and "_pressed"
+inline constexpr const char* kMenuChoice = "menu_choice";        // and "_pressed"
+inline constexpr const char* kMenuQuestion = "menu_question";
+inline constexpr const char* kLevelOpen = "level_open";  // and "_pressed"
+inline constexpr const char* kLevelLocked = "level_locked";
+inline constexpr const char* kHintPanel = "hint_panel";
+inline constexpr const char* kCartridgeShell = "cartridge_shell";
 // The front end's pieces.
 inline constexpr const char* kMenuLogo = "menu_logo";    // the name and the power light
 inline constexpr const char* kMenuTitle = "menu_title";  // the name alone
@@ -80,8 +92,16 @@ inline constexpr const char* kMenuField = "menu_field";
 inline constexpr const char* kSplashEn = "splash_en";
 inline constexpr const char* kSplashRu = "splash_ru";
 inline constexpr const char* kConsentPanel = "consent_panel";
-inline constexpr const char* kConsoleFrame = "console_frame";
-inline constexpr const char* kConsoleFrameBig = "console_frame_big";
+inline constexpr const char* kConsoleScreen = "console_screen";  // the bezel around the field
+inline constexpr const char* kConsoleScreenBig = "console_screen_big";
+inline constexpr const char* kConsolePlate = "console_plate";  // a tile of the plate
+inline constexpr const char* kConsoleEdgeLight = "console_edge_light";
+inline constexpr const char* kConsoleEdgeDark = "console_edge_dark";
+inline constexpr const char* kConsoleScrew = "console_screw";
+inline constexpr const char* kConsoleName = "console_name";
+inline constexpr const char* kConsoleLightOn = "console_light_on";
+inline constexpr const char* kConsoleLightOff = "console_light_off";
+inline constexpr const char* kConsoleSpeaker = "console_speaker";
 
 }  // namespace game::art
 

@@ -11,19 +11,24 @@ class UiButton;
 
 namespace game {
 
+class ControlLooks;
+class Joystick;
+
 struct LevelScene {
     engine::World& world;
     engine::Object& field;    // world-space root of the playing field
     engine::Object& scripts;  // the play components: inactive until the level starts
     engine::Object& canvas;   // the screen's UI
     engine::Object& hud;      // the side panel, in world space under its own camera
+    ControlLooks& looks;      // the standard and big sets of the on-screen controls
 
-    // Set by AddPlayerObjects for the level's referee and start screen: the on-screen
-    // controls (made inactive when the level ends) and the two fire buttons (held off
-    // while the screen is the level chooser).
+    // Set by AddPlayerObjects for the level's referee, start screen and menu: the on-screen
+    // controls (made inactive when the level ends), the stick, and the two fire buttons
+    // (held off while the screen is the level chooser).
     engine::Object* playController = nullptr;
-    engine::UiButton* fire = nullptr;
-    engine::UiButton* fireTillEnd = nullptr;
+    Joystick* stick = nullptr;
+    engine::UiButton* fire = nullptr;         // the first gun's: "FireButton1"
+    engine::UiButton* fireTillEnd = nullptr;  // the second gun's: "FireButton2"
 };
 
 void BuildLevelScene(engine::World& world);

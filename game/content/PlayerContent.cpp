@@ -20,6 +20,7 @@
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/content/PlayerTemplates.h"
+#include "game/player/ControlLooks.h"
 #include "game/player/Joystick.h"
 #include "game/player/KeyboardFire.h"
 #include "game/player/PlayerController.h"
@@ -85,13 +86,46 @@ engine::Object* addHighlight(engine::Object& stick, const std::string& name,
     return &o;
 }
 
-void addStick(engine::Object& controls, bool big) {
-    float side = big ? 280.f : 220.f;
-    const char* bg = art::kStickBg;
-    engine::Object& stick =
-        addImage(controls, "Joystick", big ? bigName(bg) : bg, anchoredAt({0, 0}, {side, side}));
+// Places and sizes in canvas units (1280 x 720 on a 16:9 screen): the stick at the bottom
+// left, the fire buttons at the bottom right. The big set is larger; the in-game menu's
+// switch moves the fire buttons between their two places.
+constexpr float kStickSide[2] = {220, 280};  // standard, big
+constexpr float kStickMargin = 40;
+constexpr float kFireSide[2] = {120, 150};
+const engine::Vec2 kFire1At{-76, 165};    // the first gun's, from the bottom right corner
+const engine::Vec2 kFire1Zone{140, 310};  // a tall zone, easy to hit; the big layout shrinks it
+const engine::Vec2 kFire2At{-209, 357};   // the second gun's, up and to the left of it
+
+// A control's two sizes, and its two pictures (`sprite` and its big form) unless none given.
+ControlLooks::Look look(engine::Object& o, const char* sprite, const float side[2]) {
+    engine::World& world = o.world();
+    ControlLooks::Look l;
+    l.control = o.ref();
+    if (sprite) {
+        l.sprite[0] = world.graphics().sprite(sprite);
+        l.sprite[1] = world.graphics().sprite(bigName(sprite));
+    }
+    l.size[0] = {side[0], side[0]};
+    l.size[1] = {side[1], side[1]};
+    return l;
+}
+
+Joystick& addStick(engine::Object& controls, ControlLooks& looks) {
+    // The area hangs by its lower left corner; the stick fills it, its pivot in the middle.
+    Layout corner{{0, 0}, {0, 0}, {0, 0}, {kStickSide[0], kStickSide[0]}};
+    engine::World& world = controls.world();
+    engine::Object& area = world.create("Joystick Area", &controls);
+    auto& rect = area.add<engine::UiRect>();
+    rect.anchorMin = corner.anchorMin;
+    rect.anchorMax = corner.anchorMax;
+    rect.pivot = corner.pivot;
+    rect.size = corner.size;
+    area.transform().setLocalPosition({kStickMargin, kStickMargin, 0});
+    looks.looks.push_back(look(area, nullptr, kStickSide));
+    engine::Object& stick = addImage(area, "Joystick", art::kStickBg, stretched());
     stick.setTag("Joystick");
-    stick.transform().setLocalPosition({side / 2 + 40, side / 2 + 40, 0});
+    looks.looks.push_back(look(stick, art::kStickBg, kStickSide));
+    looks.looks.back().size[0] = looks.looks.back().size[1] = {0, 0};  // it fills the area
     auto& joystick = stick.add<Joystick>();
     joystick.bgImg = stick.get<engine::UiImage>();
     joystick.LeftClickJoystick = addHighlight(stick, "Left", art::kStickLeft);
@@ -102,11 +136,12 @@ void addStick(engine::Object& controls, bool big) {
     joystick.BigRightClickJoystick = addHighlight(stick, "Big Right", bigName(art::kStickRight));
     joystick.BigUpClickJoystick = addHighlight(stick, "Big Up", bigName(art::kStickUp));
     joystick.BigDownClickJoystick = addHighlight(stick, "Big Down", bigName(art::kStickDown));
-    const char* knob = art::kStickKnob;
-    float knobSide = side * 0.42f;
-    joystick.joystickIMg = addImage(stick, "Knob", big ? bigName(knob) : knob,
-                                    anchoredAt({0.5f, 0.5f}, {knobSide, knobSide}), false)
-                               .get<engine::UiImage>();
+    const float knobSide[2] = {kStickSide[0] * 0.42f, kStickSide[1] * 0.42f};
+    engine::Object& knob = addImage(stick, "Knob", art::kStickKnob,
+                                    anchoredAt({0.5f, 0.5f}, {knobSide[0], knobSide[0]}), false);
+    looks.looks.push_back(look(knob, art::kStickKnob, knobSide));
+    joystick.joystickIMg = knob.get<engine::UiImage>();
+    return joystick;
 }
 
 struct FireButton {
@@ -115,34 +150,55 @@ struct FireButton {
     engine::Object* bigPressed;
 };
 
-FireButton addFireButton(engine::Object& controls, const std::string& name, engine::Vec2 place,
-                         bool big) {
-    float side = big ? 150.f : 120.f;
-    engine::Object& o = addImage(controls, name, big ? art::kFireButtonBig : art::kFireButton,
-                                 anchoredAt({1, 0}, {side, side}));
-    o.transform().setLocalPosition({place.x, place.y, 0});
-    auto& button = o.add<engine::UiButton>();
-    engine::Object* pressed = &addImage(o, "Pressed", art::kFireButtonPressed, stretched(), false);
-    engine::Object* bigPressed =
-        &addImage(o, "Big Pressed", art::kFireButtonBigPressed, stretched(), false);
-    pressed->setActive(false);
-    bigPressed->setActive(false);
-    return {&button, pressed, bigPressed};
+// A fire button's picture and its two pressed looks, in the middle of its zone.
+FireButton addFireButton(engine::Object& zone, ControlLooks& looks, const char* sprite,
+                         const char* pressed, const char* bigPressed) {
+    auto& button = zone.add<engine::UiButton>();
+    auto centred = [&](const char* name, const char* picture, float side) {
+        engine::Object& o =
+            addImage(zone, name, picture, anchoredAt({0.5f, 0.5f}, {side, side}), false);
+        return &o;
+    };
+    engine::Object* look1 = centred("Picture", sprite, kFireSide[0]);
+    looks.looks.push_back(look(*look1, sprite, kFireSide));
+    engine::Object* p = centred("Pressed", pressed, kFireSide[0]);
+    engine::Object* bp = centred("Big Pressed", bigPressed, kFireSide[1]);
+    p->setActive(false);
+    bp->setActive(false);
+    return {&button, p, bp};
+}
+
+engine::Object& addZone(engine::Object& controls, const char* name, engine::Vec2 at,
+                        engine::Vec2 size) {
+    engine::World& world = controls.world();
+    engine::Object& o = world.create(name, &controls);
+    auto& r = o.add<engine::UiRect>();
+    r.anchorMin = r.anchorMax = {1, 0};
+    r.size = size;
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    o.add<engine::UiImage>(nullptr, engine::Color::clear());  // catches the touch
+    return o;
 }
 
 void addControls(LevelScene& scene) {
     engine::Object& canvas = scene.canvas;
-    engine::World& world = canvas.world();
     if (!canvas.get<engine::Canvas>()) canvas.add<engine::Canvas>();
-    bool big = world.prefs().getString("Buttons") != "00";
+    engine::World& world = canvas.world();
     engine::Object& controls = world.create("PlayController", &canvas);
     auto& area = controls.add<engine::UiRect>();
     area.anchorMin = {0, 0};
     area.anchorMax = {1, 1};
     area.size = {0, 0};
-    addStick(controls, big);
-    FireButton first = addFireButton(controls, "FireButton1", {-195, 105}, big);
-    FireButton second = addFireButton(controls, "FireButton2", {-80, 230}, big);
+    Joystick& stick = addStick(controls, scene.looks);
+    // The second gun's button is amber with two bullets, the first gun's red with one.
+    engine::Object& zone1 = addZone(controls, "FireButton1", kFire1At, kFire1Zone);
+    FireButton first = addFireButton(zone1, scene.looks, art::kFireButton, art::kFireButtonPressed,
+                                     art::kFireButtonBigPressed);
+    engine::Object& zone2 =
+        addZone(controls, "FireButton2", kFire2At, {kFireSide[0], kFireSide[0]});
+    scene.looks.looks.push_back(look(zone2, nullptr, kFireSide));
+    FireButton second = addFireButton(zone2, scene.looks, art::kFire2Button,
+                                      art::kFire2ButtonPressed, art::kFire2ButtonBigPressed);
     auto& input = controls.add<PlayerInput>();
     input.ButtonFireClicked = first.pressed;
     input.BigButtonFireClicked = first.bigPressed;
@@ -157,6 +213,7 @@ void addControls(LevelScene& scene) {
     keys.fireButton1 = first.button;
     keys.fireButton2 = second.button;
     scene.playController = &controls;
+    scene.stick = &stick;
     scene.fire = first.button;
     scene.fireTillEnd = second.button;
 }

@@ -7,13 +7,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/object/Template.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/world/World.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelScene.h"
 #include "game/content/SheetSprite.h"
+#include "game/content/UiParts.h"
 #include "game/flow/EndGame.h"
 #include "game/flow/GameOver.h"
 #include "game/flow/HiScore.h"
@@ -49,19 +49,13 @@ constexpr engine::Color32 kLetterColour{156, 74, 0, 255};    // the brick colour
 constexpr float kPointsRight = 290, kPtsLeft = 310, kCountRight = 500, kArrowX = 545, kTankX = 610;
 constexpr float kRowTop = 446, kRowPitch = 90;
 
-// Localised texts are drawn in the pixel letters when every character has one (Latin
-// without accents, Cyrillic), and in the sans font otherwise.
-const char* FontFor(engine::World& world, const std::string& text) {
-    return engine::pixelGlyphsMissing(world.graphics(), text).empty() ? "pixel" : "sans";
-}
-
 engine::WorldText& Label(Object& parent, const char* name, Vec2 at, const std::string& text,
                          TextAlign align, Color colour, float height = kLine) {
     Object& o = parent.world().create(name, &parent);
     o.transform().setPosition({at.x, at.y, 0});
     auto& t = o.add<engine::WorldText>();
     t.text = text;
-    t.font = FontFor(parent.world(), text);
+    t.font = ui::LetterFont(parent.world(), text);  // the localised captions too
     t.height = height;
     t.align = align;
     t.color = colour;

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UiButton.h"
@@ -19,6 +20,10 @@ namespace game::ui {
 
 using engine::Object;
 using engine::Vec2;
+
+const engine::Sprite* SpriteOf(engine::World& world, const std::string& name) {
+    return world.graphics().sprite(name);
+}
 
 Object& Canvas(engine::World& world) {
     Object& canvas = world.create("Canvas");
@@ -45,6 +50,13 @@ Object& Fill(Object& parent, const std::string& name) {
 
 engine::UiImage& Picture(Object& o, const char* sprite, engine::Color colour) {
     return o.add<engine::UiImage>(sprite ? o.world().graphics().sprite(sprite) : nullptr, colour);
+}
+
+Object& PictureNode(Object& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                    Vec2 size, Vec2 position) {
+    Object& o = Node(parent, name, anchor, size, position);
+    Picture(o, sprite.c_str()).raycastTarget = false;
+    return o;
 }
 
 engine::UiImage& Panel(Object& o, const char* sprite) {
@@ -75,6 +87,10 @@ engine::UiText& KeyText(Object& parent, const std::string& name, const std::stri
     return t;
 }
 
+const char* LetterFont(engine::World& world, const std::string& text) {
+    return engine::pixelGlyphsMissing(world.graphics(), text).empty() ? "pixel" : "sans";
+}
+
 engine::UiButton& Button(Object& parent, const std::string& name, const char* sprite, Vec2 anchor,
                          Vec2 size, Vec2 position, engine::AudioSource* click) {
     Object& o = Node(parent, name, anchor, size, position);
@@ -84,12 +100,27 @@ engine::UiButton& Button(Object& parent, const std::string& name, const char* sp
     return b;
 }
 
+Object& PressedImage(Object& button, const std::string& name, const std::string& sprite) {
+    Object& o = Fill(button, name);
+    Picture(o, sprite.c_str()).raycastTarget = false;
+    o.setActive(false);
+    return o;
+}
+
 engine::UiButton& CaptionButton(Object& parent, const std::string& name, const std::string& key,
-                                Vec2 anchor, Vec2 size, Vec2 position, engine::AudioSource* click) {
-    engine::UiButton& b = Button(parent, name, art::kButton, anchor, size, position, click);
-    b.pressedSprite = parent.world().graphics().sprite(art::kButtonPressed);
-    KeyText(b.object(), "Caption", key, kCentre, size, {}, 22, engine::Color::rgb8(240, 236, 216));
+                                Vec2 anchor, Vec2 size, Vec2 position, engine::AudioSource* click,
+                                const CaptionLook& look, bool localised) {
+    engine::UiButton& b = Button(parent, name, look.sprite, anchor, size, position, click);
+    b.pressedSprite = SpriteOf(parent.world(), std::string(look.sprite) + "_pressed");
+    if (localised)
+        KeyText(b.object(), "Caption", key, kCentre, size, {}, look.fontSize, look.colour);
+    else
+        Text(b.object(), "Caption", key, kCentre, size, {}, look.fontSize, look.colour);
     return b;
+}
+
+engine::UiText& CaptionOf(engine::UiButton& button) {
+    return *button.object().child(0)->get<engine::UiText>();
 }
 
 Object& Question(Object& canvas, const std::string& name, Vec2 size) {

@@ -1,11 +1,13 @@
 #pragma once
-// Building blocks of the front end's screens: UI elements hung on anchors, texts that carry
-// their key and are localised, pictures, buttons that click with the menu sound, a dimmed
-// panel that takes the keys while it is up, and the battlefield behind the menus.
+// Building blocks of the screens' UI, in canvas units: elements hung on anchors, texts that
+// carry their key and are localised, pictures, buttons (those of the consent screen and the
+// main menu click with the menu sound), a dimmed panel that takes the keys while it is up,
+// the battlefield behind the menus, and the level screen's own buttons with their pictures.
 
 #include <string>
 
 #include "engine/base/Math.h"
+#include "game/content/Assets.h"
 
 namespace engine {
 class World;
@@ -15,11 +17,14 @@ class UiImage;
 class UiText;
 class Camera;
 class AudioSource;
+struct Sprite;
 }  // namespace engine
 
 namespace game::ui {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+const engine::Sprite* SpriteOf(engine::World& world, const std::string& name);
 
 // The screen's canvas, laid out for 1280 x 720 and scaled between width and height.
 engine::Object& Canvas(engine::World& world);
@@ -30,7 +35,11 @@ engine::Object& Node(engine::Object& parent, const std::string& name, engine::Ve
 engine::Object& Fill(engine::Object& parent, const std::string& name);
 engine::UiImage& Picture(engine::Object& o, const char* sprite,
                          engine::Color colour = engine::Color::white());
-// A text; `font` "pixel" for numbers in the game's own letters, else "sans".
+// An element showing `sprite`, which catches no pointer.
+engine::Object& PictureNode(engine::Object& parent, const std::string& name,
+                            const std::string& sprite, engine::Vec2 anchor, engine::Vec2 size,
+                            engine::Vec2 position = {});
+// A text; `font` "pixel" for the game's own letters, else "sans".
 engine::UiText& Text(engine::Object& parent, const std::string& name, const std::string& text,
                      engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float fontSize,
                      engine::Color colour = engine::Color::white(), int align = 0,
@@ -40,16 +49,35 @@ engine::UiText& KeyText(engine::Object& parent, const std::string& name, const s
                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
                         float fontSize, engine::Color colour = engine::Color::white(),
                         int align = 0);
+// The pixel letters where they can write the whole of `text` (Latin without accents,
+// Cyrillic), and the plain font otherwise.
+const char* LetterFont(engine::World& world, const std::string& text);
+
 // A button showing `sprite`; every click plays `click` (if given).
 engine::UiButton& Button(engine::Object& parent, const std::string& name, const char* sprite,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
-                         engine::AudioSource* click);
+                         engine::AudioSource* click = nullptr);
+// A pressed-state picture over its button, shown by the button's owner.
+engine::Object& PressedImage(engine::Object& button, const std::string& name,
+                             const std::string& sprite);
 // A sliced picture (a panel, a screen): its corners stay square at any size.
 engine::UiImage& Panel(engine::Object& o, const char* sprite);
-// A plain button with a localised caption.
+// How a captioned button looks: its picture (`sprite` + "_pressed" while pressed) and its
+// caption's size and colour; the default is the front end's plain button.
+struct CaptionLook {
+    const char* sprite = art::kButton;
+    float fontSize = 22;
+    engine::Color colour = engine::Color::rgb8(240, 236, 216);
+};
+// A button with a caption that starts as `key`. A `localised` caption shows the entry of `key`
+// in the current language by itself; otherwise the screen's own localisation fills it.
 engine::UiButton& CaptionButton(engine::Object& parent, const std::string& name,
                                 const std::string& key, engine::Vec2 anchor, engine::Vec2 size,
-                                engine::Vec2 position, engine::AudioSource* click);
+                                engine::Vec2 position, engine::AudioSource* click,
+                                const CaptionLook& look = {}, bool localised = true);
+// The caption of a button made by CaptionButton.
+engine::UiText& CaptionOf(engine::UiButton& button);
+
 // A question over a dimmed screen: the dim layer catches every touch behind it and the
 // panel is a menu of its own for the keys. Returns the panel; the layer is its parent.
 engine::Object& Question(engine::Object& canvas, const std::string& name, engine::Vec2 size);

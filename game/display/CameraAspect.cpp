@@ -5,6 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ui/UiText.h"
+#include "engine/storage/Preferences.h"
+#include "engine/world/World.h"
+#include "game/display/ButtonLayoutSwitch.h"
+#include "game/display/ConsoleLayout.h"
 #include "game/world/SharedState.h"
 
 namespace game {
@@ -33,6 +37,11 @@ void CameraAspect::onStart() {
     engine::log::debug("InitializeMenu.Aspect : ", a);
     if (engine::UiText* text = textA.get()) text->text = std::to_string(a);
     if (engine::Camera* cam = camera.get()) cam->orthoSize = SizeFor(a, cam->orthoSize);
+    OnSized.raise();
+    // The scene is laid out for the standard controls; "01" asks for the big ones.
+    if (world().prefs().getString("Buttons") != "01") return;
+    if (ButtonLayoutSwitch* menu = bigButtons.get()) menu->bigButtons();
+    if (engine::Object* banner = gameStart2.get()) MoveByWorldOffset(*banner, {kBigShift, 0});
 }
 
 }  // namespace game

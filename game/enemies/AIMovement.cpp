@@ -325,10 +325,11 @@ void AIMovement::InitializeBullet() {
 }
 
 Routine AIMovement::WaitNDFire() {
-    randFloat = world().random().range(0.f, 2.5f);
-    co_await WaitSeconds(randFloat);
-    if (!shared().timeStop && permissionFire) Fire();
-    start(WaitNDFire());
+    while (true) {
+        randFloat = world().random().range(0.f, 2.5f);
+        co_await WaitSeconds(randFloat);
+        if (!shared().timeStop && permissionFire) Fire();
+    }
 }
 
 void AIMovement::Fire() {

@@ -45,14 +45,16 @@ Routine SpawnManager::WaitSec() {
 
 Routine SpawnManager::SpawnFormula() {
     SharedState& s = shared();
-    if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
-    const float period = Period(s.currLevel);
-    // Nothing but this cycle changes the gate or the count: whether it releases is known now.
-    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) start(SparkleBeforeRelease(period));
-    co_await engine::WaitSeconds(period);
-    if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
-    hideSparkle();
-    start(SpawnFormula());
+    while (true) {
+        if (s.AIAlive <= kAliveAtOnce - 1) permissionSpawn = true;
+        const float period = Period(s.currLevel);
+        // Nothing but this cycle changes the gate or the count: whether it releases is known now.
+        if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn)
+            start(SparkleBeforeRelease(period));
+        co_await engine::WaitSeconds(period);
+        if (s.AIalreadySpawned < kTanksPerLevel && permissionSpawn) tankSetActive();
+        hideSparkle();
+    }
 }
 
 Routine SpawnManager::SparkleBeforeRelease(float period) {

@@ -24,6 +24,7 @@ inline constexpr const char* kLastBonus = "lastBonus";           // text: the la
 inline constexpr const char* kKorablik = "Korablik";             // int, written only
 inline constexpr const char* kPistolet = "Pistolet";             // int, written only
 inline constexpr const char* kAlreadyRated = "alreadyRated";     // int, written only
+inline constexpr const char* kControlsHint = "ControlsHint";     // int: 1 once the hint was shown
 
 inline constexpr const char* kOff = "00";
 inline constexpr const char* kOn = "01";

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// World 1 orange, 2 purple, 3 red, 4 green, 5 yellow.
+// World 1 orange, 2 purple, 3 red, 4 green, 5 yellow; white for any other number.
 inline constexpr std::array<engine::Color, 5> kWorldColours = {{
     {1.f, 0.557f, 0.f, 1.f},
     {0.9f, 0.02f, 1.f, 1.f},
@@ -20,6 +20,7 @@ inline constexpr std::array<engine::Color, 5> kWorldColours = {{
 }};
 
 inline engine::Color WorldColour(int world) {
+    if (world < 1 || world > 5) return engine::Color::white();
     return kWorldColours[static_cast<size_t>(world - 1)];
 }
 

@@ -44,3 +44,11 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
+
+TEST(CommandLine, LevelZeroOpensTheLevelChooser) {
+    std::string error;
+    auto o = parseOptions({"--world", "2", "--level", "0"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->level, 0);
+    EXPECT_FALSE(parseOptions({"--world", "2", "--level", "-1"}, error));
+}

@@ -12,9 +12,8 @@ class HeadlessPlatform : public Platform {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-    HeadlessPlatform(int width = 1280, int height = 720)
-        : width_(LandscapePicture(width, height).width),
-          height_(LandscapePicture(width, height).height) {}
+    // The picture's size as given (a runner fits it to the game's shapes, PictureFor).
+    HeadlessPlatform(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
     bool headless() const override { return true; }
     int screenWidth() const override { return width_; }

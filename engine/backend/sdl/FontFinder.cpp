@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -19,7 +23,20 @@ FontFinder FontFinder::standard() {
     folders.emplace_back("/usr/share/fonts/truetype/wqy");
     folders.emplace_back("/usr/local/share/fonts");
     folders.emplace_back("/usr/share/fonts");
+#ifdef __EMSCRIPTEN__
+    // The page ships the fonts every language needs; the others wait beside it.
+    return FontFinder(std::move(folders), [](const std::string& fileName) {
+        std::string path = "/fonts/" + fileName;
+        return browser::Download("fonts/" + fileName, path) ? std::optional(path) : std::nullopt;
+    });
+#else
     return FontFinder(std::move(folders));
+#endif
+}
+
+std::optional<std::string> FontFinder::fetch(const std::string& fileName) const {
+    if (std::optional<std::string> here = find(fileName)) return here;
+    return fetcher_ ? fetcher_(fileName) : std::nullopt;
 }
 
 std::optional<std::string> FontFinder::find(const std::string& fileName) const {

@@ -88,4 +88,9 @@ void SdlDevice::setLandscape() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
+bool SdlDevice::hasKeys() const {
+    const char* platform = SDL_GetPlatform();
+    return SDL_strcmp(platform, "Android") != 0 && SDL_strcmp(platform, "iOS") != 0;
+}
+
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
     void openUrl(const std::string& url) override;
     bool hasStoreApp() const override;
     void setLandscape() override;
+    bool hasKeys() const override;  // everywhere but on a phone or a tablet
     void keepRunningInBackground() override;
 
     // Reads the gyroscope once a frame; `frameSeconds` turns its rate into degrees per frame.

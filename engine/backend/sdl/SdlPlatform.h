@@ -15,6 +15,8 @@ struct SdlOptions {
     std::optional<std::string> renderer;  // "software", "accelerated" or an SDL driver name
     std::optional<std::string> language;  // overrides the system's
     std::string title = "Brickfire";
+    // A window narrower than this (width / height) letterboxes a picture of this shape.
+    double minAspect = 0;
     // Where pictures and sounds come from. Left null, those of the world that is polled.
     const Resources* resources = nullptr;
 };

@@ -30,7 +30,10 @@ SDL_Renderer* SdlRendererChoice::accelerated(SDL_Window* window, int driver) {
 }
 
 bool SdlRendererChoice::machineHasGpu() {
-#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32)
+#if defined(__ANDROID__) || defined(__APPLE__) || defined(_WIN32) || defined(__EMSCRIPTEN__)
+    // In a browser the picture goes through WebGL whatever draws it, and a browser
+    // without a graphics chip still draws WebGL faster than the software renderer's
+    // pictures can be copied to the page.
     return true;
 #else
     if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");

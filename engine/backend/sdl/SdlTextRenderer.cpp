@@ -37,7 +37,7 @@ struct Run {
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finder)
-    : renderer_(renderer) {
+    : renderer_(renderer), finder_(finder) {
     if (TTF_Init() != 0) {
         log::error("the font library cannot start (", TTF_GetError(), "): texts are not drawn");
         return;
@@ -46,7 +46,7 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finde
     std::string sans = finder.find(kSansFile).value_or("");
     std::string mono = finder.find(kMonoFile).value_or("");
     fallbackPath_ = finder.find(kFallbackFile).value_or("");
-    if (fallbackPath_.empty())
+    if (fallbackPath_.empty() && !finder.canFetch())
         log::warn("font ", kFallbackFile, " not found: Chinese texts show empty boxes");
     if (sans.empty()) {
         sans = fallbackPath_;
@@ -85,6 +85,20 @@ TTF_Font* SdlTextRenderer::open(const std::string& path, int size) {
     if (!font) log::error("font \"", path, "\" cannot be opened: ", TTF_GetError());
     fonts_[key] = font;
     return font;
+}
+
+void SdlTextRenderer::fetchFallbackFor(const std::string& text, TTF_Font* primary) {
+    if (!fallbackPath_.empty() || fallbackFetched_ || !finder_.canFetch()) return;
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = utf8::Next(text, i);
+        if (cp <= ' ' || TTF_GlyphIsProvided32(primary, cp)) continue;
+        fallbackFetched_ = true;
+        log::info("fetching font ", kFallbackFile, " for \"", text, "\"");
+        fallbackPath_ = finder_.fetch(kFallbackFile).value_or("");
+        if (fallbackPath_.empty())
+            log::warn("font ", kFallbackFile, " cannot be had: Chinese texts show empty boxes");
+        return;
+    }
 }
 
 SDL_Surface* SdlTextRenderer::renderLine(const std::string& line, TTF_Font* primary,
@@ -189,9 +203,10 @@ const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text,
     Entry& entry = cache_[key];
     entry.lastUsed = frame_;
     TTF_Font* primary = open(mono ? monoPath_ : sansPath_, size);
+    if (!primary) return nullptr;
+    fetchFallbackFor(text, primary);
     TTF_Font* fallback =
         fallbackPath_ != (mono ? monoPath_ : sansPath_) ? open(fallbackPath_, size) : nullptr;
-    if (!primary) return nullptr;
     SDL_Surface* surface = renderBlock(text, primary, fallback, align);
     if (!surface) return nullptr;
     entry.block.texture = SDL_CreateTextureFromSurface(renderer_, surface);

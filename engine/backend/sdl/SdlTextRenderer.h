@@ -1,8 +1,9 @@
 #pragma once
 // Texts rendered by the font library. A font is chosen by role ("sans", "mono"; any other
 // name is "sans") and pixel size; characters the font lacks (Chinese, for DejaVu) come
-// from a fallback font. Rendered texts are kept in a cache, so an unchanged text is not
-// rendered again; entries unused for a while are dropped.
+// from a fallback font, which is fetched when a text first needs it if no folder holds it. Rendered
+// texts are kept in a cache, so an unchanged text is not rendered again; entries unused for a while
+// are dropped.
 
 #include <SDL.h>
 
@@ -44,6 +45,7 @@ public:
     bool hasFont() const { return !sansPath_.empty(); }
     size_t cachedCount() const { return cache_.size(); }
     uint64_t renderCount() const { return renders_; }  // texts rendered, not taken from the cache
+    bool hasFallbackFont() const { return !fallbackPath_.empty(); }
 
 private:
     struct Entry {
@@ -51,12 +53,15 @@ private:
         uint64_t lastUsed = 0;
     };
     TTF_Font* open(const std::string& path, int size);
+    void fetchFallbackFor(const std::string& text, TTF_Font* primary);
     SDL_Surface* renderLine(const std::string& line, TTF_Font* primary, TTF_Font* fallback);
     SDL_Surface* renderBlock(const std::string& text, TTF_Font* primary, TTF_Font* fallback,
                              int align);
     void drop(Entry& e);
 
     SDL_Renderer* renderer_;
+    FontFinder finder_;
+    bool fallbackFetched_ = false;  // fetched, or tried and failed: never tried again
     bool ttfReady_ = false;
     std::string sansPath_, monoPath_, fallbackPath_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -15,6 +15,10 @@
 #include "engine/input/Input.h"
 #include "engine/world/World.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/Browser.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -62,9 +66,6 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, gameW, gameH, flags);
-    PictureSize picture = LandscapePicture(gameW, gameH);
-    gameW = picture.width;
-    gameH = picture.height;
     if (!window) {
         error = std::string("the window cannot be made: ") + SDL_GetError();
         SDL_QuitSubSystem(kControls);
@@ -83,8 +84,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::create(const SdlOptions& o
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         log::info("drawing with the ", info.name, " renderer");
+    PictureSize picture = PictureFor(gameW, gameH, options.minAspect);
     return std::unique_ptr<SdlWindowPlatform>(
-        new SdlWindowPlatform(window, renderer, gameW, gameH, options));
+        new SdlWindowPlatform(window, renderer, picture.w, picture.h, options));
 }
 
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW,
@@ -248,7 +250,13 @@ void SdlWindowPlatform::present(const DrawList& list) {
         SDL_RenderPresent(renderer_);
         ++picturesDrawn_;
     }
+#ifdef __EMSCRIPTEN__
+    // A page shows what was drawn only once it hands control back to the browser, which
+    // calls again at the display's pace (and not at all while the page is hidden).
+    browser::WaitForNextFrame();
+#else
     paceFrames();
+#endif
 }
 
 // Frames keep to a line of whole periods of the display: each ends no earlier than one

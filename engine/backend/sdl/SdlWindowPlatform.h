@@ -3,8 +3,9 @@
 // events read as input and device notices, sound on the system's audio device.
 //
 // The picture keeps the size the window had at start (screenWidth, screenHeight), or for a
-// portrait window a landscape picture across its width; a later resize or fullscreen (F11,
-// Alt+Enter) scales it to fit. Closing the window ends the game.
+// window narrower than the options' minAspect (a portrait one) a picture of that shape
+// across its width; a later resize or fullscreen (F11, Alt+Enter) scales it to fit. Closing
+// the window ends the game.
 
 #include <SDL.h>
 

@@ -4,6 +4,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Stage.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Ui.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ float Canvas::scaleFactor(float w, float h) const {
 Rect Canvas::rect(float w, float h) const {
     float s = scaleFactor(w, h);
     return {0, 0, w / s, h / s};
+}
+
+bool Canvas::shown() const {
+    const Camera* cam = camera.get();
+    return !cam || cam->isActiveAndEnabled();
 }
 
 void Canvas::onEnable() {

@@ -1,10 +1,10 @@
 #pragma once
 // A button over its element's rectangle. A press and a release over it click it while it
 // is interactable. While held it shows `pressedSprite` (or darkens); when it is not
-// interactable it is drawn dimmed. `onPress` and `onRelease` serve buttons that act while
-// held, such as the fire buttons. Inside a `UiNavGroup` the keyboard and pad reach it too,
-// and `shortcut` names input buttons that click it from anywhere (the menu button's M and
-// Start).
+// interactable it is drawn dimmed, with the pictures and texts drawn on it. `onPress` and
+// `onRelease` serve buttons that act while held, such as the fire buttons. Inside a
+// `UiNavGroup` the keyboard and pad reach it too, and `shortcut` names input buttons that
+// click it from anywhere (the menu button's M and Start).
 
 #include <cstdint>
 

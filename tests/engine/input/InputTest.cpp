@@ -29,7 +29,11 @@ TEST(InputState, ResetZeroesEverythingForTheRestOfTheFrame) {
     in.resetAxes();
     EXPECT_FLOAT_EQ(in.axis("Vertical"), 0);
     EXPECT_FALSE(in.backKeyHeld());
-    in.setFrame(f);  // still held: it counts as a new press after the reset
+    in.setFrame(f);  // still held: the same press, not a new one
     EXPECT_FLOAT_EQ(in.axis("Vertical"), 1);
+    EXPECT_TRUE(in.held(Button::Back));
+    EXPECT_FALSE(in.pressed(Button::Back));
+    in.setFrame({});
+    in.setFrame(f);
     EXPECT_TRUE(in.pressed(Button::Back));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Ui.h"
 #include "engine/render/ui/Canvas.h"
@@ -129,6 +130,49 @@ TEST_F(UiWorld, ImagesAndTextsAreDrawnInTreeOrder) {
     EXPECT_FLOAT_EQ(list.texts[0].anchor.x, 640);
     EXPECT_FLOAT_EQ(list.texts[0].anchor.y, 360);
     EXPECT_EQ(list.quads[0].texture, -1);
+}
+
+// A canvas given a camera is that camera's: while the camera is off, it is neither drawn nor
+// tapped.
+TEST_F(UiWorld, ACameraCanvasShowsOnlyWhileItsCameraIsOn) {
+    Object& cam = world.create("Camera");
+    canvas->get<Canvas>()->camera = refOf(&cam.add<Camera>());
+    Object& b = element("button", {0.5f, 0.5f}, {100, 100}, {});
+    int clicks = 0;
+    b.add<UiButton>().onClick.bind([&] { ++clicks; });
+    auto tap = [&] {
+        frame({{Kind::Down, 1, {640, 360}}});
+        frame({{Kind::Up, 1, {640, 360}}});
+    };
+    auto drawn = [&] { return world.graphics().buildDrawList().quads.size(); };
+    size_t withCamera = drawn();
+    tap();
+    EXPECT_EQ(clicks, 1);
+    cam.setActive(false);
+    EXPECT_LT(drawn(), withCamera);
+    tap();
+    EXPECT_EQ(clicks, 1);
+    cam.setActive(true);
+    tap();
+    EXPECT_EQ(clicks, 2);
+}
+
+// A button that cannot be pressed is dimmed with what is drawn on it: a fire button's
+// picture, a level's number.
+TEST_F(UiWorld, AButtonThatCannotBePressedIsDimmedWithItsPictures) {
+    Object& zone = element("zone", {0.5f, 0.5f}, {100, 100}, {});
+    zone.get<UiImage>()->color = Color::clear();
+    auto& button = zone.add<UiButton>();
+    element("picture", {0.5f, 0.5f}, {80, 80}, {}, &zone);
+    auto pictureColour = [&] {
+        const DrawList& list = world.graphics().buildDrawList();
+        return list.quads.back().color;
+    };
+    EXPECT_EQ(pictureColour(), Color::white());
+    button.interactable = false;
+    Color dim = pictureColour();
+    EXPECT_LT(dim.r, 0.6f);
+    EXPECT_EQ(dim.a, 1.f);
 }
 
 // The outline is the text drawn first in its colour, shifted each way by its width (in

@@ -69,6 +69,28 @@ std::string FileText(const fs::path& file) {
     return text.str();
 }
 
+// The browser build copies the file to the browser's storage when told it is stored: the
+// new values must be in the file by then, and a store that writes nothing tells nothing.
+TEST_F(PreferencesFile, TheStoredHookHearsOfEveryWriteOnceItIsInTheFile) {
+    Preferences p(path);
+    std::vector<std::string> seen;
+    p.onStored([&] { seen.push_back(FileText(path)); });
+    p.setInt("HiScore", 20001);
+    p.setString("Sound", "01");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("HiScore 20001"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[1].find("Sound"), std::string::npos) << seen[1];
+    EXPECT_TRUE(p.save());  // nothing new to store
+    EXPECT_EQ(seen.size(), 2u);
+
+    fs::create_directory(dir / "folder");
+    Preferences refused((dir / "folder").string());
+    int told = 0;
+    refused.onStored([&] { ++told; });
+    refused.setInt("HiScore", 1);
+    EXPECT_EQ(told, 0);
+}
+
 TEST_F(PreferencesFile, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string damaged = "brickfire-preferences 1\ni HiScore 12x\n";
     write(damaged);

@@ -13,6 +13,7 @@
 #include "game/combat/WallCleanse.h"
 #include "game/content/LevelScene.h"
 #include "game/content/PlayerTemplates.h"
+#include "game/player/ControlLooks.h"
 #include "game/world/SharedState.h"
 #include "tests/support/PlayField.h"
 
@@ -179,8 +180,10 @@ TEST(EagleSpin, TheEagleTurnsAHundredDegreesASecondAboutItsUprightAxis) {
 
 TEST(BaseFall, TheLevelsEagleStandsOnItsFourCellsAndFallsToAShot) {
     PlayField field;
-    game::LevelScene scene{field.world, field.world.create("Field"), field.world.create("Scripts"),
-                           field.world.create("Canvas"), field.world.create("HUD")};
+    engine::Object& canvas = field.world.create("Canvas");
+    game::LevelScene scene{
+        field.world, field.world.create("Field"), field.world.create("Scripts"),
+        canvas,      field.world.create("HUD"),   canvas.add<game::ControlLooks>()};
     game::AddPlayerObjects(scene);
     engine::Object& eagle = *field.world.find("Eagle");
     engine::Object& shot =

@@ -8,12 +8,15 @@
 using namespace engine;
 
 namespace {
-struct Layout {
-    Rect viewport;
+
+// Where the panel stands in the level camera's view, in world units, in both layouts.
+struct Placed {
+    Rect view;
+    float standardLeft, bigRight, top, bottom;
     float orthoSize;
 };
 
-Layout LayOut(int w, int h, float levelSize) {
+Placed LayOut(int w, int h, float levelSize) {
     World world;
     world.graphics().setScreenSize(w, h);
     Object& main = world.create("Main Camera");
@@ -21,23 +24,45 @@ Layout LayOut(int w, int h, float levelSize) {
     auto& level = main.add<Camera>();
     level.orthoSize = levelSize;
     auto& panel = world.create("HUD Camera").add<Camera>();
-    panel.orthoSize = 110;
-    panel.viewport = {0.77f, 0.45f, 0.23f, 220.f / 900.f};
+    panel.orthoSize = 50;
     auto& layout = panel.object().add<game::SidePanelLayout>();
     layout.levelCamera = refOf(&level);
     layout.panelCamera = refOf(&panel);
-    world.runFrame(1.0 / 60);
-    return {panel.viewport, panel.orthoSize};
+    layout.Fit();
+    Rect view = level.worldView(static_cast<float>(w), static_cast<float>(h));
+    const Rect& v = panel.viewport;
+    return {view,
+            view.x + v.x * view.w,
+            view.x + (v.x + v.w) * view.w,
+            view.y + (v.y + v.h) * view.h,
+            view.y + v.y * view.h,
+            panel.orthoSize};
 }
+
 }  // namespace
 
-TEST(SidePanelLayout, ThePanelStandsRightOfTheFieldAndFitsOnTheScreen) {
-    Layout wide = LayOut(1280, 720, 450);  // 16:9: the panel keeps its scale
-    EXPECT_NEAR(wide.viewport.x, (848.f + 384.f) / 1600.f + 0.01f, 1e-4f);
-    EXPECT_FLOAT_EQ(wide.orthoSize, 110);
-    EXPECT_LE(wide.viewport.x + wide.viewport.w, 1.f);
-
-    Layout square = LayOut(1024, 768, 610);  // 4:3: less room, the panel shrinks to fit
-    EXPECT_GT(square.orthoSize, 110);
-    EXPECT_NEAR(square.viewport.x + square.viewport.w, 1.f - 0.01f, 1e-4f);
+// The panel stands right of the bezel, below the speaker, and its big place (70 units to
+// the right, with the field) still ends inside the screen, on every common shape.
+TEST(SidePanelLayout, ThePanelFitsBesideTheFieldInBothLayouts) {
+    struct Case {
+        int w, h;
+        float levelSize;
+    };
+    for (Case c : {Case{1280, 720, 450},
+                   {1024, 768, 610},
+                   {1080, 720, 540},
+                   {1280, 800, 500},
+                   {1440, 720, 450},
+                   {1560, 720, 450}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Placed p = LayOut(c.w, c.h, c.levelSize);
+        EXPECT_NEAR(p.standardLeft, 856 + 20, 0.1f) << "just right of the bezel";
+        EXPECT_LE(p.bigRight, p.view.xMax() - 20 + 0.1f);
+        EXPECT_NEAR(p.top, p.view.yMax() - 150, 0.1f) << "below the speaker";
+        EXPECT_GT(p.bottom, p.view.y);
+        EXPECT_FLOAT_EQ(p.orthoSize, 110) << "the panel's own units are kept";
+    }
+    // Where the room allows it the panel is shown at the level camera's scale.
+    Placed wide = LayOut(1950, 720, 450);
+    EXPECT_NEAR(wide.top - wide.bottom, 220, 0.1f);
 }

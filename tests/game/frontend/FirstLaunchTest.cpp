@@ -12,7 +12,7 @@ namespace {
 using testing_support::FrontEndRun;
 namespace scenes = game::scenes;
 
-TEST(FirstLaunch, FromTheConsentToTheChooserOfTheSecondWorld) {
+TEST(FirstLaunch, FromTheConsentThroughTheSecondWorldsChooserIntoPlay) {
     testing_support::TempDir dir;
     engine::Preferences prefs((dir / "preferences").string());
     engine::Device device;
@@ -38,6 +38,12 @@ TEST(FirstLaunch, FromTheConsentToTheChooserOfTheSecondWorld) {
     EXPECT_EQ(run.scene(), scenes::kLevel);
     EXPECT_EQ(game::shared().currWorld, "2");
     EXPECT_TRUE(run.shown("menuChangeLevel")) << "the level screen opens as the chooser";
+    run.seconds(3);  // the cartridge drops into the console
+    run.tap("1");
+    run.seconds(2.5);
+    EXPECT_EQ(game::shared().currLevel, 1);
+    EXPECT_TRUE(game::shared().LevelSelected);
+    EXPECT_TRUE(run.shown("Scripts")) << "level 1 of world 2 plays";
     engine::Preferences stored((dir / "preferences").string());
     EXPECT_EQ(stored.getInt(game::prefs::kAccepted), 1);
     EXPECT_EQ(stored.getInt(game::prefs::kGameLaunch), 1);

@@ -33,11 +33,14 @@ protected:
         button->onClick.bind([this] { pause->ButtonClicked(); });
         Step();
     }
-    void PressPauseKey() {
+    // Holds the pause key for `frames` frames, then lets it go.
+    void PressPauseKey(int frames = 1) {
         engine::InputFrame in;
         in.buttons = engine::bit(engine::Button::Pause);
-        world.input().setFrame(in);
-        Step();
+        for (int i = 0; i < frames; ++i) {
+            world.input().setFrame(in);
+            Step();
+        }
         world.input().setFrame({});
         Step();
     }
@@ -84,10 +87,15 @@ TEST_F(PauseTest, TheFlagsDecideVibrationJingleAndVolume) {
 }
 
 TEST_F(PauseTest, ThePauseKeyPressesTheButtonWhileItIsUsable) {
-    PressPauseKey();
-    EXPECT_TRUE(pause->paused);
-    PressPauseKey();
-    EXPECT_FALSE(pause->paused);
+    // A press of a tenth of a second lasts several frames, and resuming resets the input
+    // in one of them: the press still toggles once.
+    for (int frames : {1, 6}) {
+        SCOPED_TRACE(frames);
+        PressPauseKey(frames);
+        EXPECT_TRUE(pause->paused);
+        PressPauseKey(frames);
+        EXPECT_FALSE(pause->paused);
+    }
     button->interactable = false;
     PressPauseKey();
     EXPECT_FALSE(pause->paused);

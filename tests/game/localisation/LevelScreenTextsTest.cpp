@@ -80,11 +80,24 @@ TEST_F(LevelScreenTexts, EachDeviceLanguageShowsItsTable) {
                    Case{"zh", "Chinese"}, Case{"be", "Russian"}, Case{"ja", "English"}}) {
         SCOPED_TRACE(c.device);
         Open(c.device);
-        EXPECT_EQ(Shown("menuChangeLevel/Title"), Entry(c.table, "SelectLevel"));
+        EXPECT_EQ(Shown("Console Screen/menuChangeLevel/Title"), Entry(c.table, "SelectLevel"));
         EXPECT_EQ(Shown("PauseSprite"), Entry(c.table, "Pause"));
-        EXPECT_EQ(Shown("adsMenu/Question"), Entry(c.table, "WatchADS"));
-        EXPECT_EQ(Shown("adsMenu/adsYesBtn/Caption"), Entry(c.table, "Yes"));
-        EXPECT_EQ(Shown("adsMenu/adsNoBtn/Caption"), Entry(c.table, "No"));
+        EXPECT_EQ(Shown("Console Screen/adsMenu/Question"), Entry(c.table, "WatchADS"));
+        EXPECT_EQ(Shown("Console Screen/adsMenu/adsYesBtn/Caption"), Entry(c.table, "Yes"));
+        EXPECT_EQ(Shown("Console Screen/adsMenu/adsNoBtn/Caption"), Entry(c.table, "No"));
+        // The in-game menu, filled by its localisation, and the texts that localise themselves.
+        EXPECT_EQ(Shown("Console Screen/menuUI/Sound/Caption"),
+                  Entry(c.table, "Sound") + ": " + Entry(c.table, "On"));
+        EXPECT_EQ(Shown("Console Screen/menuUI/Continue/Caption"), Entry(c.table, "Resume"));
+        EXPECT_EQ(Shown("Console Screen/menuPlayLevelAgain/Question"),
+                  Entry(c.table, "PlayAgain") + "?");
+        EXPECT_EQ(Shown("Console Screen/menuAreUSure/No/Caption"), Entry(c.table, "No"));
+        EXPECT_EQ(Shown("Console Screen/menuChangeLevel/World"), Entry(c.table, "ClassicLevels"));
+        EXPECT_EQ(Shown("Console Screen/menuChangeLevel/36/Caption"),
+                  Entry(c.table, "SelectAnotherWorld"));
+        EXPECT_EQ(Shown("Console Screen/ButtonsForPeople/Choose/Caption"), Entry(c.table, "Play"));
+        EXPECT_EQ(Shown("Console Screen/ControlsHint/SecondGun"), Entry(c.table, "SecondGun"));
+        EXPECT_EQ(Shown("Console Screen/ControlsHint/Keys/DriveKeys"), Entry(c.table, "DriveKeys"));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/localisation/Localisation.h"
 #include "game/world/SharedState.h"
 #include "tests/support/ScreenLayout.h"
+#include "tests/support/WorldHelpers.h"
 
 namespace {
 
@@ -74,6 +75,15 @@ std::string PathOf(const Object& o) {
     return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
+// The element named `name` anywhere below `o`, shown or not.
+Object* Below(Object& o, const std::string& name) {
+    for (const auto& child : o.children()) {
+        if (child->name() == name) return child.get();
+        if (Object* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 class LocalisedScreens : public ::testing::TestWithParam<const char*> {
 protected:
     LocalisedScreens() : resources(BRICKFIRE_ASSET_DIR), world({&prefs, &resources, &device}) {
@@ -84,10 +94,10 @@ protected:
         game::Localisation::Reset();
     }
 
-    void Open(const Screen& screen) {
+    void Open(const Screen& screen, const ScreenShape& shape = testing_support::kScreenShapes[3]) {
         for (const char* flag : {"Sound", "Vibro", "Buttons"})
             prefs.setString(flag, screen.switchesOn ? "01" : "00");
-        world.graphics().setScreenSize(1280, 720);
+        world.graphics().setScreenSize(shape.width, shape.height);
         game::Install(world);
         int scene = game::OpenScene(world, screen.worldNumber, 1);
         game::shared().LevelSelected = screen.levelChosen;
@@ -143,25 +153,41 @@ TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
     EXPECT_GT(checked, 0);
 }
 
-// Each panel of the level screen that shows localised texts, shown alone as it is in
-// play: none of its texts sticks out of it, overlaps another or is covered.
+// Each panel of the level screen that shows localised texts, shown as it is in play (a menu
+// over its backdrop, the chooser with its play button, after the level's banner), with the
+// standard and the big controls, on each shape: none of its texts sticks out of it, overlaps
+// another or is covered.
 TEST_P(LocalisedScreens, TheLevelScreensPanelsLayOutCleanly) {
-    for (bool chooser : {false, true}) {
-        Open({"level screen", game::scenes::kLevel, true, 1, !chooser});
-        Object* canvas = world.find("Canvas");
-        ASSERT_NE(canvas, nullptr);
-        for (const char* panel : chooser ? std::vector<const char*>{"menuChangeLevel"}
-                                         : std::vector<const char*>{"PauseSprite", "adsMenu"}) {
-            Object* shown = nullptr;
-            for (const auto& child : canvas->children())
-                if (child->name() == panel) shown = child.get();
-            ASSERT_NE(shown, nullptr) << panel;
-            shown->setActive(true);
-            for (const ScreenShape& shape : testing_support::kScreenShapes)
+    const std::vector<const char*> states[] = {
+        {"PauseSprite"},
+        {"adsMenu"},
+        {"ControlsHint"},
+        {"menuUI", "menuBackground"},
+        {"menuAreUSure", "menuBackground"},
+        {"menuPlayLevelAgain", "menuBackground"},
+        {"menuChangeLevel", "ButtonsForPeople",
+         "menuBackground"}};  // the panel, what shows with it
+    for (bool big : {false, true}) {
+        for (const ScreenShape& shape : testing_support::kScreenShapes) {
+            for (const std::vector<const char*>& shown : states) {
+                SCOPED_TRACE(std::string(shape.name) + (big ? ", big: " : ", standard: ") +
+                             shown[0]);
+                Open({"level screen", game::scenes::kLevel, big, 1}, shape);
+                Object* canvas = world.find("Canvas");
+                ASSERT_NE(canvas, nullptr);
+                for (const char* name : shown) {
+                    Object* o = Below(*canvas, name);
+                    ASSERT_NE(o, nullptr) << name;
+                    o->setActive(true);
+                }
+                testing_support::runFrames(world, 1);  // the console's screen follows the field
+                ASSERT_TRUE(Below(*canvas, shown[0])->activeInHierarchy());
+                // The level's banner closes before anything but the pause word can show.
+                if (std::string(shown[0]) != "PauseSprite")
+                    Below(*canvas, "StartLevel")->setActive(false);
                 for (const std::string& fault : testing_support::LayoutFaults(world, shape))
-                    EXPECT_EQ(fault.find(std::string("\"") + panel), std::string::npos)
-                        << shape.name << ": " << fault;
-            shown->setActive(false);
+                    EXPECT_EQ(fault.find(shown[0]), std::string::npos) << fault;
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/storage/Preferences.h"
 #include "game/content/LevelScene.h"
+#include "game/player/ControlLooks.h"
 #include "game/player/Joystick.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/WeaponController.h"
@@ -27,7 +28,7 @@ struct Controls : testing_support::PlayField {
     explicit Controls(const char* buttons = "00") {
         if (buttons) world.prefs().setString("Buttons", buttons);
         world.graphics().setScreenSize(1280, 720);
-        game::LevelScene scene{world, field, scripts, canvas, hud};
+        game::LevelScene scene{world, field, scripts, canvas, hud, looks};
         scripts.setActive(false);
         game::AddPlayerObjects(scene);
         frames(1);
@@ -36,6 +37,7 @@ struct Controls : testing_support::PlayField {
     engine::Object& scripts = world.create("Scripts");
     engine::Object& canvas = world.create("Canvas");
     engine::Object& hud = world.create("HUD");
+    game::ControlLooks& looks = canvas.add<game::ControlLooks>();
 
     engine::Object& stickObject() const { return *world.findWithTag("Joystick"); }
     game::Joystick& stick() const { return *stickObject().get<game::Joystick>(); }

@@ -68,6 +68,20 @@ std::map<std::string, Size> expectedSprites() {
                   {"fire_button_pressed", {48, 48}},
                   {"fire_button_big", {72, 72}},
                   {"fire_button_big_pressed", {72, 72}},
+                  {"fire2_button", {48, 48}},
+                  {"fire2_button_pressed", {48, 48}},
+                  {"fire2_button_big", {72, 72}},
+                  {"fire2_button_big_pressed", {72, 72}},
+                  {"menu_entry", {260, 35}},
+                  {"menu_entry_pressed", {260, 35}},
+                  {"menu_choice", {100, 35}},
+                  {"menu_choice_pressed", {100, 35}},
+                  {"menu_question", {300, 120}},
+                  {"level_open", {45, 45}},
+                  {"level_open_pressed", {45, 45}},
+                  {"level_locked", {45, 45}},
+                  {"hint_panel", {220, 150}},
+                  {"cartridge_shell", {120, 150}},
                   {"pause_button", {24, 24}},
                   {"pause_button_pressed", {24, 24}},
                   {"menu_button", {24, 24}},
@@ -100,9 +114,13 @@ std::map<std::string, Size> expectedSprites() {
 }
 
 std::map<std::string, Size> expectedScreens() {
-    return {{"splash_en", {640, 360}},         {"splash_ru", {640, 360}},
-            {"consent_panel", {400, 240}},     {"console_frame", {800, 450}},
-            {"console_frame_big", {800, 450}}, {"menu_field", {560, 320}}};
+    return {{"splash_en", {640, 360}},      {"splash_ru", {640, 360}},
+            {"consent_panel", {400, 240}},  {"console_plate", {200, 200}},
+            {"console_screen", {440, 440}}, {"console_screen_big", {440, 440}},
+            {"console_edge_light", {2, 2}}, {"console_edge_dark", {2, 2}},
+            {"console_screw", {12, 12}},    {"console_name", {110, 40}},
+            {"console_light_on", {8, 8}},   {"console_light_off", {8, 8}},
+            {"console_speaker", {84, 44}},  {"menu_field", {560, 320}}};
 }
 
 // Reads one atlas: its manifest through the engine's own reader, and its texture.
@@ -128,7 +146,7 @@ protected:
     void SetUp() override { load(GetParam()); }
 };
 
-class ConsoleFrame : public AtlasFixture {
+class ConsoleScreen : public AtlasFixture {
 protected:
     void SetUp() override { load("screens"); }
 };
@@ -174,30 +192,33 @@ TEST_P(AtlasContent, SpritesKeepTwoPixelsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Atlases, AtlasContent, testing::Values("sprites", "screens"));
 
-// The playing field shows through an 864 x 864 hole, 18 pixels from the top.
-TEST_P(ConsoleFrame, HasItsHoleWhereTheFieldIs) {
-    const int holeLeft = GetParam() == "console_frame" ? 368 : 438;
+// The field shows through the bezel's hole, 832 x 832 texture pixels (one a world unit):
+// exactly the 26 cells between the borders that stop the tanks and bullets. The big layout's
+// bezel stands 70 units left of its hole, so that the field moves right with the camera.
+TEST_P(ConsoleScreen, HasItsHoleExactlyWhereTheFieldIs) {
     const engine::Sprite& s = sprite(GetParam());
-    ASSERT_EQ(s.rect.w, 1600);
-    ASSERT_EQ(s.rect.h, 900);
-    Raster frame = texture.crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
-    for (auto [x, y] : {std::pair{holeLeft, 18},
-                        {holeLeft + 863, 18},
-                        {holeLeft, 18 + 863},
-                        {holeLeft + 863, 18 + 863},
-                        {holeLeft + 432, 450}})
-        EXPECT_EQ(frame.at(x, y).a, 0) << x << ", " << y;
-    for (auto [x, y] : {std::pair{holeLeft - 1, 18},
-                        {holeLeft, 17},
-                        {holeLeft + 864, 18 + 863},
-                        {holeLeft, 18 + 864},
+    ASSERT_EQ(s.rect.w, 880);
+    ASSERT_EQ(s.rect.h, 880);
+    Raster bezel = texture.crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    const int hole = 24, side = 832;
+    for (auto [x, y] : {std::pair{hole, hole},
+                        {hole + side - 1, hole},
+                        {hole, hole + side - 1},
+                        {hole + side - 1, hole + side - 1},
+                        {440, 440}})
+        EXPECT_EQ(bezel.at(x, y).a, 0) << x << ", " << y;
+    for (auto [x, y] : {std::pair{hole - 1, 440},
+                        {440, hole - 1},
+                        {hole + side, 440},
+                        {440, hole + side},
                         {0, 0},
-                        {1599, 899},
-                        {100, 450},
-                        {1500, 450}})
-        EXPECT_EQ(frame.at(x, y).a, 255) << x << ", " << y;
+                        {879, 879}})
+        EXPECT_EQ(bezel.at(x, y).a, 255) << x << ", " << y;
+    const float holeFromPivot = 440 - s.pivot.x * 880;
+    EXPECT_NEAR(holeFromPivot, GetParam() == "console_screen" ? 0 : 70, 0.5f);
+    EXPECT_FLOAT_EQ(s.pivot.y, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ConsoleFrame,
-                         testing::Values("console_frame", "console_frame_big"),
+INSTANTIATE_TEST_SUITE_P(Bezels, ConsoleScreen,
+                         testing::Values("console_screen", "console_screen_big"),
                          [](const auto& param) { return param.param; });

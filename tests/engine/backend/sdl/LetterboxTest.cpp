@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 
+#include "engine/backend/Platform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +46,22 @@ TEST(Letterbox, AnEmptyWindowGivesAnEmptyPictureAndNoDivisionByZero) {
     EXPECT_EQ(box.picture(), (RectI{0, 0, 0, 0}));
     Vec2 p = box.toGame({10, 10});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// A portrait window, or any narrower than the game's narrowest picture, shows that picture
+// as wide as the window; wider windows keep their own shape.
+TEST(Letterbox, ANarrowWindowGetsThePictureOfTheNarrowestShape) {
+    struct Case {
+        int w, h;
+        engine::PictureSize picture;
+    };
+    for (Case c :
+         {Case{800, 1280, {800, 600}}, Case{1280, 1024, {1280, 960}}, Case{1024, 768, {1024, 768}},
+          Case{1560, 720, {1560, 720}}, Case{1, 1000, {1, 1}}, Case{0, 0, {0, 0}}}) {
+        engine::PictureSize p = engine::PictureFor(c.w, c.h, 4.0 / 3.0);
+        EXPECT_EQ(p.w, c.picture.w) << c.w << "x" << c.h;
+        EXPECT_EQ(p.h, c.picture.h) << c.w << "x" << c.h;
+    }
 }
 
 }  // namespace

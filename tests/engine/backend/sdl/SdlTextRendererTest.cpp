@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "SoftwareTarget.h"
 
@@ -59,6 +61,39 @@ TEST(SdlTextRenderer, AMissingFontIsReplacedByTheFallbackFont) {
     EXPECT_EQ(log.count("DejaVuSans.ttf not found"), 1u);
     EXPECT_NE(texts.render("Score 坦克", "sans", 20, 0), nullptr);
     EXPECT_NE(texts.render("Score", "mono", 20, 0), nullptr);
+}
+
+// The browser build downloads the Chinese font only for a text that needs it, once.
+TEST(SdlTextRenderer, AFallbackNoFolderHoldsIsFetchedWhenATextFirstNeedsIt) {
+    if (!std::filesystem::exists(kCjkFont)) GTEST_SKIP() << "no " << kCjkFont;
+    std::optional<std::string> sans = FontFinder::standard().find("DejaVuSans.ttf");
+    if (!sans) GTEST_SKIP() << "no DejaVuSans.ttf";
+    enginetest::TempFolder fonts;
+    std::filesystem::create_symlink(*sans, fonts.path() + "/DejaVuSans.ttf");
+    for (bool fetchable : {true, false}) {
+        int fetches = 0;
+        FontFinder finder({fonts.path()}, [&](const std::string& name) {
+            ++fetches;
+            EXPECT_EQ(name, "wqy-microhei.ttc");
+            return fetchable ? std::optional<std::string>(kCjkFont) : std::nullopt;
+        });
+        enginetest::SoftwareTarget target(8, 8);
+        enginetest::LogCapture log;
+        SdlTextRenderer texts(target.renderer(), finder);
+        EXPECT_EQ(log.count("Chinese texts show empty boxes"), 0u);
+        ASSERT_NE(texts.render("Score 100", "sans", 32, 0), nullptr);
+        EXPECT_EQ(fetches, 0);
+        const SdlTextRenderer::Block* chinese = texts.render("坦克大战", "sans", 32, 0);
+        ASSERT_NE(chinese, nullptr);
+        EXPECT_EQ(fetches, 1);
+        EXPECT_EQ(texts.hasFallbackFont(), fetchable);
+        if (fetchable) {
+            EXPECT_GE(chinese->width, 4 * 28);
+        }
+        EXPECT_EQ(log.count("Chinese texts show empty boxes"), fetchable ? 0u : 1u);
+        texts.render("大战", "sans", 20, 0);
+        EXPECT_EQ(fetches, 1) << "fetched again";
+    }
 }
 
 TEST(SdlTextRenderer, TextsUnusedForAWhileAreDroppedAndRenderedAgain) {

@@ -49,10 +49,12 @@ protected:
         folder.writePng("Pics/block", 16, 16, block);
     }
 
-    void open(const char* renderer = "software", int width = 320, int height = 180) {
+    void open(const char* renderer = "software", int width = 320, int height = 180,
+              double minAspect = 0) {
         engine::SdlOptions options;
         options.width = width;
         options.height = height;
+        options.minAspect = minAspect;
         if (renderer) options.renderer = renderer;
         std::string error;
         std::unique_ptr<engine::Platform> p = engine::createSdlPlatform(options, error);
@@ -197,10 +199,11 @@ TEST_F(SdlWindowPlatformTest, AWiderWindowLetterboxesThePictureAndPointersFollow
               (engine::Vec2{60, 130}));  // origin at the bottom left
 }
 
+// The game's narrowest shape is 4:3: a portrait window shows a 4:3 picture across its width.
 TEST_F(SdlWindowPlatformTest, APortraitWindowShowsTheLandscapePictureWholeBetweenBars) {
-    open("software", 180, 320);
+    open("software", 180, 320, 4.0 / 3.0);
     EXPECT_EQ(platform->screenWidth(), 180);
-    EXPECT_EQ(platform->screenHeight(), 101);
+    EXPECT_EQ(platform->screenHeight(), 135);
     ASSERT_TRUE(frame());
     auto shot = screenshot();
     ASSERT_TRUE(shot);
