@@ -11,6 +11,10 @@ struct Options {
     bool headless = false;
     std::optional<int> world;  // 1..5
     std::optional<int> level;  // 1..35
+    // The construction mode at once, with a level file to start from when the path is not
+    // empty; a level file of the player's own to play at once.
+    std::optional<std::string> editor;
+    std::optional<std::string> levelFile;
     uint64_t seed = 1;
     int score = 0;                  // the game's score as the level opens
     std::optional<double> seconds;  // of game time (paused time counts), then "running"

@@ -13,6 +13,7 @@
 #include "engine/base/Ref.h"
 #include "game/world/BonusTypes.h"
 #include "game/world/Grid.h"
+#include "game/world/UserLevel.h"
 
 namespace engine {
 class Object;
@@ -104,6 +105,11 @@ struct SharedState {
     int currCartridge = 1;      // CartridgeMove
     bool Shown = false;         // RateMessageControl
     bool created = false;       // ImmersiveModeEnabler
+
+    // ---- the construction mode ----
+    // The level of the player's own that the level screen plays in place of the campaign's;
+    // none in the campaign. Set by the editor's play button and by a level file to play.
+    std::optional<UserLevel> userLevel;
 
     // ---- UlvexRewardVideo ----
     engine::RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "tools/content/LevelChecker.h"
+#include "game/world/LevelChecker.h"
+#include "game/world/LevelSource.h"
 #include "tools/content/LevelNumbering.h"
-#include "tools/content/LevelSource.h"
+#include "tools/content/LevelPicture.h"
 #include "tools/content/Lineups.h"
 
 namespace tools {
@@ -20,7 +21,7 @@ void checkLetters(const std::string& assetDir, int base, std::vector<std::string
         std::string path = levelPath(assetDir, picture);
         auto raster = std::filesystem::exists(path) ? Raster::loadPng(path) : std::nullopt;
         std::string why;
-        if (!raster || !LevelGrid::fromPicture(*raster, &why))
+        if (!raster || !LevelPicture::fromPicture(*raster, &why))
             problems.push_back(path + ": missing or broken letter picture " + why);
     }
 }
@@ -32,10 +33,10 @@ std::vector<std::string> ContentCheck::checkLevelPicture(const std::string& path
     auto raster = Raster::loadPng(path);
     if (!raster) return {path + ": cannot be read"};
     std::string why;
-    auto grid = LevelGrid::fromPicture(*raster, &why);
+    auto grid = LevelPicture::fromPicture(*raster, &why);
     if (!grid) return {path + ": " + why};
     std::vector<std::string> problems;
-    for (const auto& problem : LevelChecker::check(*grid))
+    for (const auto& problem : game::LevelChecker::check(*grid))
         problems.push_back(path + ": " + problem);
     return problems;
 }
@@ -43,11 +44,11 @@ std::vector<std::string> ContentCheck::checkLevelPicture(const std::string& path
 std::vector<std::string> ContentCheck::checkLevelFile(const std::string& path) {
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".txt") != 0)
         return checkLevelPicture(path);
-    SourceError error;
-    auto grid = LevelSource::load(path, error);
-    if (!grid) return {error.text()};
+    engine::SourceError error;
+    auto level = game::LevelSource::load(path, error);
+    if (!level) return {error.text()};
     std::vector<std::string> problems;
-    for (const auto& problem : LevelChecker::check(*grid))
+    for (const auto& problem : game::LevelChecker::check(level->grid))
         problems.push_back(path + ": " + problem);
     return problems;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/LevelSource.h"
+#include "game/world/LevelSource.h"
 
 namespace level_fixtures {
 
@@ -32,10 +32,10 @@ inline void put(std::vector<std::string>& rows, int column, int row, char c) {
     rows[static_cast<size_t>(25 - row)][static_cast<size_t>(column)] = c;
 }
 
-inline tools::LevelGrid grid(const std::vector<std::string>& rows) {
-    tools::SourceError error;
-    auto parsed = tools::LevelSource::parse(join(rows), "fixture.txt", error);
-    return parsed.value_or(tools::LevelGrid{});
+inline game::LevelGrid grid(const std::vector<std::string>& rows) {
+    engine::SourceError error;
+    auto parsed = game::LevelSource::parse(join(rows), "fixture.txt", error);
+    return parsed ? parsed->grid : game::LevelGrid{};
 }
 
 }  // namespace level_fixtures

@@ -1,10 +1,10 @@
-#include "tools/content/SourceFile.h"
+#include "engine/storage/SourceFile.h"
 
 #include <sstream>
 
 #include "engine/storage/FileReader.h"
 
-namespace tools {
+namespace engine {
 
 std::string SourceError::text() const {
     std::ostringstream out;
@@ -15,13 +15,14 @@ std::string SourceError::text() const {
     return out.str();
 }
 
-std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error) {
-    engine::FileContents file = engine::ReadRegularFile(path, kMaxSourceBytes);
-    if (file.status != engine::FileStatus::Read) {
+std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error,
+                                          size_t limit) {
+    FileContents file = ReadRegularFile(path, limit);
+    if (file.status != FileStatus::Read) {
         error = {path, 0, 0, "cannot be read: it " + file.problem};
         return std::nullopt;
     }
     return std::move(file.bytes);
 }
 
-}  // namespace tools
+}  // namespace engine

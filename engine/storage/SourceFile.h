@@ -1,11 +1,12 @@
 #pragma once
-// The text sources of the content: where a fault in one is, and reading one whole.
+// Text sources read from outside (the content's sources, a player's level files): where a
+// fault in one is, and reading one whole.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-namespace tools {
+namespace engine {
 
 struct SourceError {
     std::string file;
@@ -19,7 +20,8 @@ struct SourceError {
 inline constexpr size_t kMaxSourceBytes = size_t{16} << 20;
 
 // The whole file, or nothing with `error` saying it cannot be read. Only a regular file
-// of at most kMaxSourceBytes is read.
-std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error);
+// of at most `limit` bytes is read.
+std::optional<std::string> ReadSourceFile(const std::string& path, SourceError& error,
+                                          size_t limit = kMaxSourceBytes);
 
-}  // namespace tools
+}  // namespace engine

@@ -1,25 +1,18 @@
-#include "tools/content/LevelChecker.h"
+#include "game/world/LevelChecker.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "tests/tools/content/LevelFixtures.h"
-#include "tools/content/ContentCheck.h"
+#include "tests/support/LevelFixtures.h"
 
-using namespace tools;
+using namespace game;
 using level_fixtures::grid;
+using level_fixtures::join;  // the problems, one a line
 using level_fixtures::openField;
 using level_fixtures::put;
 
 namespace {
-
-std::string all(const std::vector<std::string>& problems) {
-    std::string text;
-    for (const auto& p : problems)
-        text += p + "\n";
-    return text;
-}
 
 // A wall across the whole field at `row`, leaving a gap of `gap` cells from column `from`.
 void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, int gap) {
@@ -30,7 +23,7 @@ void wallAcross(std::vector<std::string>& rows, int row, char wall, int from, in
 }  // namespace
 
 TEST(LevelChecker, AcceptsAnOpenField) {
-    EXPECT_EQ(all(LevelChecker::check(grid(openField()))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(openField()))), "");
 }
 
 struct Breakage {
@@ -44,7 +37,7 @@ class LevelCheckerFinds : public testing::TestWithParam<Breakage> {};
 TEST_P(LevelCheckerFinds, TheProblem) {
     auto rows = openField();
     GetParam().apply(rows);
-    std::string problems = all(LevelChecker::check(grid(rows)));
+    std::string problems = join(LevelChecker::check(grid(rows)));
     EXPECT_NE(problems.find(GetParam().expected), std::string::npos) << problems;
 }
 
@@ -86,7 +79,7 @@ TEST(LevelChecker, TanksPassTreesIceAndGapsTwoCellsWide) {
     for (int column = 0; column < 26; ++column)
         put(rows, column, 8, column % 2 ? 'T' : '_');
     wallAcross(rows, 14, '@', 6, 2);
-    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(rows))), "");
 }
 
 TEST(LevelChecker, AWindingRouteCounts) {
@@ -95,20 +88,39 @@ TEST(LevelChecker, AWindingRouteCounts) {
     wallAcross(rows, 14, '#', 24, 2);  // gap at the far right
     wallAcross(rows, 8, '~', 10, 2);   // gap in the middle
     EXPECT_TRUE(LevelChecker::reachable(grid(rows), {24, 25}, LevelChecker::kBaseAttack));
-    EXPECT_EQ(all(LevelChecker::check(grid(rows))), "");
+    EXPECT_EQ(join(LevelChecker::check(grid(rows))), "");
 }
 
-TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
-    const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
-    const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
+TEST(LevelChecker, AnEmptyLevelIsItsFixedCellsAndPasses) {
+    EXPECT_EQ(LevelChecker::emptyLevel(), grid(openField()));
+    EXPECT_EQ(join(LevelChecker::check(LevelChecker::emptyLevel())), "");
+    ASSERT_TRUE(LevelChecker::fixedCellAt(13, 2));
+    EXPECT_EQ(LevelChecker::fixedCellAt(13, 2)->cell, LevelCell::BaseWall);
+    EXPECT_EQ(LevelChecker::fixedCellAt(9, 0)->cell, LevelCell::Empty);  // the player's start
+    EXPECT_EQ(LevelChecker::fixedCellAt(10, 0), nullptr);
+}
+
+TEST(LevelChecker, FindsTheGroundNoTankCanReach) {
     auto rows = openField();
-    { std::ofstream(good) << level_fixtures::join(rows); }
-    wallAcross(rows, 10, '@', 0, 0);
-    { std::ofstream(walled) << level_fixtures::join(rows); }
-    EXPECT_EQ(all(ContentCheck::checkLevelFile(good)), "");
-    std::string problems = all(ContentCheck::checkLevelFile(walled));
-    EXPECT_EQ(problems.rfind(walled + ": no way", 0), 0u) << problems;
-    EXPECT_NE(all(ContentCheck::checkLevelFile(testing::TempDir() + "/brickfire_no_level.txt"))
-                  .find("cannot be read"),
-              std::string::npos);
+    for (int i = 0; i < 5; ++i) {  // a steel ring round three cells by three
+        put(rows, 4 + i, 10, '@');
+        put(rows, 4 + i, 14, '@');
+        put(rows, 4, 10 + i, '@');
+        put(rows, 8, 10 + i, '@');
+    }
+    put(rows, 20, 5, '#');  // a pocket one cell wide, too narrow for a tank
+    put(rows, 22, 5, '#');
+    put(rows, 21, 4, '#');
+    const auto reached = LevelChecker::reachableCells(grid(rows));
+    auto at = [&](int column, int row) { return reached[size_t(row * 26 + column)]; };
+    EXPECT_FALSE(at(6, 12));  // inside the ring
+    EXPECT_FALSE(at(21, 5));  // in the pocket
+    EXPECT_FALSE(at(4, 10));  // the ring itself
+    EXPECT_TRUE(at(21, 6));   // just above the pocket
+    EXPECT_TRUE(at(0, 0));
+    EXPECT_TRUE(at(9, 0));  // the player's start
+    int open = 0;
+    for (bool r : LevelChecker::reachableCells(LevelChecker::emptyLevel()))
+        open += r;
+    EXPECT_EQ(open, 26 * 26 - 12);  // everything but the base and its walls
 }
