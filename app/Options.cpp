@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/adnetwork/AdNetworkSettings.h"
 #include "engine/base/NumberText.h"
 
 namespace app {
@@ -24,6 +25,8 @@ std::string usage() {
            "  --world W --level L   open level L (1-35) of world W (1-5) directly;\n"
            "                        level 0 opens the level chooser of world W\n"
            "                        (without them the game starts at its first screen)\n"
+           "  --editor [FILE]       open the construction mode (with the level FILE on it)\n"
+           "  --level-file FILE     play the level file FILE of the player's own\n"
            "  --headless            run without a window, as fast as possible\n"
            "  --autoplay            a built-in player steers the tank\n"
            "  --play-on             headless: play on after a level, until the main menu\n"
@@ -43,6 +46,11 @@ std::string usage() {
            "  --prefs FILE          preferences file (default: the user's data folder; none "
            "headless)\n"
            "  --assets DIR          folder of the built game content\n"
+           "  --ads fill|none|fail  the ad network: every load fills, none does, or every show\n"
+           "                        fails; or a list: fill=0.7,delay=1,loadfail=0.1,showfail=0.2\n"
+           "                        (default: fill in the window, none headless)\n"
+           "  --continue yes|no     answer the offer of a life for a video, close the ads and\n"
+           "                        resume after the video (headless default: no)\n"
            "  --verbose             log debug lines\n"
            "  --help                this text\n";
 }
@@ -82,7 +90,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.verbose = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
-        else if (a == "--world") {
+        else if (a == "--editor") {
+            // Its file is optional: the next argument, unless it is an option.
+            o.editor = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0 ? args[++i] : "";
+        } else if (a == "--world") {
             if (!intIn(1, 5, n)) return std::nullopt;
             o.world = n;
         } else if (a == "--level") {
@@ -115,8 +126,24 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--window expects WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            std::string why;
+            if (!engine::AdNetworkSettings::Parse(v, why)) {
+                error = "--ads: " + why;
+                return std::nullopt;
+            }
+            o.ads = v;
+        } else if (a == "--continue") {
+            if (!value(v)) return std::nullopt;
+            if (v != "yes" && v != "no") {
+                error = "--continue expects yes or no, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.continueAnswer = v == "yes";
         } else if (a == "--report" || a == "--screenshot" || a == "--lang" || a == "--renderer" ||
-                   a == "--record" || a == "--replay" || a == "--prefs" || a == "--assets") {
+                   a == "--record" || a == "--replay" || a == "--prefs" || a == "--assets" ||
+                   a == "--level-file") {
             if (!value(v)) return std::nullopt;
             if (a == "--report")
                 o.report = v;
@@ -132,6 +159,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 o.replay = v;
             else if (a == "--prefs")
                 o.prefs = v;
+            else if (a == "--level-file")
+                o.levelFile = v;
             else
                 o.assets = v;
         } else {
@@ -141,6 +170,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.world.has_value() != o.level.has_value()) {
         error = "--world and --level go together";
+        return std::nullopt;
+    }
+    if ((o.editor || o.levelFile) && o.world) {
+        error = std::string(o.editor ? "--editor" : "--level-file") +
+                " opens its own screen: leave out --world and --level";
+        return std::nullopt;
+    }
+    if (o.editor && o.levelFile) {
+        error = "--editor and --level-file each open a screen of their own: give one";
+        return std::nullopt;
+    }
+    if (o.replay && (o.editor || o.levelFile)) {
+        error = "--replay plays from the start it recorded: leave out --editor and --level-file";
         return std::nullopt;
     }
     if (o.screenshot && !o.frames) {
@@ -155,8 +197,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--replay plays the recorded input: leave out --autoplay";
         return std::nullopt;
     }
-    if (o.playOn && !o.world && !o.replay) {
-        error = "--play-on needs --world and --level";
+    if (o.playOn && !o.world && !o.replay && !o.levelFile) {
+        error = "--play-on needs --world and --level, or --level-file";
         return std::nullopt;
     }
     if (o.score && !o.world && !o.replay) {

@@ -11,6 +11,10 @@ struct Options {
     bool headless = false;
     std::optional<int> world;  // 1..5
     std::optional<int> level;  // 1..35
+    // The construction mode at once, with a level file to start from when the path is not
+    // empty; a level file of the player's own to play at once.
+    std::optional<std::string> editor;
+    std::optional<std::string> levelFile;
     uint64_t seed = 1;
     int score = 0;                  // the game's score as the level opens
     std::optional<double> seconds;  // of game time (paused time counts), then "running"
@@ -27,6 +31,12 @@ struct Options {
     std::optional<std::string> replay;
     std::optional<std::string> prefs;   // the preferences file
     std::optional<std::string> assets;  // the folder of the built content
+    // The ad network's behaviour (AdNetworkSettings::Parse): by default every load fills in
+    // the window and none does headless, so that a headless run is never held by an ad.
+    std::optional<std::string> ads;
+    // Answers the continue offer ("yes" or "no"), closes the ads and resumes after a video;
+    // headless, the offer is refused when not given.
+    std::optional<bool> continueAnswer;
     bool verbose = false;
     bool help = false;
 };

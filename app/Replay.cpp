@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/adnetwork/AdNetworkSettings.h"
 #include "engine/base/NumberText.h"
 #include "engine/storage/FileReader.h"
 #include "engine/storage/PercentEscape.h"
@@ -196,9 +197,19 @@ bool ReadHeaderV2(const std::vector<std::string>& w, ReplayHeader& h, std::strin
         } else if (Field(w[i], "score", v)) {
             error = "\"" + w[i] + "\" is not a score";
             if (!ReadScore(v, h, error)) return false;
+        } else if (Field(w[i], "open", v) && (v == kOpensEditor || v == kOpensLevelFile)) {
+            h.open = v;
+        } else if (Field(w[i], "ads", v)) {
+            std::string why;
+            if (!engine::AdNetworkSettings::Parse(v, why)) {
+                error = w[i] + ": " + why;
+                return false;
+            }
+            h.ads = v;
         } else {
             error = "\"" + w[i] +
-                    "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L, score=S";
+                    "\" is not one of seed=N, screen=WxH, lang=CODE, world=W, level=L, score=S, "
+                    "ads=A, open=editor, open=level-file";
             return false;
         }
     }
@@ -207,6 +218,10 @@ bool ReadHeaderV2(const std::vector<std::string>& w, ReplayHeader& h, std::strin
         return false;
     }
     h.prefs.emplace();
+    if (h.open && h.world) {
+        error = "a run opens a level or " + *h.open + ", not both";
+        return false;
+    }
     return ReadLevel(h, error);
 }
 
@@ -233,6 +248,19 @@ bool ReadPref(const std::vector<std::string>& w, engine::Preferences::Entry& e,
     return w[1] == "s" && (w.size() == 3 || engine::percentUnescape(w[3], e.text));
 }
 
+// "file PATH TEXT" and "opened NAME TEXT": a name and a text, both escaped; an empty text
+// is left out.
+bool ReadFileLine(const std::vector<std::string>& w, ReplayFile& file, std::string& error) {
+    error = "a file is \"" + w[0] + " NAME TEXT\", each with %XX escapes";
+    if (w.size() < 2 || w.size() > 3 || !engine::percentUnescape(w[1], file.name)) return false;
+    return w.size() == 2 || engine::percentUnescape(w[2], file.text);
+}
+
+void WriteFileLine(std::ostream& out, const char* kind, const ReplayFile& file) {
+    out << kind << " " << engine::percentEscape(file.name)
+        << (file.text.empty() ? "" : " " + engine::percentEscape(file.text)) << "\n";
+}
+
 }  // namespace
 
 std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
@@ -244,6 +272,7 @@ std::string FormatReplayLine(uint64_t frame, const engine::InputFrame& input) {
     for (const engine::AppNotice& n : input.notices)
         line += std::string(" ") + (n.kind == engine::AppNotice::Kind::Focus ? "f" : "p") +
                 (n.value ? "1" : "0");
+    if (!input.text.empty()) line += " t:" + engine::percentEscape(input.text);
     return line;
 }
 
@@ -259,6 +288,8 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
          << h.height.value_or(720) << " lang=" << h.language.value_or("en");
     if (h.world) out_ << " world=" << *h.world << " level=" << h.level.value_or(1);
     if (h.score) out_ << " score=" << h.score;
+    if (h.open) out_ << " open=" << *h.open;
+    if (!h.ads.empty()) out_ << " ads=" << h.ads;
     out_ << "\n";
     for (const engine::Preferences::Entry& e :
          h.prefs.value_or(std::vector<engine::Preferences::Entry>{})) {
@@ -268,6 +299,9 @@ bool ReplayRecorder::open(const std::string& path, const ReplayHeader& h, std::s
             out_ << "pref s " << engine::percentEscape(e.key)
                  << (e.text.empty() ? "" : " " + engine::percentEscape(e.text)) << "\n";
     }
+    for (const ReplayFile& file : h.files)
+        WriteFileLine(out_, "file", file);
+    if (h.opened) WriteFileLine(out_, "opened", *h.opened);
     return true;
 }
 
@@ -280,10 +314,11 @@ void ReplayRecorder::record(uint64_t frame, const engine::InputFrame& input) {
     held.buttons &= recorded;
     bool changed = held.horizontal != last_.horizontal || held.vertical != last_.vertical ||
                    held.buttons != last_.buttons;
-    if (!changed && input.pointers.empty() && input.notices.empty()) return;
+    if (!changed && input.pointers.empty() && input.notices.empty() && input.text.empty()) return;
     out_ << FormatReplayLine(frame, held) << "\n";
     held.pointers.clear();
     held.notices.clear();
+    held.text.clear();
     last_ = held;
 }
 
@@ -334,6 +369,20 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
             player.header_.prefs->push_back(std::move(e));
             continue;
         }
+        if (w[0] == "file" || w[0] == "opened") {
+            ReplayFile file;
+            if (!player.header_.prefs) return fail("files come only in version 2 files");
+            if (!player.lines_.empty()) return fail("files come before the first frame");
+            if (!ReadFileLine(w, file, why)) return fail(why);
+            if (w[0] == "file") {
+                player.header_.files.push_back(std::move(file));
+                continue;
+            }
+            if (player.header_.opened) return fail("a run opens one file");
+            if (!player.header_.open) return fail("an opened file needs open= in the header");
+            player.header_.opened = std::move(file);
+            continue;
+        }
         if (w[0] == "end") {
             uint64_t end = 0;
             if (w.size() != 2 || !ReadNumber(w[1], end) || end < lastFrame)
@@ -359,6 +408,11 @@ std::optional<ReplayPlayer> ReplayPlayer::parse(const std::string& text, const s
                 l.input.notices.push_back(n);
                 continue;
             }
+            if (w[k].rfind("t:", 0) == 0) {
+                if (!l.input.text.empty() || !engine::percentUnescape(w[k].substr(2), l.input.text))
+                    return fail("typed text \"" + w[k] + "\" is not one t:TEXT with %XX escapes");
+                continue;
+            }
             engine::PointerEvent e;
             if (!ReadPointer(w[k], e, why)) return fail(why);
             l.input.pointers.push_back(e);
@@ -375,12 +429,14 @@ engine::InputFrame ReplayPlayer::frame(uint64_t frame) {
         held_ = lines_[next_++].input;
         held_.pointers.clear();
         held_.notices.clear();
+        held_.text.clear();
     }
     if (next_ < lines_.size() && lines_[next_].frame == frame) {
         out = lines_[next_].input;
         held_ = out;
         held_.pointers.clear();
         held_.notices.clear();
+        held_.text.clear();
         ++next_;
         return out;
     }

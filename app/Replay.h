@@ -12,16 +12,20 @@
 // The header gives the seed, the size of the game's picture, the device's language and,
 // for a run that opened a level at once, its world and level (without them the run starts
 // at the first screen) and, when not 0, "score=S", the game's score as the level opened
-// (--score). Then the preferences the run started from, one "pref" line each:
-// i (an integer) or s (a text), the key and the value, with %XX for '%', spaces and
-// control characters. Then one line per frame in which the input changed: the frame
-// number (the first frame of a run is 1), the axes "Horizontal" and "Vertical", the
-// buttons held (engine::kRecordedButtons, comma-separated, or "-"), then that frame's
-// pointer events, one token each: d (down), u (up) or m (move), the pointer's number, a
-// colon and the position in pixels of the game's picture (origin at the bottom left), and
-// the system's notices: f0 / f1 (the focus lost / gained), p1 / p0 (the app paused /
-// resumed). Axes and buttons hold until the next line; pointer events and notices belong to
-// their own frame only. The last line, "end N", is the number of frames the recorded run lasted.
+// (--score), "ads=A", the ad network's behaviour (--ads) when given, or "open=editor" /
+// "open=level-file" for a run that opened the construction mode or a player's level file at once.
+// Then the preferences the run started from, one "pref" line each: i (an integer) or s (a text),
+// the key and the value, with %XX for '%', spaces and control characters (newlines too). Then the
+// player's level files as the run found them, one "file" line each: "levels/NAME.txt",
+// "shared/NAME.txt" or "draft/Draft.txt" and the text; and the level file the run opened, "opened
+// NAME TEXT". Then one line per frame in which the input changed: the frame number (the first frame
+// of a run is 1), the axes "Horizontal" and "Vertical", the buttons held (engine::kRecordedButtons,
+// comma-separated, or "-"), then that frame's pointer events, one token each: d (down), u (up) or m
+// (move), the pointer's number, a colon and the position in pixels of the game's picture (origin at
+// the bottom left), and the system's notices: f0 / f1 (the focus lost / gained), p1 / p0 (the app
+// paused / resumed), and what was typed into a text, "t:TEXT" (%08 a character taken back). Axes
+// and buttons hold until the next line; pointer events, notices and typing belong to their own
+// frame only. The last line, "end N", is the number of frames the recorded run lasted.
 //
 // Version 1 files (header "brickfire-replay 1 world=W level=L seed=N [score=S]", no
 // preferences, the buttons Fire1, Fire2, Back and Pause) still play.
@@ -38,6 +42,19 @@
 
 namespace app {
 
+// The screens a run may open at once, besides a level: "open=editor", "open=level-file".
+inline constexpr const char* kOpensEditor = "editor";
+inline constexpr const char* kOpensLevelFile = "level-file";
+
+// A file the replayed run reads: a level file of the player's own.
+struct ReplayFile {
+    // "levels/NAME.txt", "shared/NAME.txt" or "draft/Draft.txt" on the shelf; an opened
+    // file's name
+    std::string name;
+    std::string text;
+    bool operator==(const ReplayFile&) const = default;
+};
+
 struct ReplayHeader {
     std::optional<int> world, level;  // the level opened at once; none: the first screen
     uint64_t seed = 1;
@@ -46,6 +63,13 @@ struct ReplayHeader {
     std::optional<int> width, height;
     std::optional<std::string> language;
     std::optional<std::vector<engine::Preferences::Entry>> prefs;
+    // The player's level files as the run found them, and for a run that opened the
+    // construction mode or a level file at once ("open=editor", "open=level-file"), which
+    // and the file it opened, if any.
+    std::vector<ReplayFile> files;
+    std::optional<std::string> open;
+    std::optional<ReplayFile> opened;
+    std::string ads;  // the ad network's behaviour (--ads); written only when given
 };
 
 // One line of a replay: a frame and its input.

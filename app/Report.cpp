@@ -35,6 +35,7 @@ std::string levelsJson(const std::vector<LevelReport>& levels) {
         const LevelReport& l = levels[i];
         j += (i ? ",\n  {" : "\n  {");
         j += "\"world\": " + std::to_string(l.world) + ", \"level\": " + std::to_string(l.level);
+        if (!l.userLevel.empty()) j += ", \"userLevel\": " + quoted(l.userLevel);
         j += ", \"outcome\": " + quoted(l.outcome) + ", \"score\": " + std::to_string(l.score);
         j += ", \"kills\": " + killsJson(l.kills) + ", \"game_seconds\": " + num(l.gameSeconds);
         j += "}";
@@ -47,6 +48,7 @@ std::string Report::toJson() const {
     std::string j = "{";
     j += "\"world\": " + std::to_string(world);
     j += ", \"level\": " + std::to_string(level);
+    if (!userLevel.empty()) j += ", \"userLevel\": " + quoted(userLevel);
     j += ", \"seed\": " + std::to_string(seed);
     j += ", \"outcome\": " + quoted(outcome);
     j += ", \"game_seconds\": " + num(gameSeconds);

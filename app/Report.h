@@ -12,6 +12,7 @@ namespace app {
 struct LevelReport {
     int world = 0;
     int level = 0;
+    std::string userLevel;  // the name of a level of the player's own; empty in the campaign
     std::string outcome = "running";
     int score = 0;
     std::array<int, 4> kills{};
@@ -21,6 +22,7 @@ struct LevelReport {
 struct Report {
     int world = 0;
     int level = 0;
+    std::string userLevel;  // the last level's, if it was one of the player's own
     uint64_t seed = 1;
     std::string outcome = "running";  // "cleared", "lost" or "running"
     double gameSeconds = 0;

@@ -13,6 +13,7 @@
 
 #include "app/Replay.h"
 #include "app/Report.h"
+#include "engine/adnetwork/AdNetwork.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -139,6 +140,47 @@ void TakeReplayHeader(Options& o, const ReplayHeader& h) {
         o.windowHeight = *h.height;
     }
     if (h.language) o.language = h.language;
+    o.editor.reset();
+    o.levelFile.reset();
+    if (h.open == std::string(kOpensEditor)) o.editor = h.opened ? h.opened->name : "";
+    if (h.open == std::string(kOpensLevelFile)) o.levelFile = h.opened ? h.opened->name : "";
+    o.ads = h.ads.empty() ? std::nullopt : std::optional<std::string>(h.ads);
+}
+
+// The level file a run opens: the one named on the command line, or the one a replay
+// carries. Nothing for a run that opens none; the exit code 2 and a message when it cannot
+// be read.
+std::optional<game::LevelFile> LevelFileToOpen(const Options& o, const ReplayPlayer* replay,
+                                               bool& broken) {
+    broken = false;
+    if (replay) {
+        if (const std::optional<ReplayFile>& opened = replay->header().opened)
+            return game::LevelFile{opened->name, opened->text};
+        return std::nullopt;
+    }
+    const std::string path = o.levelFile.value_or(o.editor.value_or(""));
+    if (path.empty()) return std::nullopt;
+    std::string error;
+    std::optional<game::LevelFile> file = game::ReadLevelFile(path, error);
+    if (!file) {
+        std::cerr << "brickfire: " << error << "\n";
+        broken = true;
+    }
+    return file;
+}
+
+// The scene the run opens with: a level file to play, the construction mode, a level, or
+// the first screen. Nothing when the level file cannot be played (its error is told).
+std::optional<int> FirstScene(const Options& o, engine::World& world,
+                              const std::optional<game::LevelFile>& file) {
+    if (o.levelFile) {
+        std::string error;
+        std::optional<int> scene = file ? game::OpenLevelFile(world, *file, error) : std::nullopt;
+        if (!scene) std::cerr << "brickfire: " << error << "\n";
+        return scene;
+    }
+    if (o.editor) return game::OpenEditor(world, file);
+    return game::OpenScene(world, o.world, o.level);
 }
 
 // The preferences file. A page's files last only as long as the page: in the browser its
@@ -177,6 +219,21 @@ engine::Preferences OpenPreferences(const Options& o, const ReplayPlayer* replay
     return prefs;
 }
 
+// The network's behaviour: as asked, else every load fills in the window and none does
+// headless. Headless, recorded and replayed runs take the network's notices in lockstep
+// with the frames, so that they play the same game again.
+void SetUpAdNetwork(const Options& o, engine::World& world) {
+    std::string error;
+    engine::AdNetworkSettings settings =
+        o.ads
+            ? engine::AdNetworkSettings::Parse(*o.ads, error).value_or(engine::AdNetworkSettings{})
+        : o.headless ? engine::AdNetworkSettings::None()
+                     : engine::AdNetworkSettings::Fill();
+    world.ads().setSettings(settings);
+    world.ads().setSeed(o.seed);
+    world.ads().setLockstep(o.headless || o.record || o.replay);
+}
+
 struct RunResult {
     uint64_t frames = 0;
     game::RunLog log;
@@ -193,6 +250,11 @@ const char* OutcomeName(game::Outcome outcome) {
 void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
                ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
+    // Headless, someone must answer the continue offer and close the ads.
+    std::unique_ptr<game::Autoplay> answer =
+        o.continueAnswer || o.headless
+            ? game::MakeContinueAnswer(world, o.continueAnswer.value_or(false))
+            : nullptr;
     bool fixedStep = replay || recorder;
     bool replayToItsEnd = replay && replay->endFrame();
     while (true) {
@@ -210,6 +272,7 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
             input = replay->frame(frame);
         else if (bot)
             bot->fill(input);
+        if (answer && !replay) answer->fill(input);
         if (recorder) recorder->record(frame, input);
         for (const engine::AppNotice& notice : input.notices)
             world.notify(notice);
@@ -219,7 +282,8 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
         r.frames = frame;
         r.log.afterFrame(world);
         if (world.device().quitRequested) break;
-        if (RunIsOver(o, replayToItsEnd, r.log.handedOver(), game::AtMainMenu(world))) break;
+        bool home = game::AtMainMenu(world) || (o.levelFile && game::AtEditor(world));
+        if (RunIsOver(o, replayToItsEnd, r.log.handedOver(), home)) break;
         // Paused time counts too: a game that stands paused still ends. Unpaused, real and
         // game time run alike, so the run ends on the same frame as by game time alone.
         if (o.seconds &&
@@ -237,6 +301,7 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     const std::vector<game::LevelRecord>& levels = run.log.levels();
     r.world = levels.empty() ? o.world.value_or(0) : levels.back().world;
     r.level = levels.empty() ? o.level.value_or(0) : levels.back().level;
+    r.userLevel = levels.empty() ? std::string() : levels.back().userLevel;
     r.seed = o.seed;
     r.outcome = OutcomeName(levels.empty() ? game::Outcome::Running : levels.back().outcome);
     r.gameSeconds = world.time().time();
@@ -253,8 +318,8 @@ Report MakeReport(const Options& o, engine::World& world, const RunResult& run,
     for (const game::LevelRecord& l : levels) {
         // A level still in play stands as it is now.
         bool inPlay = l.outcome == game::Outcome::Running;
-        r.levels.push_back({l.world, l.level, OutcomeName(l.outcome), inPlay ? s.score : l.score,
-                            inPlay ? s.kills : l.kills,
+        r.levels.push_back({l.world, l.level, l.userLevel, OutcomeName(l.outcome),
+                            inPlay ? s.score : l.score, inPlay ? s.kills : l.kills,
                             inPlay ? world.time().timeSinceSceneLoad() : l.gameSeconds});
     }
     game::StoredProgress stored = game::ReadStoredProgress(world);
@@ -273,10 +338,10 @@ std::function<std::string()> PageReport;
 
 }  // namespace
 
-bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atMainMenu) {
+bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool atHome) {
     if (!o.headless || replayToItsEnd) return false;
-    if (o.playOn) return atMainMenu;
-    return o.world && levelHandedOver;
+    if (o.playOn) return atHome;
+    return (o.world || o.levelFile) && levelHandedOver;
 }
 
 int run(const Options& given) {
@@ -301,6 +366,25 @@ int run(const Options& given) {
     if (!platform) return 1;
     if (o.language) platform->device().setLanguageCode(*o.language);
     engine::Preferences prefs = OpenPreferences(o, replay ? &*replay : nullptr);
+    bool broken = false;
+    std::optional<game::LevelFile> file = LevelFileToOpen(o, replay ? &*replay : nullptr, broken);
+    if (broken) return 2;
+
+    engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
+    world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
+    world.random().setSeed(o.seed);
+    SetUpAdNetwork(o, world);
+    game::Install(world);
+#ifdef __EMSCRIPTEN__
+    // The player's levels live in the preferences' folder, which the page keeps.
+    if (prefs.writesToFile()) game::OnLevelFileWritten(engine::browser::StoreKeptFolders);
+#endif
+    if (replay) {
+        std::vector<game::ShelfFile> files;
+        for (const ReplayFile& f : replay->header().files)
+            files.push_back({f.name, f.text});
+        game::StockShelf(files);
+    }
 
     std::optional<ReplayRecorder> recorder;
     if (o.record) {
@@ -311,25 +395,27 @@ int run(const Options& given) {
         header.level = o.level;
         header.seed = o.seed;
         header.score = o.score;
+        header.ads = o.ads.value_or("");
         header.width = platform->screenWidth();
         header.height = platform->screenHeight();
         header.language = platform->device().languageCode();
         header.prefs = prefs.entries();
+        for (const game::ShelfFile& f : game::ShelvedLevels())
+            header.files.push_back({f.path, f.text});
+        if (o.editor || o.levelFile) header.open = o.editor ? kOpensEditor : kOpensLevelFile;
+        if (file) header.opened = ReplayFile{file->name, file->text};
         if (!recorder->open(*o.record, header, error)) {
             std::cerr << "brickfire: " << error << "\n";
             return 1;
         }
     }
 
-    engine::World world({&prefs, &resources, &platform->device(), &platform->audioOutput()});
-    world.graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
-    world.random().setSeed(o.seed);
-    game::Install(world);
     if (!platform->headless())
         world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
-    int scene = game::OpenScene(world, o.world, o.level);
+    std::optional<int> scene = FirstScene(o, world, file);
+    if (!scene) return 2;
     if (o.world) game::SetScore(o.score);
-    world.loadSceneNow(scene);
+    world.loadSceneNow(*scene);
 
     auto started = std::chrono::steady_clock::now();
     RunResult result;

@@ -1,26 +1,48 @@
 #include "game/Game.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SourceFile.h"
 #include "engine/world/World.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/bonuses/BonusStats.h"
+#include "game/content/Advertising.h"
+#include "game/content/EditorScene.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
+#include "game/editor/EditorActions.h"
+#include "game/editor/EditorSession.h"
+#include "game/editor/LevelShelf.h"
+#include "game/flow/GameLevelProgress.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "game/localisation/Localisation.h"
+#include "game/localisation/TextKeys.h"
+#include "game/world/LevelChecker.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
+namespace {
+// The player's levels are kept beside the preferences, and in memory with them.
+std::string DataFolderOf(const engine::Preferences& prefs) {
+    if (prefs.filePath().empty()) return {};
+    return std::filesystem::path(prefs.filePath()).parent_path().string();
+}
+}  // namespace
+
 void Install(engine::World& world) {
     ResetSharedState();
     ResetBonusStats();
+    ResetEditorSession();
+    Shelf() = LevelShelf(DataFolderOf(world.prefs()));
+    editing::RestoreDraft();
+    GameLevelProgress::continuesGranted = 0;
     engine::Graphics& graphics = world.graphics();
     shared().Aspect =
         static_cast<float>(graphics.screenWidth()) / static_cast<float>(graphics.screenHeight());
@@ -28,10 +50,12 @@ void Install(engine::World& world) {
         graphics.sprites().loadAtlas(world.resources(), atlas);
     layers::Configure(world.physics());
     Localisation::Install(world.resources());
+    InstallAdvertising(world);
     world.scenes().add(scenes::kConsent, {"consent", BuildConsentScene});
     world.scenes().add(scenes::kSplash, {"splash", BuildSplashScene});
     world.scenes().add(scenes::kMainMenu, {"main menu", BuildMainMenuScene});
     world.scenes().add(scenes::kLevel, {"level", BuildLevelScene});
+    world.scenes().add(scenes::kEditor, {"editor", BuildEditorScene});
 }
 
 int OpenScene(engine::World& world, std::optional<int> worldNumber,
@@ -53,8 +77,66 @@ void SetScore(int score) {
     shared().score = score;
 }
 
+std::optional<LevelFile> ReadLevelFile(const std::string& path, std::string& error) {
+    engine::SourceError problem;
+    std::optional<std::string> text =
+        engine::ReadSourceFile(path, problem, LevelShelf::kMaxFileBytes);
+    if (!text) {
+        error = problem.text();
+        return std::nullopt;
+    }
+    return LevelFile{LevelShelf::NameFrom(path), std::move(*text)};
+}
+
+std::optional<int> OpenLevelFile(engine::World& world, const LevelFile& file, std::string& error) {
+    Localisation::ChooseDeviceLanguage(world.device());
+    engine::SourceError problem;
+    std::optional<LevelText> level = LevelSource::parse(file.text, file.name + ".txt", problem);
+    if (!level) {
+        error = problem.text();
+        return std::nullopt;
+    }
+    std::vector<std::string> problems = LevelChecker::check(level->grid);
+    if (!problems.empty()) {
+        error = file.name + ".txt: it cannot be played: " + problems.front();
+        return std::nullopt;
+    }
+    BeginUserLevel(UserLevel::From(file.name, *level));
+    return scenes::kLevel;
+}
+
+int OpenEditor(engine::World& world, const std::optional<LevelFile>& file) {
+    Localisation::ChooseDeviceLanguage(world.device());
+    if (file) editing::OpenText(file->name, file->text, text::Key("EditorOpened"));
+    return scenes::kEditor;
+}
+
+std::vector<ShelfFile> ShelvedLevels() {
+    std::vector<ShelfFile> files;
+    for (const LevelShelf::File& f : Shelf().files())
+        files.push_back({f.path, f.text});
+    return files;
+}
+
+void StockShelf(const std::vector<ShelfFile>& files) {
+    std::vector<LevelShelf::File> stocked;
+    for (const ShelfFile& f : files)
+        stocked.push_back({f.path, f.text});
+    Shelf() = LevelShelf();
+    Shelf().stock(stocked);
+    editing::RestoreDraft();
+}
+
+void OnLevelFileWritten(std::function<void()> hook) {
+    Shelf().onWritten(std::move(hook));
+}
+
 bool AtMainMenu(const engine::World& world) {
     return world.sceneIndex() == scenes::kMainMenu;
+}
+
+bool AtEditor(const engine::World& world) {
+    return world.sceneIndex() == scenes::kEditor;
 }
 
 Outcome LevelOutcome(engine::World& world) {
@@ -84,6 +166,7 @@ Snapshot TakeSnapshot(engine::World&) {
     snap.playerTankLevel = s.playerTankLevel;
     snap.map = s.map.toRows();
     snap.extra.emplace_back("bonuses", BonusesJson());
+    snap.extra.emplace_back("continues", std::to_string(GameLevelProgress::continuesGranted));
     return snap;
 }
 
@@ -98,6 +181,7 @@ void RunLog::afterFrame(engine::World& world) {
             LevelRecord r;
             r.world = s.currWorld ? std::atoi(s.currWorld->c_str()) : 0;
             r.level = s.currLevel;
+            if (s.userLevel) r.userLevel = s.userLevel->name;
             levels_.push_back(r);
             handOver_.reset();
         }

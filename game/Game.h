@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,39 @@ int OpenScene(engine::World& world, std::optional<int> worldNumber, std::optiona
 // The game's score, as if the levels before had earned it.
 void SetScore(int score);
 
+// A level file of the player's own, a level source with its line-up and pace, and its name.
+struct LevelFile {
+    std::string name;
+    std::string text;
+};
+// The level file at `path` (any file the player names), within the size of a level file;
+// its name is the file's own. Nothing, with `error`, when it cannot be read.
+std::optional<LevelFile> ReadLevelFile(const std::string& path, std::string& error);
+
+// The scene to open first to play `file` on the level screen, as the editor's play button
+// does. Nothing, with `error` ("NAME:LINE:COLUMN: what", or the level checks it fails),
+// when it cannot be played.
+std::optional<int> OpenLevelFile(engine::World& world, const LevelFile& file, std::string& error);
+// The scene to open first for the construction mode, with `file` on its field when given;
+// a file that does not parse leaves the field as it was, with its error on the screen.
+int OpenEditor(engine::World& world, const std::optional<LevelFile>& file);
+
+// The player's level files (slots, shared levels, the level being built) as
+// "levels/NAME.txt", "shared/NAME.txt" and "draft/Draft.txt" with their texts: a replay records
+// them at its start and puts them back on a shelf in memory when it plays.
+struct ShelfFile {
+    std::string path;
+    std::string text;
+};
+std::vector<ShelfFile> ShelvedLevels();
+void StockShelf(const std::vector<ShelfFile>& files);
+// Called after each level file has reached the player's folder (a browser page keeps it).
+void OnLevelFileWritten(std::function<void()> hook);
+
 // The main menu is up: a game's flow has come back to it.
 bool AtMainMenu(const engine::World& world);
+// The construction mode is up: a level of the player's own has come back to it.
+bool AtEditor(const engine::World& world);
 
 enum class Outcome { Running, Cleared, Lost };
 // "Cleared" or "Lost" once a level has handed over to the score tally.
@@ -51,6 +83,7 @@ Snapshot TakeSnapshot(engine::World& world);
 struct LevelRecord {
     int world = 0;
     int level = 0;
+    std::string userLevel;  // the name of a level of the player's own; empty in the campaign
     Outcome outcome = Outcome::Running;
     int score = 0;
     std::array<int, 4> kills{};
@@ -90,5 +123,8 @@ public:
     virtual void fill(engine::InputFrame& input) = 0;
 };
 std::unique_ptr<Autoplay> MakeAutoplay(engine::World& world);
+// A player who answers the offer of a life for a video (`yes`), lets a video play to its
+// end, closes every ad once it can, and resumes the game the video left paused.
+std::unique_ptr<Autoplay> MakeContinueAnswer(engine::World& world, bool yes);
 
 }  // namespace game

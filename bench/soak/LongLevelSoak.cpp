@@ -14,20 +14,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/game/PlayedLevel.h"
 #include "engine/backend/png/Png.h"
-#include "engine/base/Log.h"
-#include "engine/input/Input.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/Resources.h"
-#include "engine/world/World.h"
-#include "game/Game.h"
-#include "game/combat/Wall.h"
-#include "game/player/PlayerController.h"
-#include "game/world/SharedState.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFramesPerMinute = 3600;
 constexpr double kAllowedGrowthMB = 2.0;
 
@@ -69,14 +60,6 @@ double HeapMB() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// What keeps the level going: no harm to the player's tank, no way through to the base.
-void KeepTheLevelGoing(engine::World& world) {
-    if (engine::Object* player = world.findWithTag("Player"))
-        if (auto* controller = player->get<game::PlayerController>()) controller->invul = true;
-    for (const auto& wall : game::shared().baseTexture)
-        if (game::Wall* w = wall.get()) w->SetState(true);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,8 +87,8 @@ int main(int argc, char** argv) {
         auto started = std::chrono::steady_clock::now();
         for (int f = 0; f < kFramesPerMinute; ++f) {
             world.input().setFrame(engine::InputFrame{});  // the player's tank holds still
-            world.runFrame(kFrame);
-            KeepTheLevelGoing(world);
+            world.runFrame(bench::kFrame);
+            bench::KeepTheLevelGoing(world);
         }
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)

@@ -1,17 +1,45 @@
 #pragma once
-// The advertising network's one rewarded-video object: whether a video is ready, and a
-// request to show it. Until the network is built here nothing ever loads, so the game's
-// continue offer never opens.
+// The network's one rewarded video: loaded for a unit, asked whether it is loaded, shown.
+// Its five notices arrive on the network's thread: loaded, failed to load (with the
+// reason), rewarded (the video played to its end), closed, and leaving the application.
+
+#include <memory>
+#include <string>
+
+#include "engine/adnetwork/AdFormats.h"
+#include "engine/adnetwork/AdNetwork.h"
+#include "engine/adnetwork/AdRequest.h"
+#include "engine/adnetwork/Notice.h"
 
 namespace engine {
 
+struct AdSlot;
+using AdNetworkCore = AdNetwork::Core;
+
 class RewardBasedVideoAd {
 public:
-    bool IsLoaded() const { return loaded; }
-    void Show() { ++shows; }
+    explicit RewardBasedVideoAd(AdNetwork& network);
+    ~RewardBasedVideoAd();
+    RewardBasedVideoAd(const RewardBasedVideoAd&) = delete;
+    RewardBasedVideoAd& operator=(const RewardBasedVideoAd&) = delete;
 
-    bool loaded = false;
-    int shows = 0;  // show requests so far
+    void LoadAd(const AdRequest& request, const std::string& unitId);
+    bool IsLoaded() const;
+    // A load is on its way.
+    bool IsLoading() const;
+    // Shows the loaded video; ignored (with a log line) when none is loaded.
+    void Show();
+
+    Notice<AdReward>& OnAdRewarded;
+    Notice<>& OnAdClosed;
+    Notice<>& OnAdLoaded;
+    Notice<std::string>& OnAdFailedToLoad;
+    Notice<>& OnAdLeavingApplication;
+
+private:
+    RewardBasedVideoAd(std::shared_ptr<AdSlot> slot, std::shared_ptr<AdNetworkCore> core);
+    std::shared_ptr<AdSlot> slot_;
+    std::shared_ptr<AdNetworkCore> core_;
 };
 
 }  // namespace engine

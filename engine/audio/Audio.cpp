@@ -76,8 +76,8 @@ void Audio::refreshVoice(AudioSource& s) {
 }
 
 void Audio::update(float realDelta) {
-    auto sources = sources_;
-    for (AudioSource* s : sources) {
+    updating_.assign(sources_.begin(), sources_.end());  // keeps its room from frame to frame
+    for (AudioSource* s : updating_) {
         if (!s->playing() || s->pausedSelf() || (paused_ && !s->ignorePause)) continue;
         s->advance(realDelta, clipLength(s->clip));
     }

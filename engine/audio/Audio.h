@@ -64,6 +64,7 @@ private:
     float masterVolume_ = 1.f;
     bool paused_ = false;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> updating_;  // the sources as they stood when update began
     std::unordered_map<std::string, float> lengths_;
 };
 

@@ -1,12 +1,16 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace engine::log {
 
 namespace {
-Level gLevel = Level::Info;
+std::atomic<Level> gLevel{Level::Info};
 std::function<void(Level, std::string_view)> gSink;
+// Lines come from the ad network's thread too: one at a time, whole.
+std::mutex gMutex;
 
 const char* label(Level l) {
     switch (l) {
@@ -30,10 +34,12 @@ Level level() {
     return gLevel;
 }
 void setSink(std::function<void(Level, std::string_view)> sink) {
+    std::lock_guard lock(gMutex);
     gSink = std::move(sink);
 }
 
 void write(Level l, std::string_view line) {
+    std::lock_guard lock(gMutex);
     if (l >= gLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", label(l), static_cast<int>(line.size()), line.data());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log. Lines go to standard error (and to any extra sink, such as a test's
-// capture); debug lines are hidden unless the level is lowered.
+// capture); debug lines are hidden unless the level is lowered. Any thread may write; each
+// line is written whole. A sink must not write to the log itself.
 
 #include <functional>
 #include <sstream>

@@ -31,6 +31,9 @@ public:
     virtual bool hasKeys() const { return keys; }
     // The app goes on running while another one has the screen.
     virtual void keepRunningInBackground() { runsInBackground = true; }
+    // The keyboard is up for a text: keys type into Input::typed() (a phone shows its own
+    // keyboard) instead of pressing buttons, but for Enter, Escape and the arrows.
+    virtual void showKeyboard(bool shown) { keyboardShown = shown; }
 
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
@@ -40,6 +43,7 @@ public:
     bool keys = false;
     bool runsInBackground = false;
     bool storeApp = false;
+    bool keyboardShown = false;
 
 private:
     std::string language_ = "en";

@@ -28,7 +28,25 @@ enum class Button : uint32_t {
     Menu = 1u << 9,
     // A pad's B button: the back key while a menu is open (in play it is the second gun).
     Cancel = 1u << 10,
+    // Undo and redo the last change (Z and Y; Shift+Z redoes too; a pad's X undoes).
+    Undo = 1u << 11,
+    Redo = 1u << 12,
+    // Moves the keys to the screen's other part (Tab; a pad's Y).
+    Tab = 1u << 13,
+    // Quick choices of a screen: the digit keys 1 to 6 pick one; the pad's shoulder
+    // buttons step to the one before and after.
+    Choice1 = 1u << 14,
+    Choice2 = 1u << 15,
+    Choice3 = 1u << 16,
+    Choice4 = 1u << 17,
+    Choice5 = 1u << 18,
+    Choice6 = 1u << 19,
+    ChoicePrevious = 1u << 20,
+    ChoiceNext = 1u << 21,
 };
+
+inline constexpr Button kChoices[] = {Button::Choice1, Button::Choice2, Button::Choice3,
+                                      Button::Choice4, Button::Choice5, Button::Choice6};
 
 constexpr uint32_t bit(Button b) {
     return static_cast<uint32_t>(b);
@@ -36,10 +54,14 @@ constexpr uint32_t bit(Button b) {
 
 // Names used in replay files, in this order.
 inline constexpr std::pair<Button, std::string_view> kRecordedButtons[] = {
-    {Button::Fire1, "Fire1"},  {Button::Fire2, "Fire2"},  {Button::Back, "Back"},
-    {Button::Pause, "Pause"},  {Button::Submit, "Enter"}, {Button::NavUp, "Up"},
-    {Button::NavDown, "Down"}, {Button::NavLeft, "Left"}, {Button::NavRight, "Right"},
-    {Button::Menu, "Menu"},    {Button::Cancel, "Cancel"}};
+    {Button::Fire1, "Fire1"},    {Button::Fire2, "Fire2"},   {Button::Back, "Back"},
+    {Button::Pause, "Pause"},    {Button::Submit, "Enter"},  {Button::NavUp, "Up"},
+    {Button::NavDown, "Down"},   {Button::NavLeft, "Left"},  {Button::NavRight, "Right"},
+    {Button::Menu, "Menu"},      {Button::Cancel, "Cancel"}, {Button::Undo, "Undo"},
+    {Button::Redo, "Redo"},      {Button::Tab, "Tab"},       {Button::Choice1, "1"},
+    {Button::Choice2, "2"},      {Button::Choice3, "3"},     {Button::Choice4, "4"},
+    {Button::Choice5, "5"},      {Button::Choice6, "6"},     {Button::ChoicePrevious, "Prev"},
+    {Button::ChoiceNext, "Next"}};
 
 struct PointerEvent {
     enum class Kind { Down, Up, Move };
@@ -58,11 +80,17 @@ struct AppNotice {
     bool operator==(const AppNotice&) const = default;
 };
 
+// In typed text: a character taken back.
+inline constexpr char kErase = '\b';
+
 struct InputFrame {
     float horizontal = 0;
     float vertical = 0;
     uint32_t buttons = 0;
     std::vector<PointerEvent> pointers;
+    // What was typed this frame while the keyboard was up for a text (Device::showKeyboard),
+    // in UTF-8; kErase stands for a character taken back (Backspace).
+    std::string text;
     std::vector<AppNotice> notices;  // carried for replays; the world hears them on its own
     bool operator==(const InputFrame&) const = default;
 };
@@ -79,6 +107,7 @@ public:
     bool released(Button b) const { return !held(b) && (previousButtons_ & bit(b)); }
     bool backKeyHeld() const { return held(Button::Back); }
     const std::vector<PointerEvent>& pointerEvents() const { return current_.pointers; }
+    const std::string& typed() const { return current_.text; }
 
     // Every axis and button reads 0 for the rest of this frame.
     void resetAxes() { reset_ = true; }

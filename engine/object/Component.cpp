@@ -60,6 +60,11 @@ void Component::stop(const RoutineRef& routine) {
     if (auto s = routine.lock(); s && s->owner == this) Scheduler::stop(s);
 }
 
+void Component::callAfter(const RoutineRef& routine, float seconds) {
+    if (auto s = routine.lock(); s && s->owner == this)
+        stage().scheduler().callAfter(routine, seconds);
+}
+
 void Component::stopAllRoutines() {
     auto all = std::move(routines_);
     routines_.clear();

@@ -70,6 +70,8 @@ public:
     // Routines owned by this component.
     RoutineRef start(Routine routine);
     void stop(const RoutineRef& routine);
+    // Resumes `routine`, waiting in WaitForCall, after `seconds` of game time.
+    void callAfter(const RoutineRef& routine, float seconds);
     void stopAllRoutines();
     size_t runningRoutines() const;
 

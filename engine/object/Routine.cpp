@@ -48,6 +48,10 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
     RoutineState* s = stateOf(h);
     s->scheduler->waitEndOfFrame(s);
 }
+void WaitForCall::await_suspend(Routine::Handle h) const {
+    RoutineState* s = stateOf(h);
+    if (!s->cancelled) s->awaitingCall = true;
+}
 void NextPhysicsStep::await_suspend(Routine::Handle h) const {
     RoutineState* s = stateOf(h);
     s->scheduler->waitPhysicsStep(s);
@@ -63,7 +67,7 @@ RoutineRef Scheduler::start(Component& owner, Routine routine) {
         h.destroy();
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(routine_memory::Allocator<RoutineState>{});
     state->handle = h;
     state->scheduler = this;
     state->owner = &owner;
@@ -118,53 +122,68 @@ void Scheduler::waitPhysicsStep(RoutineState* s) {
     physicsWaits_.push_back(s->shared_from_this());
 }
 
-void Scheduler::pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s) {
-    heap.push_back({due, ++seq_, s->shared_from_this()});
+void Scheduler::callAfter(const RoutineRef& routine, float seconds) {
+    std::shared_ptr<RoutineState> s = routine.lock();
+    if (!s || s->done || s->cancelled) return;
+    pushTimed(gameTimeWaits_, time_.time() + seconds, s.get(), true);
+}
+
+void Scheduler::pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s, bool call) {
+    heap.push_back({due, ++seq_, s->shared_from_this(), call});
     std::push_heap(heap.begin(), heap.end(),
                    [](const auto& a, const auto& b) { return later(a, b); });
 }
 
+// The lists of due routines are members that keep their room from frame to frame: a steady
+// frame allocates nothing here. Each is handed over whole before its routines run, since
+// they file new waits as they go.
 void Scheduler::resumeDue(std::vector<TimedWait>& heap, double now) {
     // A small tolerance: a wait of 0.6 s after 36 frames of 1/60 s is due, despite rounding.
     constexpr double kTolerance = 1e-7;
     auto cmp = [](const auto& a, const auto& b) { return later(a, b); };
-    std::vector<std::shared_ptr<RoutineState>> due;
+    dueNow_.clear();
     while (!heap.empty() && heap.front().due <= now + kTolerance) {
         std::pop_heap(heap.begin(), heap.end(), cmp);
-        due.push_back(std::move(heap.back().state));
+        dueNow_.push_back(std::move(heap.back()));
         heap.pop_back();
     }
-    for (auto& s : due)
-        resume(s);
+    for (TimedWait& w : dueNow_) {
+        if (w.call) {
+            if (!w.state->awaitingCall) continue;
+            w.state->awaitingCall = false;
+        }
+        resume(w.state);
+    }
+    dueNow_.clear();
 }
 
 void Scheduler::resumeAfterPhysicsStep() {
-    auto waiting = std::move(physicsWaits_);
-    physicsWaits_.clear();
-    for (auto& s : waiting)
+    physicsWaitsNow_.swap(physicsWaits_);
+    for (auto& s : physicsWaitsNow_)
         resume(s);
+    physicsWaitsNow_.clear();
 }
 
 void Scheduler::resumeAfterFrameStep() {
     uint64_t frame = time_.frameCount();
-    auto waiting = std::move(frameWaits_);
-    frameWaits_.clear();
-    for (auto& w : waiting) {
+    frameWaitsNow_.swap(frameWaits_);
+    for (auto& w : frameWaitsNow_) {
         if (w.frame < frame) {
             resume(w.state);
         } else {
             frameWaits_.push_back(std::move(w));  // filed during this frame: next frame
         }
     }
+    frameWaitsNow_.clear();
     resumeDue(gameTimeWaits_, time_.time());
     resumeDue(realTimeWaits_, time_.realtime());
 }
 
 void Scheduler::resumeAtEndOfFrame() {
-    auto waiting = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
-    for (auto& s : waiting)
+    endOfFrameWaitsNow_.swap(endOfFrameWaits_);
+    for (auto& s : endOfFrameWaitsNow_)
         resume(s);
+    endOfFrameWaitsNow_.clear();
 }
 
 size_t Scheduler::waitingCount() const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/Coroutine.h"
+#include "engine/object/RoutineMemory.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ public:
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t bytes) { return routine_memory::take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) {
+            routine_memory::give(frame, bytes);
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -60,9 +65,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle;
     Scheduler* scheduler = nullptr;
     Component* owner = nullptr;
-    bool running = false;    // inside resume(): destruction must wait until it suspends
-    bool cancelled = false;  // stopped while running
-    bool done = false;       // finished or destroyed
+    bool running = false;       // inside resume(): destruction must wait until it suspends
+    bool cancelled = false;     // stopped while running
+    bool done = false;          // finished or destroyed
+    bool awaitingCall = false;  // suspended in WaitForCall
 
     void destroyFrame();
 };
@@ -117,6 +123,15 @@ struct NextPhysicsStep {  // after the next physics step (and its contacts)
     void await_resume() const noexcept {}
 };
 
+// Suspends the routine without filing it anywhere: it goes on once for every call its owner
+// files with Component::callAfter. A routine that repeats one short piece of work many times
+// over (once per physics step, each due a while later) is then started only once.
+struct WaitForCall {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
 // Resumes routines at the moments the world's frame loop reaches.
 class Scheduler {
 public:
@@ -139,6 +154,9 @@ public:
     void waitNextFrame(RoutineState* s);
     void waitEndOfFrame(RoutineState* s);
     void waitPhysicsStep(RoutineState* s);
+    // Resumes `routine`, waiting in WaitForCall, after `seconds` of game time, in the order
+    // a wait of the same length begun now would: calls can be due several at once.
+    void callAfter(const RoutineRef& routine, float seconds);
 
     size_t waitingCount() const;
 
@@ -151,10 +169,11 @@ private:
         double due;
         uint64_t seq;
         std::shared_ptr<RoutineState> state;
+        bool call = false;  // filed by callAfter: only for a routine still waiting for calls
     };
     static void resume(const std::shared_ptr<RoutineState>& s);
     void resumeDue(std::vector<TimedWait>& heap, double now);
-    void pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s);
+    void pushTimed(std::vector<TimedWait>& heap, double due, RoutineState* s, bool call = false);
 
     const Time& time_;
     std::vector<FrameWait> frameWaits_;
@@ -163,6 +182,10 @@ private:
     std::vector<TimedWait> gameTimeWaits_;  // min-heaps by (due, seq)
     std::vector<TimedWait> realTimeWaits_;
     uint64_t seq_ = 0;
+    // The waits being resumed, handed over from the lists above.
+    std::vector<FrameWait> frameWaitsNow_;
+    std::vector<std::shared_ptr<RoutineState>> physicsWaitsNow_, endOfFrameWaitsNow_;
+    std::vector<TimedWait> dueNow_;
 };
 
 }  // namespace engine

@@ -13,9 +13,9 @@ void eraseOne(std::vector<Object*>& v, Object* o) {
 }
 
 // The first active object filed under `key`, in the order they were filed.
-Object* firstActive(const std::unordered_map<std::string, std::vector<Object*>>& index,
-                    std::string_view key) {
-    auto it = index.find(std::string(key));
+template <class Index>
+Object* firstActive(const Index& index, std::string_view key) {
+    auto it = index.find(key);
     if (it == index.end()) return nullptr;
     for (Object* o : it->second)
         if (o->activeInHierarchy()) return o;
@@ -107,7 +107,7 @@ Object* Stage::findWithTag(std::string_view tag) const {
 
 std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
     for (Object* o : it->second)
         if (o->activeInHierarchy()) out.push_back(o);
@@ -213,6 +213,7 @@ void Stage::registerComponent(Component& c, unsigned hooks) {
     if (hooks & kHookPhysics) put(physicsList_, kPhysicsSlot);
     if (hooks & kHookAppEvents) put(appList_, kAppSlot);
     put(startList_, kStartSlot);
+    if (hooks & kHookLeftView) newViewListeners_.push_back(c.object().ref());
     startsPending_ = true;
 }
 

@@ -5,6 +5,7 @@
 // loads scenes and runs the frame; the object model and the systems sit below it and reach
 // the world through here.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
     Preferences& prefs() { return *systems_.prefs; }
     Resources& resources() { return *systems_.resources; }
     Device& device() { return *systems_.device; }
+
+    // Objects that have begun to listen for leaving the view since the graphics last looked:
+    // the graphics watch their sprites from then on, and clear the list.
+    std::vector<Ref<Object>>& newViewListeners() { return newViewListeners_; }
 
 protected:
     struct Systems {
@@ -129,13 +134,21 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
     size_t objectCount_ = 0;
     uint64_t lastObjectId_ = 0;
-    std::unordered_map<std::string, std::vector<Object*>> byName_;
-    std::unordered_map<std::string, std::vector<Object*>> byTag_;
+    // Looked up by a view of the name, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using NameIndex =
+        std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    NameIndex byName_;
+    NameIndex byTag_;
     StepList frameList_, lateList_, physicsList_, appList_, startList_;
     bool startsPending_ = false;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Object>> batch_;
     int batchDepth_ = 0;
+    std::vector<Ref<Object>> newViewListeners_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/object/Transform.h"
 
+#include <algorithm>
+
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -19,8 +21,19 @@ Transform* Transform::parent() const {
 void Transform::markChanged() {
     dirty_ = true;
     version_ = nextVersion();
+    for (TransformWatcher* watcher : watchers_)
+        watcher->transformChanged();
     for (const auto& child : owner_.children())
         child->transform().markChanged();
+}
+
+void Transform::addWatcher(TransformWatcher& watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
+        watchers_.push_back(&watcher);
+}
+
+void Transform::removeWatcher(TransformWatcher& watcher) {
+    std::erase(watchers_, &watcher);
 }
 
 void Transform::setLocalPosition(Vec3 p) {

@@ -3,6 +3,7 @@
 // computed on demand and cached until the transform or one of its ancestors changes.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -12,6 +13,16 @@ class Object;
 class Stage;
 
 enum class Space { Self, World };
+
+// Told whenever a transform it watches, or an ancestor of it, changes: a static trigger
+// shape is filed again where it moved, without a look at every shape on every step.
+class TransformWatcher {
+public:
+    virtual void transformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -52,6 +63,10 @@ public:
     // Grows whenever this transform or an ancestor changes; lets caches see movement cheaply.
     uint64_t version() const { return version_; }
 
+    // A watcher is told of every change from here on, until it is removed.
+    void addWatcher(TransformWatcher& watcher);
+    void removeWatcher(TransformWatcher& watcher);
+
 private:
     // The hierarchy tells a transform when its parent changes.
     friend class Object;
@@ -66,6 +81,7 @@ private:
     mutable Quat worldRotation_;
     mutable bool dirty_ = true;
     uint64_t version_ = 0;
+    std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace engine

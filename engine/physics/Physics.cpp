@@ -79,12 +79,14 @@ void Physics::add(TriggerBox& box) {
     s.box = &box;
     s.layer = box.object().layer();
     s.isStatic = box.isStatic;
+    s.refile = false;
     box.shapeId = id;
     ++liveShapes_;
     if (s.isStatic) {
         staticIds_.push_back(id);
         if (s.layer >= 0 && s.layer < kLayers) staticLayers_ |= 1u << s.layer;
         fileStatic(id);
+        box.transform().addWatcher(box);
     } else {
         dynamicIds_.push_back(id);
         s.bounds = box.worldBounds();  // its first step follows it from here
@@ -114,6 +116,7 @@ void Physics::remove(TriggerBox& box) {
     if (s.isStatic) {
         unfileStatic(id);
         std::erase(staticIds_, id);
+        box.transform().removeWatcher(box);
     } else {
         std::erase(dynamicIds_, id);
     }
@@ -186,23 +189,46 @@ void Physics::pairsWithStatic(int movingId, std::vector<uint64_t>& out) {
     });
 }
 
-// Every pair of moving shapes is tried: there are few of them.
-void Physics::pairsAmongMoving(std::vector<uint64_t>& out) const {
-    for (size_t i = 0; i < dynamicIds_.size(); ++i)
-        for (size_t j = i + 1; j < dynamicIds_.size(); ++j)
-            if (meet(dynamicIds_[i], dynamicIds_[j]))
-                out.push_back(pairOf(dynamicIds_[i], dynamicIds_[j]));
+// Sweep and prune: the moving shapes in the order of the left edges of their ways; each is
+// tried only against those whose ways begin before its own ends. Two shapes whose ways do
+// not overlap along x cannot meet in the step.
+void Physics::pairsAmongMoving(std::vector<uint64_t>& out) {
+    auto way = [&](int id) -> const Rect& { return shapes_[static_cast<size_t>(id)].way; };
+    sweepOrder_.assign(dynamicIds_.begin(), dynamicIds_.end());
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(),
+              [&](int a, int b) { return way(a).x < way(b).x; });
+    for (size_t i = 0; i < sweepOrder_.size(); ++i) {
+        const float end = way(sweepOrder_[i]).xMax();
+        for (size_t j = i + 1; j < sweepOrder_.size() && way(sweepOrder_[j]).x < end; ++j)
+            if (meet(sweepOrder_[i], sweepOrder_[j]))
+                out.push_back(pairOf(sweepOrder_[i], sweepOrder_[j]));
+    }
+}
+
+void Physics::noteMoved(const TriggerBox& box) {
+    if (!live(box.shapeId)) return;
+    Shape& s = shapes_[static_cast<size_t>(box.shapeId)];
+    if (!s.isStatic || s.refile) return;
+    s.refile = true;
+    movedStatics_.push_back(box.shapeId);
+}
+
+void Physics::refileMovedStatics() {
+    for (int id : movedStatics_) {
+        if (!live(id)) continue;
+        Shape& s = shapes_[static_cast<size_t>(id)];
+        if (!s.isStatic || !s.refile) continue;
+        s.refile = false;
+        if (s.box->transform().version() == s.box->filedVersion) continue;
+        unfileStatic(id);
+        fileStatic(id);
+    }
+    movedStatics_.clear();
 }
 
 void Physics::gatherPairs(std::vector<uint64_t>& out) {
     out.clear();
-    for (int id : staticIds_) {
-        Shape& s = shapes_[static_cast<size_t>(id)];
-        if (s.box->transform().version() != s.box->filedVersion) {
-            unfileStatic(id);
-            fileStatic(id);
-        }
-    }
+    refileMovedStatics();
     followMovingShapes();
     for (int id : dynamicIds_)
         pairsWithStatic(id, out);
@@ -245,10 +271,13 @@ void Physics::deliver(Object* a, Object* b, int kind) {
 
 void Physics::step() {
     stepping_ = true;
-    gatherPairs(scratch_);
-    std::vector<uint64_t> previous = std::move(contacts_);
-    contacts_ = scratch_;
-    std::vector<uint64_t> current = scratch_;
+    // The step's pairs; the contacts as they stood before it. Shapes that go away during
+    // the deliveries leave contacts_, not these. (The lists keep their room from step to step.)
+    std::vector<uint64_t>& current = scratch_;
+    std::vector<uint64_t>& previous = previousContacts_;
+    gatherPairs(current);
+    previous.swap(contacts_);
+    contacts_.assign(current.begin(), current.end());
     // Begin and stay, in pair order. A pair whose shape went away earlier in this step is
     // skipped; the two sides of one pair both hear of it, each while its object is active.
     for (uint64_t p : current) {

@@ -37,6 +37,8 @@ public:
     void add(TriggerBox& shape);
     void remove(TriggerBox& shape);
     void step();
+    // A static shape's transform changed: it is filed again at the next step.
+    void noteMoved(const TriggerBox& shape);
 
     size_t shapeCount() const { return liveShapes_; }
     size_t contactCount() const { return contacts_.size(); }
@@ -50,6 +52,7 @@ private:
         int layer = 0;
         bool isStatic = false;
         bool moved = false;
+        bool refile = false;      // a static shape whose transform changed since it was filed
         uint64_t queryStamp = 0;  // the grid query that last saw it
     };
     using CellKey = uint64_t;
@@ -58,8 +61,9 @@ private:
     void unfileStatic(int id);
     void followMovingShapes();
     void gatherPairs(std::vector<uint64_t>& out);
+    void refileMovedStatics();
     void pairsWithStatic(int movingId, std::vector<uint64_t>& out);
-    void pairsAmongMoving(std::vector<uint64_t>& out) const;
+    void pairsAmongMoving(std::vector<uint64_t>& out);
     bool meet(int a, int b) const;
     void deliver(uint64_t pair, int kind);
     static void deliver(Object* a, Object* b, int kind);
@@ -71,9 +75,12 @@ private:
     std::vector<int> freeIds_;
     size_t liveShapes_ = 0;
     std::vector<int> staticIds_, dynamicIds_;
+    std::vector<int> movedStatics_;  // statics to file again, noted by their transforms
+    std::vector<int> sweepOrder_;    // the moving shapes by the left edge of their ways
     std::unordered_map<CellKey, std::vector<int>> grid_;
-    std::vector<uint64_t> contacts_;  // sorted pairs (low id << 32 | high id)
-    std::vector<uint64_t> scratch_;
+    std::vector<uint64_t> contacts_;          // sorted pairs (low id << 32 | high id)
+    std::vector<uint64_t> scratch_;           // this step's pairs
+    std::vector<uint64_t> previousContacts_;  // the contacts before this step
     uint64_t stamp_ = 0;
     int dispatching_ = 0;  // inside a contact delivery: ends wait until it is over
     std::vector<std::pair<Ref<Object>, Ref<Object>>> deferredEnds_;

@@ -18,6 +18,10 @@ Rect TriggerBox::worldBounds() const {
     return {c.x - ex, c.y - ey, ex * 2, ey * 2};
 }
 
+void TriggerBox::transformChanged() {
+    stage().physics().noteMoved(*this);
+}
+
 void TriggerBox::onEnable() {
     stage().physics().add(*this);
 }

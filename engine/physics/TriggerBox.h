@@ -2,14 +2,16 @@
 // An axis-aligned trigger shape on an object. It reports overlaps with other shapes to the
 // components of its object: contact begin, then stay on every physics step, then end. It
 // never pushes anything. A static shape (walls, water) is expected to move rarely; the
-// broadphase keeps static shapes in a grid and re-files one only when it has moved.
+// broadphase keeps static shapes in a grid and re-files one only when its transform tells
+// that it has moved.
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 
 namespace engine {
 
-class TriggerBox : public Component {
+class TriggerBox : public Component, public TransformWatcher {
 public:
     TriggerBox() = default;
     explicit TriggerBox(Vec2 boxSize, Vec2 boxOffset = {}, bool staticShape = false)
@@ -26,6 +28,7 @@ public:
     void onDestroy() override;
 
     // Used by the physics system.
+    void transformChanged() override;
     int shapeId = -1;
     uint64_t filedVersion = 0;
 };

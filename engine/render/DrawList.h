@@ -15,6 +15,7 @@ struct DrawQuad {
     // Screen corners for the source's top left, top right, bottom right and bottom left.
     Vec2 corners[4];
     Color color = Color::white();
+    bool operator==(const DrawQuad&) const = default;
 };
 
 struct DrawText {
@@ -24,17 +25,20 @@ struct DrawText {
     Vec2 anchor;    // screen pixels: the point the text is aligned to (vertically centred)
     int align = 0;  // -1 left, 0 centre, 1 right
     Color color = Color::white();
+    bool operator==(const DrawText&) const = default;
 };
 
 struct DrawClear {
     Rect area;  // screen pixels, from the top left
     Color color;
+    bool operator==(const DrawClear&) const = default;
 };
 
 struct DrawCommand {
     enum class Kind { Clear, Quad, Text };
     Kind kind;
     size_t index;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
@@ -62,6 +66,15 @@ struct DrawList {
     void add(DrawText t) {
         commands.push_back({DrawCommand::Kind::Text, texts.size()});
         texts.push_back(std::move(t));
+    }
+    // The same picture: the same size, the same commands in the same order, and textures of
+    // the same names.
+    bool samePicture(const DrawList& other) const {
+        const bool sameTextures = textures == other.textures ||
+                                  (textures && other.textures && *textures == *other.textures);
+        return width == other.width && height == other.height && commands == other.commands &&
+               clears == other.clears && quads == other.quads && texts == other.texts &&
+               sameTextures;
     }
 };
 

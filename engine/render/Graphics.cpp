@@ -29,10 +29,12 @@ void Graphics::add(SpriteRenderer& r) {
     r.registryIndex = static_cast<int>(renderers_.size());
     renderers_.push_back(&r);
     ++liveSprites_;
+    if (r.object().leftViewWanted()) watch(r);
 }
 
 void Graphics::remove(SpriteRenderer& r) {
     if (r.registryIndex < 0) return;
+    unwatch(r);
     renderers_[static_cast<size_t>(r.registryIndex)] = nullptr;
     r.registryIndex = -1;
     r.wasVisible = false;
@@ -46,6 +48,28 @@ void Graphics::remove(SpriteRenderer& r) {
         }
         renderers_.resize(out);
     }
+}
+
+void Graphics::watchRenderersOf(const Object& object) {
+    for (const auto& c : object.components())
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()); r && r->registryIndex >= 0) watch(*r);
+}
+
+// Kept in the order the renderers were added, which is the order they are told in.
+void Graphics::watch(SpriteRenderer& r) {
+    if (r.watched) return;
+    r.watched = true;
+    auto at = std::upper_bound(watched_.begin(), watched_.end(), &r,
+                               [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                                   return a->registryIndex < b->registryIndex;
+                               });
+    watched_.insert(at, &r);
+}
+
+void Graphics::unwatch(SpriteRenderer& r) {
+    if (!r.watched) return;
+    r.watched = false;
+    std::erase(watched_, &r);
 }
 
 void Graphics::add(WorldText& t) {
@@ -67,17 +91,22 @@ int Graphics::textureId(const std::string& name) {
 }
 
 void Graphics::updateVisibility() {
+    for (const Ref<Object>& listener : stage_.newViewListeners())
+        if (const Object* o = listener.get()) watchRenderersOf(*o);
+    stage_.newViewListeners().clear();
+    if (watched_.empty()) return;
     float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
-    std::vector<Rect> views;
+    views_.clear();
     for (const Camera* c : cameras_)
-        views.push_back(c->worldView(w, h));
-    // Only objects that listen for it are watched; the list may change during the calls.
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        SpriteRenderer* r = renderers_[i];
-        if (!r || !r->object().leftViewWanted()) continue;
+        views_.push_back(c->worldView(w, h));
+    // The calls may change the list: the pass goes through it as it was, leaving out those
+    // that stop being watched on the way.
+    watchedNow_.assign(watched_.begin(), watched_.end());
+    for (SpriteRenderer* r : watchedNow_) {
+        if (!r->watched) continue;
         Rect b = r->worldBounds();
         bool visible =
-            std::any_of(views.begin(), views.end(), [&](const Rect& v) { return v.overlaps(b); });
+            std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.overlaps(b); });
         bool left = r->wasVisible && !visible;
         r->wasVisible = visible;
         if (!left) continue;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class Object;
 class Stage;
 class SpriteRenderer;
 class WorldText;
@@ -52,6 +53,10 @@ public:
     Vec2 screenToWorld(const Camera& cam, Vec2 screen) const;
 
 private:
+    // The object has begun to listen for leaving the view: its renderers are watched.
+    void watchRenderersOf(const Object& object);
+    void watch(SpriteRenderer& r);
+    void unwatch(SpriteRenderer& r);
     void drawCamera(const Camera& cam);
     void emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px);
     void emitText(const WorldText& t, const Rect& view, const Rect& px);
@@ -62,6 +67,11 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<SpriteRenderer*> renderers_;  // null where one was removed
     size_t liveSprites_ = 0;
+    // The renderers whose objects listen for leaving the view, in the order of renderers_,
+    // and the lists the visibility pass works on.
+    std::vector<SpriteRenderer*> watched_;
+    std::vector<SpriteRenderer*> watchedNow_;
+    std::vector<Rect> views_;
     std::vector<WorldText*> texts_;
     uint64_t order_ = 0;
     std::unordered_map<std::string, int> textureIds_;

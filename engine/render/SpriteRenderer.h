@@ -37,6 +37,7 @@ public:
 
     // Used by the graphics system.
     bool wasVisible = false;
+    bool watched = false;  // its object listens for leaving the view
     int registryIndex = -1;
     uint64_t order = 0;
 };

@@ -94,18 +94,30 @@ void UiNavigation::update(const std::vector<Canvas*>& canvases) {
     Input& in = stage_.input();
     updateMove();
     submitted_ = in.pressed(Button::Submit);
-    clickShortcuts(canvases);
     UiNavGroup* top = topGroup(canvases);
+    bool modal = top && top->modal;
+    bool back = in.pressed(Button::Back) || in.pressed(Button::Cancel);
+    if (!modal) clickShortcuts(canvases);
     if (top != group_.get()) enterGroup(top);
     if (!top) return;
     if (in.held(Button::Cancel)) in.hold(Button::Back);
-    if (top->takesArrows) {
+    steer(*top);
+    if (!modal) return;
+    // The keys were the open layer's alone.
+    if (back) top->onBack.raise();
+    move_ = NavMove::None;
+    submitted_ = false;
+    in.resetAxes();
+}
+
+void UiNavigation::steer(UiNavGroup& top) {
+    if (top.takesArrows) {
         // The screen moves its own selection; the keys still count as used.
         if (move_ != NavMove::None || submitted_) shown_ = true;
         return;
     }
     if (!reachable(selected_.get())) {
-        std::vector<UiButton*> order = readingOrder(top->object());
+        std::vector<UiButton*> order = readingOrder(top.object());
         selected_ = order.empty() ? nullptr : refOf(order.front());
     }
     if (move_ == NavMove::None && !submitted_) return;

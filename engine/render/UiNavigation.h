@@ -48,6 +48,7 @@ public:
 
 private:
     void updateMove();
+    void steer(UiNavGroup& top);  // the open menu's highlight and presses
     void clickShortcuts(const std::vector<Canvas*>& canvases);
     UiNavGroup* topGroup(const std::vector<Canvas*>& canvases) const;
     void enterGroup(UiNavGroup* group);

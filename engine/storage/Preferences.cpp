@@ -1,18 +1,14 @@
 #include "engine/storage/Preferences.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/PercentEscape.h"
 
 namespace engine {
@@ -21,47 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kHeader = "brickfire-preferences 1";
-
-bool writeWhole(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes `data` to a new file `path`, flushed to disk; never over an existing file, nor
-// through a symbolic link.
-bool WriteNewFile(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = writeWhole(fd, data) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-}
-
-// The rename itself reaches the disk once the folder is flushed.
-void FlushFolderOf(const fs::path& file) {
-    if (int dir =
-            ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-// Only a regular file is ever replaced; an absent one is created.
-bool ReplaceableOrAbsent(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-    return S_ISREG(info.st_mode);
-}
 
 long long SecondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -211,25 +166,15 @@ void Preferences::setString(const std::string& key, const std::string& value) {
 bool Preferences::save() {
     if (!writesToFile()) return path_.empty();
     if (!dirty_) return true;
-    std::error_code ec;
-    fs::path target(path_);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    if (!ReplaceableOrAbsent(path_)) {
+    FileWrite written = ReplaceFile(path_, serialise());
+    if (written.status == WriteStatus::NotRegular) {
         refuse("preferences file \"" + path_ + "\" is no longer a regular file");
         return false;
     }
-    std::string tmp = path_ + ".tmp";
-    ::unlink(tmp.c_str());  // a temporary file left by a crash
-    if (!WriteNewFile(tmp, serialise())) {
-        log::error("cannot write preferences to \"", tmp, "\": ", std::strerror(errno));
+    if (written.status == WriteStatus::Failed) {
+        log::error("cannot store preferences in \"", path_, "\": ", written.problem);
         return false;
     }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        log::error("cannot store preferences in \"", path_, "\": ", std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    FlushFolderOf(target);
     dirty_ = false;
     if (onStored_) onStored_();
     return true;

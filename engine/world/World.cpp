@@ -1,5 +1,6 @@
 #include "engine/world/World.h"
 
+#include "engine/adnetwork/AdNetwork.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -27,6 +28,7 @@ World::World(WorldServices s) : Stage(*this) {
                                      *systems.resources);
     graphics_ = std::make_unique<Graphics>(*this);
     ui_ = std::make_unique<Ui>(*this);
+    ads_ = std::make_unique<AdNetwork>();
     systems.physics = physics_.get();
     systems.input = input_.get();
     systems.audio = audio_.get();
@@ -38,6 +40,7 @@ World::World(WorldServices s) : Stage(*this) {
 World::~World() {
     // Tear everything down while the systems still exist.
     destroyRoots(false);
+    ads_.reset();  // its thread ends before the other systems go
 }
 
 // ---- frame ----
@@ -85,6 +88,7 @@ void World::runFrame(double realDelta) {
     // 1. Input and device notices.
     time().beginFrame(realDelta);
     dispatchAppEvents();
+    ads_->advance(time().unscaledDeltaTime());
     ui_->dispatchPointers();
     // 2. Physics steps for the scaled time that has passed.
     while (time().takePhysicsStep())

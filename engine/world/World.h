@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class AdNetwork;
 class AudioOutput;
 struct AppNotice;
 
@@ -51,6 +52,8 @@ public:
     void notify(const AppNotice& notice);
 
     Random& random() { return random_; }
+    // The ad network the game's advertising talks to.
+    AdNetwork& ads() { return *ads_; }
 
 private:
     void physicsStep();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<AdNetwork> ads_;
     // Stand-ins for services the platform did not lend.
     std::unique_ptr<Preferences> ownPrefs_;
     std::unique_ptr<Resources> ownResources_;

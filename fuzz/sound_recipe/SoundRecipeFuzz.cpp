@@ -4,7 +4,7 @@
 #include "tools/content/SoundSynth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    tools::SourceError error;
+    engine::SourceError error;
     auto recipe = tools::SoundRecipe::parse(fuzz::Text(data, size), "fuzz.txt", error);
     if (!recipe) return 0;
     double voiceSeconds = 0;

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tools::SpriteSource sprites;
-    tools::SourceError error;
+    engine::SourceError error;
     (void)sprites.parse(fuzz::Text(data, size), "fuzz.txt", error);
     return 0;
 }

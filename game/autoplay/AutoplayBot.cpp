@@ -25,7 +25,7 @@ constexpr float kCloseEnemy = 7 * kCellUnits;
 constexpr int kStuckAfterFrames = 30;
 constexpr int kDetourFrames = 16;
 
-float MyBulletSpeed(const FieldView& view) {
+float MyBulletSpeed(const BotFieldView& view) {
     return view.tankLevel < 2 ? 480.f : 640.f;
 }
 
@@ -38,7 +38,7 @@ bool EndsAtBase(const ShotEnd& end) {
 AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {
 }
 
-bool AutoplayBot::EndangersBase(const FieldView& view, Direction d, bool secondBullet) {
+bool AutoplayBot::EndangersBase(const BotFieldView& view, Direction d, bool secondBullet) {
     const engine::Vec2 muzzle = MuzzleOf(view.me, d, kBarrel);
     if (!EndsAtBase(TraceShot(view, muzzle, d))) return false;
     if (secondBullet) return true;
@@ -46,7 +46,7 @@ bool AutoplayBot::EndangersBase(const FieldView& view, Direction d, bool secondB
     return end.what != ShotEnd::Tank || end.distance > kSureHit;
 }
 
-std::optional<AutoplayBot::Incoming> AutoplayBot::IncomingBullet(const FieldView& view,
+std::optional<AutoplayBot::Incoming> AutoplayBot::IncomingBullet(const BotFieldView& view,
                                                                  float seconds,
                                                                  engine::Vec2 shift) {
     std::optional<Incoming> first;
@@ -84,13 +84,13 @@ std::optional<AutoplayBot::Incoming> AutoplayBot::IncomingBullet(const FieldView
     return first;
 }
 
-bool AutoplayBot::WeaponReady(const FieldView& view) const {
+bool AutoplayBot::WeaponReady(const BotFieldView& view) const {
     if (view.tankLevel >= 3) return view.myBulletsInFlight < 2;
     return view.myBulletsInFlight == 0 && world_.time().time() - lastShot_ >= kShotPause;
 }
 
 // Fires along `d` when the tank faces it; otherwise turns to it, to fire on a later frame.
-AutoplayBot::Act AutoplayBot::FireOrTurn(const FieldView& view, Direction d) {
+AutoplayBot::Act AutoplayBot::FireOrTurn(const BotFieldView& view, Direction d) {
     if (view.me.facing != d) return {d, false};
     return {None, true};
 }
@@ -98,7 +98,7 @@ AutoplayBot::Act AutoplayBot::FireOrTurn(const FieldView& view, Direction d) {
 // The act is kept unless an enemy bullet would hit the tank doing it: then the bullet is
 // shot down when it comes straight at the tank's gun, or the tank moves (or stays) so that
 // it misses, or at least hits as late as can be.
-AutoplayBot::Act AutoplayBot::Safeguard(const FieldView& view, const Act& act) {
+AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act) {
     if (view.me.shielded) return act;
     const Direction hold = act.fire ? None : act.steer;
     const float hit = TankMotion::FirstHit(view, hold, kWatchBullets);
@@ -124,7 +124,7 @@ AutoplayBot::Act AutoplayBot::Safeguard(const FieldView& view, const Act& act) {
 
 // An enemy bullet on its way to the base is shot down when the tank stands in its line or
 // can step into it in time.
-std::optional<AutoplayBot::Act> AutoplayBot::DefendBase(const FieldView& view) {
+std::optional<AutoplayBot::Act> AutoplayBot::DefendBase(const BotFieldView& view) {
     for (const BulletSight& b : view.bullets) {
         if (!b.enemy) continue;
         const ShotEnd end = TraceShot(view, b.at, b.heading);
@@ -155,7 +155,7 @@ std::optional<AutoplayBot::Act> AutoplayBot::DefendBase(const FieldView& view) {
     return std::nullopt;
 }
 
-std::optional<AutoplayBot::Act> AutoplayBot::ShootNow(const FieldView& view) {
+std::optional<AutoplayBot::Act> AutoplayBot::ShootNow(const BotFieldView& view) {
     if (!WeaponReady(view)) return std::nullopt;
     const bool second = view.myBulletsInFlight > 0;
     Direction order[4] = {view.me.facing == None ? Up : view.me.facing};
@@ -177,7 +177,7 @@ std::optional<AutoplayBot::Act> AutoplayBot::ShootNow(const FieldView& view) {
     return std::nullopt;
 }
 
-AutoplayBot::Act AutoplayBot::Drive(const FieldView& view) {
+AutoplayBot::Act AutoplayBot::Drive(const BotFieldView& view) {
     RoutePlanner::Options options;
     options.releaseComing =
         shared().AIalreadySpawned < 20 && static_cast<int>(view.enemies.size()) < 4;
@@ -201,7 +201,7 @@ AutoplayBot::Act AutoplayBot::Drive(const FieldView& view) {
 }
 
 // A tank pushed against something for a while tries the side way for a moment.
-Direction AutoplayBot::AvoidGettingStuck(Direction wanted, const FieldView& view) {
+Direction AutoplayBot::AvoidGettingStuck(Direction wanted, const BotFieldView& view) {
     if (detourFrames_ > 0) {
         --detourFrames_;
         return detour_;
@@ -216,7 +216,7 @@ Direction AutoplayBot::AvoidGettingStuck(Direction wanted, const FieldView& view
     return detour_;
 }
 
-AutoplayBot::Act AutoplayBot::Decide(const FieldView& view) {
+AutoplayBot::Act AutoplayBot::Decide(const BotFieldView& view) {
     Act act;
     if (auto defend = DefendBase(view))
         act = *defend;
@@ -229,7 +229,7 @@ AutoplayBot::Act AutoplayBot::Decide(const FieldView& view) {
 
 // The stick is pushed all the way; a shot is a fresh press of a fire button, the two taking
 // turns so that every frame can press one.
-void AutoplayBot::Apply(const FieldView& view, const Act& act, engine::InputFrame& input) {
+void AutoplayBot::Apply(const BotFieldView& view, const Act& act, engine::InputFrame& input) {
     Direction steer = act.steer;
     if (act.fire) {
         if (steer != None && steer != view.me.facing) steer = None;  // the shot leaves first
@@ -252,7 +252,8 @@ void AutoplayBot::Apply(const FieldView& view, const Act& act, engine::InputFram
 
 void AutoplayBot::fill(engine::InputFrame& input) {
     const float frameTime = static_cast<float>(world_.time().deltaTime());
-    FieldView view = FieldView::See(world_, level_, previous_ ? &*previous_ : nullptr, frameTime);
+    BotFieldView view =
+        BotFieldView::See(world_, level_, previous_ ? &*previous_ : nullptr, frameTime);
     if (view.present && view.canSteer && !shared().map.empty()) {
         const Act act = Decide(view);
         Apply(view, act, input);

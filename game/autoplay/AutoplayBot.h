@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "game/autoplay/FieldView.h"
+#include "game/autoplay/BotFieldView.h"
 #include "game/autoplay/GoalChooser.h"
 #include "game/autoplay/RoutePlanner.h"
 
@@ -39,10 +39,10 @@ public:
     // Whether a bullet fired now from the tank along `d` could fly on to the base or its
     // walls: only when an enemy close ahead is sure to stop it first is such a shot made,
     // and never with a second bullet to follow.
-    static bool EndangersBase(const FieldView& view, Direction d, bool secondBullet);
+    static bool EndangersBase(const BotFieldView& view, Direction d, bool secondBullet);
     // The enemy bullet that will hit the tank first if it stays, within `seconds`; with
     // `shift`, as if the tank stood that far off.
-    static std::optional<Incoming> IncomingBullet(const FieldView& view, float seconds,
+    static std::optional<Incoming> IncomingBullet(const BotFieldView& view, float seconds,
                                                   engine::Vec2 shift = {});
 
 private:
@@ -50,20 +50,20 @@ private:
         Direction steer = None;
         bool fire = false;
     };
-    Act Decide(const FieldView& view);
-    Act Safeguard(const FieldView& view, const Act& act);
-    std::optional<Act> DefendBase(const FieldView& view);
-    std::optional<Act> ShootNow(const FieldView& view);
-    Act Drive(const FieldView& view);
-    bool WeaponReady(const FieldView& view) const;
-    Act FireOrTurn(const FieldView& view, Direction d);
-    Direction AvoidGettingStuck(Direction wanted, const FieldView& view);
-    void Apply(const FieldView& view, const Act& act, engine::InputFrame& input);
+    Act Decide(const BotFieldView& view);
+    Act Safeguard(const BotFieldView& view, const Act& act);
+    std::optional<Act> DefendBase(const BotFieldView& view);
+    std::optional<Act> ShootNow(const BotFieldView& view);
+    Act Drive(const BotFieldView& view);
+    bool WeaponReady(const BotFieldView& view) const;
+    Act FireOrTurn(const BotFieldView& view, Direction d);
+    Direction AvoidGettingStuck(Direction wanted, const BotFieldView& view);
+    void Apply(const BotFieldView& view, const Act& act, engine::InputFrame& input);
 
     engine::World& world_;
     LevelLookup level_;
     RoutePlanner plan_;
-    std::optional<FieldView> previous_;
+    std::optional<BotFieldView> previous_;
     std::optional<GoalChooser::Goal> goal_;
     bool pressedFirst_ = false;      // the last press was Fire1: the next is Fire2
     double lastShot_ = -1;           // game time of the last press that fired

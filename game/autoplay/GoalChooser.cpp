@@ -60,7 +60,7 @@ Cell ShooterAt(Cell enemy, Direction side, int line, int k) {
 
 }  // namespace
 
-int GoalChooser::BasePressure(const FieldView& view, const TankSight& enemy) {
+int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) {
     // Bricks in its line only hold it off for a while.
     int pressure = 0;
     for (Direction d : {Down, Left, Right}) {
@@ -74,8 +74,8 @@ int GoalChooser::BasePressure(const FieldView& view, const TankSight& enemy) {
     return pressure;
 }
 
-void GoalChooser::HuntFrom(const FieldView& view, const RoutePlanner& plan, const TankSight& enemy,
-                           int value, const Goal* last, Goal& best) {
+void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
+                           const TankSight& enemy, int value, const Goal* last, Goal& best) {
     const bool sameTarget = last && last->kind == Goal::Hunt && last->target == enemy.id;
     const Cell at = enemy.anchor();
     const engine::Rect box = enemy.box();
@@ -115,7 +115,7 @@ void GoalChooser::HuntFrom(const FieldView& view, const RoutePlanner& plan, cons
     }
 }
 
-GoalChooser::Goal GoalChooser::GuardPost(const FieldView& view, const RoutePlanner& plan) {
+GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan) {
     Goal best;
     best.anchor = kAttackCell;
     best.score = plan.cost(kAttackCell) >= RoutePlanner::kUnreached
@@ -137,7 +137,7 @@ GoalChooser::Goal GoalChooser::GuardPost(const FieldView& view, const RoutePlann
     return best;
 }
 
-GoalChooser::Goal GoalChooser::Choose(const FieldView& view, const RoutePlanner& plan,
+GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
                                       const Goal* last) {
     Goal best = GuardPost(view, plan);
     if (last && last->kind == Goal::Guard) best.score -= kKeepTarget;

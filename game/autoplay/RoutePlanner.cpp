@@ -27,7 +27,7 @@ engine::Rect Grown(engine::Rect r, float by) {
 
 }  // namespace
 
-void RoutePlanner::Plan(const FieldView& view, Cell from, const Options& options) {
+void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
     from_ = from;
     danger_.assign(size_t(kColumns * kRows), 0);
     open_.assign(size_t(kColumns * kRows), 0);
@@ -83,7 +83,7 @@ void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
     ForAnchorsIn(area, [&](size_t i) { danger_[i] += amount; });
 }
 
-void RoutePlanner::MarkEnemy(const FieldView& view, const TankSight& enemy) {
+void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
     for (int d = 0; d < 4; ++d) {
         const Direction dir = Direction(d);
         const engine::Vec2 muzzle = MuzzleOf(enemy, dir, 30);
@@ -116,7 +116,7 @@ void RoutePlanner::MarkEnemy(const FieldView& view, const TankSight& enemy) {
         ForAnchorsIn(taken, [&](size_t i) { open_[i] = false; });
 }
 
-void RoutePlanner::MarkDangers(const FieldView& view, const Options& options) {
+void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options) {
     for (const TankSight& enemy : view.enemies)
         MarkEnemy(view, enemy);
     for (const BulletSight& b : view.bullets)
@@ -137,7 +137,7 @@ void RoutePlanner::MarkDangers(const FieldView& view, const Options& options) {
 }
 
 // Dijkstra's search with a bucket for every cost: the costs are small whole numbers.
-void RoutePlanner::Spread(const FieldView&) {
+void RoutePlanner::Spread(const BotFieldView&) {
     if (!IsAnchor(from_)) return;
     std::vector<std::vector<int>>& buckets = buckets_;  // kept from plan to plan
     for (auto& bucket : buckets)

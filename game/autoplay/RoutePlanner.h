@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/autoplay/FieldView.h"
+#include "game/autoplay/BotFieldView.h"
 
 namespace game {
 
@@ -27,11 +27,11 @@ public:
     };
 
     RoutePlanner() = default;
-    RoutePlanner(const FieldView& view, Cell from, const Options& options) {
+    RoutePlanner(const BotFieldView& view, Cell from, const Options& options) {
         Plan(view, from, options);
     }
     // Dangers of the field as it stands, and the ways from `from`.
-    void Plan(const FieldView& view, Cell from, const Options& options);
+    void Plan(const BotFieldView& view, Cell from, const Options& options);
 
     int danger(Cell anchor) const;
     int cost(Cell anchor) const;  // kUnreached when there is no way
@@ -44,11 +44,11 @@ public:
 
 private:
     static size_t Index(Cell c) { return size_t(c.y * kColumns + c.x); }
-    void MarkDangers(const FieldView& view, const Options& options);
-    void MarkEnemy(const FieldView& view, const TankSight& enemy);
+    void MarkDangers(const BotFieldView& view, const Options& options);
+    void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
     static void ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f);
     void AddDanger(const engine::Rect& area, int amount);
-    void Spread(const FieldView& view);
+    void Spread(const BotFieldView& view);
 
     Cell from_;
     std::vector<int> danger_;

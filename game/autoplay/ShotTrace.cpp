@@ -42,7 +42,7 @@ Lane LaneFrom(engine::Vec2 start, Direction d) {
 }
 
 // The first wall part the bullet meets, walking its way one row of parts at a time.
-bool HitsWall(const FieldView& view, const CellMap& partsGrid, const Lane& lane, float limit,
+bool HitsWall(const BotFieldView& view, const CellMap& partsGrid, const Lane& lane, float limit,
               ShotEnd& end) {
     const int firstAcross = static_cast<int>(std::floor((lane.across - kHalf) / kPart));
     const int lastAcross = static_cast<int>(std::floor((lane.across + kHalf - 0.001f) / kPart));
@@ -99,12 +99,12 @@ engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
     return tank.centre() + Along(d) * reach;
 }
 
-ShotEnd TraceShot(const FieldView& view, engine::Vec2 start, Direction d,
+ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks, float speed) {
     return TraceShotThrough(view, view.partsMap(), start, d, tanks, speed);
 }
 
-ShotEnd TraceShotThrough(const FieldView& view, const CellMap& parts, engine::Vec2 start,
+ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine::Vec2 start,
                          Direction d, const std::vector<TankSight>& tanks, float speed) {
     ShotEnd end;
     if (d == None) return end;
@@ -144,7 +144,7 @@ ShotEnd TraceShotThrough(const FieldView& view, const CellMap& parts, engine::Ve
     return end;
 }
 
-LaneOpening OpenLane(const FieldView& view, engine::Vec2 start, Direction d, int maxShots) {
+LaneOpening OpenLane(const BotFieldView& view, engine::Vec2 start, Direction d, int maxShots) {
     constexpr int kCells = cells::kLevelSize;
     LaneOpening lane;
     std::vector<int>& shots = lane.shots;

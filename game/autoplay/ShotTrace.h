@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/autoplay/FieldView.h"
+#include "game/autoplay/BotFieldView.h"
 
 namespace game {
 
@@ -23,11 +23,11 @@ engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach);
 
 // The bullet from `start` along `d`. `tanks` (may be empty) are the tanks it can hit, each
 // moving on at its speed while the bullet flies at `speed`; shielded ones let it pass.
-ShotEnd TraceShot(const FieldView& view, engine::Vec2 start, Direction d,
+ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks = {}, float speed = 480);
 
 // The same with the wall parts given apart from the view (a copy with some parts shot away).
-ShotEnd TraceShotThrough(const FieldView& view, const CellMap& parts, engine::Vec2 start,
+ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine::Vec2 start,
                          Direction d, const std::vector<TankSight>& tanks = {}, float speed = 480);
 
 // How many shots it takes to open a lane. Bullets are fired from `start` along `d`, the
@@ -37,7 +37,7 @@ struct LaneOpening {
     ShotEnd::What stop = ShotEnd::Border;  // what the last bullet ends at
     int shotsToStop = 0;                   // bullets fired before one reaches it
 };
-LaneOpening OpenLane(const FieldView& view, engine::Vec2 start, Direction d, int maxShots);
+LaneOpening OpenLane(const BotFieldView& view, engine::Vec2 start, Direction d, int maxShots);
 
 // The strip a bullet sweeps from `start` to where it ends, as a rectangle.
 engine::Rect LaneOf(engine::Vec2 start, Direction d, float length);

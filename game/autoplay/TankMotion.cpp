@@ -26,7 +26,7 @@ int Follow(int index, float coordinate, int maxToGrow, int minToShrink) {
     return index;
 }
 
-bool BlocksTanks(const FieldView& view, int x, int y) {
+bool BlocksTanks(const BotFieldView& view, int x, int y) {
     // The view holds no tank codes: tanks are the objects it sees.
     if (cells::BlocksPlayer(view.code(x, y))) return true;
     const engine::Rect cell{kCellUnits * float(x) + 1, kCellUnits * float(y) + 1, 30, 30};
@@ -37,7 +37,7 @@ bool BlocksTanks(const FieldView& view, int x, int y) {
 
 }  // namespace
 
-bool TankMotion::Blocked(const FieldView& view, Direction d) const {
+bool TankMotion::Blocked(const BotFieldView& view, Direction d) const {
     const int x = cell_.x, y = cell_.y;
     switch (d) {
         case Up:
@@ -51,7 +51,7 @@ bool TankMotion::Blocked(const FieldView& view, Direction d) const {
     }
 }
 
-void TankMotion::Step(const FieldView& view, Direction d) {
+void TankMotion::Step(const BotFieldView& view, Direction d) {
     if (d == None) return;
     const float alignedX = kCellUnits * float(cell_.x), alignedY = kCellUnits * float(cell_.y);
     const bool vertical = d == Up || d == Down;
@@ -81,7 +81,7 @@ void TankMotion::Step(const FieldView& view, Direction d) {
     cell_.y = Follow(cell_.y, at_.y, 24, 2);
 }
 
-float TankMotion::FirstHit(const FieldView& view, Direction hold, float seconds) {
+float TankMotion::FirstHit(const BotFieldView& view, Direction hold, float seconds) {
     struct Flight {
         engine::Vec2 at, along;
         float speed, reach;

@@ -4,7 +4,7 @@
 // the cell the tank is counted in, a step is 4 cells a second, walls and water stop it),
 // and whether an enemy bullet now in flight hits it on the way.
 
-#include "game/autoplay/FieldView.h"
+#include "game/autoplay/BotFieldView.h"
 
 namespace game {
 
@@ -12,21 +12,21 @@ class TankMotion {
 public:
     static constexpr float kFrame = 1.f / 60;
 
-    explicit TankMotion(const FieldView& view) : at_(view.me.at), cell_(view.myCell) {}
+    explicit TankMotion(const BotFieldView& view) : at_(view.me.at), cell_(view.myCell) {}
     TankMotion(engine::Vec2 at, Cell cell) : at_(at), cell_(cell) {}
 
     // One frame with the stick held towards `d` (None: let go).
-    void Step(const FieldView& view, Direction d);
+    void Step(const BotFieldView& view, Direction d);
     engine::Vec2 at() const { return at_; }
     Cell cell() const { return cell_; }
     engine::Rect box() const { return {at_.x, at_.y - 32, 64, 64}; }
 
     // The seconds until the first enemy bullet hits the tank with the stick held towards
     // `hold` for `seconds`, or a negative number if none does.
-    static float FirstHit(const FieldView& view, Direction hold, float seconds);
+    static float FirstHit(const BotFieldView& view, Direction hold, float seconds);
 
 private:
-    bool Blocked(const FieldView& view, Direction d) const;
+    bool Blocked(const BotFieldView& view, Direction d) const;
 
     engine::Vec2 at_;
     Cell cell_;

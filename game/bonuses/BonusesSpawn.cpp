@@ -23,6 +23,20 @@ bool NearTheBase(engine::Vec3 p) {
 }
 }  // namespace
 
+std::optional<std::string> BonusesSpawn::LastBonus() const {
+    if (shared().userLevel) return shared().userLevel->lastBonus;
+    const engine::Preferences& prefs = world().prefs();
+    if (!prefs.hasKey(kLastBonusKey)) return std::nullopt;
+    return prefs.getString(kLastBonusKey);
+}
+
+void BonusesSpawn::KeepLastBonus(const std::string& type) {
+    if (shared().userLevel)
+        shared().userLevel->lastBonus = type;
+    else
+        world().prefs().setString(kLastBonusKey, type);
+}
+
 void BonusesSpawn::onStart() {
     if (engine::Object* sound = world().findWithTag("SoundSpawnBonus"))
         shared().SoundSpawnBonus = engine::refOf(sound->get<engine::AudioSource>());
@@ -39,12 +53,10 @@ void BonusesSpawn::BonusMethod() {
 engine::Routine BonusesSpawn::SpawnBonus() {
     SharedState& s = shared();
     engine::Random& random = world().random();
-    engine::Preferences& prefs = world().prefs();
     int d = random.range(0, 6);
     // Never the same bonus twice in a row; after a repeated 0 the draw may give 6 or 7.
-    if (prefs.hasKey(kLastBonusKey) && prefs.getString(kLastBonusKey) == std::to_string(d))
-        d = d == 0 ? random.range(1, 8) : d - 1;
-    prefs.setString(kLastBonusKey, std::to_string(d));
+    if (LastBonus() == std::to_string(d)) d = d == 0 ? random.range(1, 8) : d - 1;
+    KeepLastBonus(std::to_string(d));
     s.prefabToSpawn = d < static_cast<int>(BonusPrefabs.size()) ? BonusPrefabs[size_t(d)] : nullptr;
 
     const int cx = random.range(0, 25), cy = random.range(0, 25);

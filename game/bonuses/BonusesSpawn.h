@@ -1,6 +1,8 @@
 #pragma once
 // On every enemy tank: puts a bonus on the field when a carrier is first hit.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -22,6 +24,12 @@ public:
 
     void BonusMethod() override;
     engine::Routine SpawnBonus();
+
+private:
+    // The type drawn last ("lastBonus" in the preferences; a level of the player's own keeps
+    // its own, so that its plays store nothing). None before the first draw.
+    std::optional<std::string> LastBonus() const;
+    void KeepLastBonus(const std::string& type);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/world/World.h"
+#include "game/world/UserLevel.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ void ResetBonuses::onStart() {
 }
 
 void ResetBonuses::Reset() {
+    // A level of the player's own stores nothing, not even these.
+    if (PlaysUserLevel()) return;
     world().prefs().setInt("Korablik", 0);
     world().prefs().setInt("Pistolet", 0);
 }

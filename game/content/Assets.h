@@ -87,6 +87,29 @@ inline constexpr const char* kMenuExitButton = "menu_exit_button";
 inline constexpr const char* kIconSound = "icon_sound";
 inline constexpr const char* kIconVibro = "icon_vibro";
 inline constexpr const char* kIconStar = "icon_star";
+// The construction mode's pieces.
+inline constexpr const char* kEditorGround = "editor_ground";
+inline constexpr const char* kEditorBrick = "editor_brick";
+inline constexpr const char* kEditorSteel = "editor_steel";
+inline constexpr const char* kEditorShade = "editor_shade";
+inline constexpr const char* kEditorCursor = "editor_cursor";
+inline constexpr const char* kEditorBlocked = "editor_blocked";
+inline constexpr const char* kEditorLock = "editor_lock";
+inline constexpr const char* kEditorEnemy[4] = {"editor_enemy_1", "editor_enemy_2",
+                                                "editor_enemy_3", "editor_enemy_4"};
+inline constexpr const char* kEditorPlayer = "editor_player";
+inline constexpr const char* kEditorKey = "editor_key";
+inline constexpr const char* kEditorKeyPressed = "editor_key_pressed";
+inline constexpr const char* kEditorChosen = "editor_chosen";  // sliced, 6 pixels
+inline constexpr const char* kEditorIconUndo = "editor_icon_undo";
+inline constexpr const char* kEditorIconRedo = "editor_icon_redo";
+inline constexpr const char* kEditorIconMirror = "editor_icon_mirror";
+inline constexpr const char* kEditorIconClear = "editor_icon_clear";
+inline constexpr const char* kEditorIconPlay = "editor_icon_play";
+inline constexpr const char* kEditorIconSave = "editor_icon_save";
+inline constexpr const char* kEditorIconLevels = "editor_icon_levels";
+inline constexpr const char* kEditorIconShare = "editor_icon_share";
+inline constexpr const char* kEditorIconBack = "editor_icon_back";
 // Atlas "screens".
 inline constexpr const char* kMenuField = "menu_field";
 inline constexpr const char* kSplashEn = "splash_en";

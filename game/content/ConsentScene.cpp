@@ -6,6 +6,7 @@
 #include "engine/render/ui/UiNavGroup.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/world/World.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"
@@ -62,6 +63,7 @@ void BuildConsentScene(engine::World& world) {
     ui::Picture(logo, art::kMenuTitle).raycastTarget = false;
     Object& pp = Notice(canvas, click);
     world.create("Consent").add<isPrivacyPolicyAccepted>().PP = pp.ref();
+    AddAdvertising(world);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/enemies/LevelData.h"
 #include "game/enemies/Lineups.h"
 #include "game/enemies/SpawnManager.h"
+#include "game/world/SharedState.h"
 
 namespace game {
 
@@ -48,7 +49,11 @@ void AddEnemyObjects(LevelScene& scene) {
     // Active from the screen's start: the first release comes one period after it opens.
     engine::Object& spawner = world.create("SpawnManager");
     auto& manager = spawner.add<SpawnManager>();
-    for (const Lineups::Lineup& lineup : LoadLineups(world)) {
+    std::vector<Lineups::Lineup> lineups = LoadLineups(world);
+    // A level of the player's own sends its own line-up, at the pace of its level number.
+    if (const std::optional<UserLevel>& own = shared().userLevel)
+        lineups[size_t(own->pace - 1)] = own->lineup;
+    for (const Lineups::Lineup& lineup : lineups) {
         auto& level = spawner.add<LevelData>();
         for (int kind : lineup)
             level.tankPrefabs.push_back(&EnemyTankTemplate(kind));

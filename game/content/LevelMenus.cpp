@@ -10,6 +10,9 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/world/World.h"
+#include "game/ads/AddRegistrer.h"
+#include "game/ads/BannerOnExit.h"
+#include "game/ads/UlvexBanner.h"
 #include "game/content/Assets.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/content/UiParts.h"
@@ -32,9 +35,13 @@ using ui::kCentre;
 
 const engine::Color kTitleColour = engine::Color::rgb8(200, 100, 32);  // the console's name
 const engine::Color kLegendColour = engine::Color::rgb8(200, 196, 220);
-constexpr Vec2 kEntry{416, 56};
+// The entries leave room under them for the banner, on the smallest screen (4:3) too.
+constexpr Vec2 kEntry{416, 50};
 constexpr Vec2 kChoice{160, 56};
-constexpr float kEntryPitch = 64;
+constexpr float kEntryPitch = 56;
+constexpr float kFirstEntry = 200;
+constexpr Vec2 kBannerPlace{320, 50};
+constexpr float kBannerY = -250;
 
 // A title in the pixel letters, or in the plain font where they cannot write `shown`, the
 // text it will show.
@@ -48,7 +55,7 @@ engine::UiText& Title(Object& parent, const char* name, const std::string& text,
 
 engine::UiButton& Entry(Object& menu, const char* name, const char* key, int row) {
     return ui::CaptionButton(menu, name, key, kCentre, kEntry,
-                             {0, 200 - kEntryPitch * static_cast<float>(row)}, nullptr,
+                             {0, kFirstEntry - kEntryPitch * static_cast<float>(row)}, nullptr,
                              LevelButtonLook(art::kMenuEntry, kEntry), false);
 }
 
@@ -131,7 +138,7 @@ void AddMenus(Object& screen, LevelUi& ui) {
     ui.menuBackground = &background;
 
     Object& menu = ui::Fill(screen, "menuUI");
-    ui.menuTitle = &Title(menu, "Menu", Key("Menu"), Localisation::GetString(Key("Menu")), 276, 40);
+    ui.menuTitle = &Title(menu, "Menu", Key("Menu"), Localisation::GetString(Key("Menu")), 266, 40);
     ui.continueEntry = &Entry(menu, "Continue", Key("Resume"), 0);
     ui.playAgain = &Entry(menu, "PlayAgain", Key("PlayAgain"), 1);
     ui.selectLevel = &Entry(menu, "SelectLevel", Key("SelectLevel"), 2);
@@ -207,6 +214,15 @@ void AddHint(Object& screen, LevelUi& ui) {
     hint.setActive(false);
     ui.hint = &hint;
     ui.hintKeys = &keys;
+}
+
+void AddMenuBanner(LevelUi& ui) {
+    Object& place =
+        ui::Node(*ui.menuBackground, "bannerViewSmall", kCentre, kBannerPlace, {0, kBannerY});
+    place.add<UlvexBanner>().Size = BannerSize::Banner;
+    place.add<AddRegistrer>();
+    ui.menuChangeLevel->add<BannerOnExit>().bannerViewSmall = place.ref();
+    ui.menuBanner = &place;
 }
 
 }  // namespace game

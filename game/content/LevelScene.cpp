@@ -16,6 +16,7 @@
 #include "engine/render/ui/UiText.h"
 #include "engine/world/World.h"
 #include "game/combat/BorderTrigger.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
 #include "game/content/LevelSceneParts.h"
@@ -240,6 +241,7 @@ void BuildLevelScene(engine::World& world) {
     MenuNavigate& menu = *pause.object().get<MenuNavigate>();
     WireMenu(menu, ui, console, scene, banner);
     WireLayouts(console, ui, menu);
+    AddAdvertising(world);
 }
 
 }  // namespace game

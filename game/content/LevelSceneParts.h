@@ -72,6 +72,7 @@ struct LevelUi {
 
     // The in-game menu. Its texts start as their keys; the menu's localisation fills them.
     engine::Object* menuBackground = nullptr;
+    engine::Object* menuBanner = nullptr;  // the small banner, on the backdrop
     engine::UiText* menuTitle = nullptr;
     engine::Object* menuUI = nullptr;
     engine::Object* menuAreUSure = nullptr;

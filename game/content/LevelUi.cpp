@@ -146,6 +146,7 @@ LevelUi BuildUi(Object& canvas, ControlLooks& looks) {
     ui.fieldScreen = &screen;
     AddMenus(screen, ui);
     AddChooser(screen, ui);
+    AddMenuBanner(ui);
     AddHint(screen, ui);
     AddContinueOffer(screen, ui);
     AddLoading(canvas, ui);

@@ -19,6 +19,7 @@
 #include "game/frontend/Pause.h"
 #include "game/localisation/GameLocalisation.h"
 #include "game/player/Joystick.h"
+#include "game/world/UserLevel.h"
 
 namespace game {
 
@@ -78,6 +79,10 @@ void WireButtons(MenuNavigate& m, const LevelUi& ui, const LevelScene& scene) {
     Bind(ui.playAgainNo, [&m] { m.AreUSureNo(); });
     Bind(ui.selectLevel, [&m] { m.ChangeLevel(); });
     Bind(ui.changeWorld, [&m] { m.ChangeCartridge(); });
+    // A level of the player's own has no world whose levels to choose.
+    if (PlaysUserLevel())
+        for (engine::UiButton* entry : {ui.selectLevel, ui.changeWorld})
+            if (entry) entry->interactable = false;
     Bind(ui.soundSwitch, [&m] { m.SoundToogle(); });
     Bind(ui.vibroSwitch, [&m] { m.VibroToogle(); });
     // A switch with the menu open also swaps the menu button's pressed picture.

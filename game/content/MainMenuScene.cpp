@@ -11,6 +11,10 @@
 #include "engine/render/ui/UiRect.h"
 #include "engine/render/ui/UiText.h"
 #include "engine/world/World.h"
+#include "game/ads/AddRegistrer.h"
+#include "game/ads/BannerOnExit.h"
+#include "game/ads/UlvexBanner.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"
@@ -19,6 +23,7 @@
 #include "game/frontend/InitializeMenu.h"
 #include "game/frontend/RateMessage.h"
 #include "game/frontend/RateMessageControl.h"
+#include "game/frontend/SceneIndex.h"
 #include "game/localisation/MenuLocalisation.h"
 #include "game/localisation/TextKeys.h"
 #include "game/world/SharedState.h"
@@ -165,12 +170,27 @@ UiText& Switch(Menu& m, Object& bar, const char* name, const char* state, const 
     return ui::Text(b.object(), state, "", {1, 0.5f}, {110, 30}, {-71, 0}, 20, kGold, 1);
 }
 
+// The way into the construction mode, beside the switches.
+void Construct(Menu& m, Object& bar) {
+    engine::UiButton& b =
+        ui::Button(bar, "Construct", art::kButton, {0, 0.5f}, {260, 56}, {696, 0}, &m.click);
+    b.object().get<engine::UiRect>()->pivot = {0, 0.5f};
+    b.pressedSprite = m.world.graphics().sprite(art::kButtonPressed);
+    Object& picture = ui::Node(b.object(), "Icon", {0, 0.5f}, {32, 32}, {30, 0});
+    ui::Picture(picture, art::kEditorBrick).raycastTarget = false;
+    ui::KeyText(b.object(), "Caption", text::Key("Construct"), {0, 0.5f}, {180, 30}, {146, 0}, 20,
+                kPaper);
+    engine::World* world = &m.world;
+    b.onClick.bind([world] { world->loadScene(scenes::kEditor); });
+}
+
 void BottomBar(Menu& m, Object& menu) {
     Object& bar = Bar(menu, "BottomBar", 0, 84);
     m.init->SoundText = engine::refOf(&Switch(m, bar, "Sound", "SoundText", art::kIconSound, 24,
                                               m.texts.Sound, &InitializeMenu::SoundToogle));
     m.init->VibroText = engine::refOf(&Switch(m, bar, "Vibro", "VibroText", art::kIconVibro, 360,
                                               m.texts.Vibro, &InitializeMenu::VibroToogle));
+    Construct(m, bar);
     engine::UiButton& exit = ui::Button(bar, "ExitButton", art::kMenuExitButton, {1, 0.5f},
                                         {64, 64}, {-24, 0}, &m.click);
     exit.object().get<engine::UiRect>()->pivot = {1, 0.5f};
@@ -227,6 +247,20 @@ void RatePrompt(Menu& m, const GameLinks& links) {
     m.world.create("RateMessageControl").add<RateMessageControl>().RateMessage = dim.ref();
 }
 
+// The small banner, in the middle of the top bar between the game's name and the figures
+// (a little left of the middle, clear of the figures on a 4:3 screen); the exit question
+// and the rate prompt hide it while they are up.
+void SmallBanner(engine::World& world, std::initializer_list<Object*> dialogs) {
+    Object& o = world.create("bannerViewSmall");
+    auto& banner = o.add<UlvexBanner>();
+    banner.Size = BannerSize::Banner;
+    banner.adPosition = engine::AdPosition::Top;
+    banner.adOffset = {-20, -21};
+    o.add<AddRegistrer>();
+    for (Object* dialog : dialogs)
+        dialog->add<BannerOnExit>().bannerViewSmall = o.ref();
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::World& world) {
@@ -246,6 +280,8 @@ void BuildMainMenuScene(engine::World& world) {
     ExitQuestion(m);
     RatePrompt(m, GameLinks::Load(world.resources()));
     WireMenuLocalisation(world, m.texts);
+    AddAdvertising(world);
+    SmallBanner(world, {m.init->ExitFromGame.get(), m.init->RateMessage.get()});
 }
 
 }  // namespace game

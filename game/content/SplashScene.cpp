@@ -2,6 +2,7 @@
 // seconds, on the picture's own night sky.
 #include "engine/render/ui/UiImage.h"
 #include "engine/world/World.h"
+#include "game/content/Advertising.h"
 #include "game/content/Assets.h"
 #include "game/content/FrontEndScenes.h"
 #include "game/content/UiParts.h"
@@ -22,6 +23,7 @@ void BuildSplashScene(engine::World& world) {
         picture.setActive(false);
         *target = picture.ref();
     }
+    AddAdvertising(world);
 }
 
 }  // namespace game

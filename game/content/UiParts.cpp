@@ -33,19 +33,11 @@ Object& Canvas(engine::World& world) {
 
 Object& Node(Object& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
              Vec2 pivot) {
-    Object& o = parent.world().create(name, &parent);
-    o.add<engine::UiRect>(anchor, size, pivot);
-    o.transform().setLocalPosition({position.x, position.y, 0});
-    return o;
+    return engine::CreateUiElement(parent, name, anchor, size, position, pivot);
 }
 
 Object& Fill(Object& parent, const std::string& name) {
-    Object& o = parent.world().create(name, &parent);
-    auto& rect = o.add<engine::UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.size = {0, 0};
-    return o;
+    return engine::CreateUiFill(parent, name);
 }
 
 engine::UiImage& Picture(Object& o, const char* sprite, engine::Color colour) {

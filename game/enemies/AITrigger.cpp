@@ -28,6 +28,7 @@ namespace {
 using cells::kCellSize;
 constexpr float kBlinkRetry = 0.05f;
 constexpr float kRemoveAfter = 5.f;
+constexpr float kWipeAfter = 0.25f;
 }  // namespace
 
 AIMovement* AITrigger::movement() const {
@@ -64,7 +65,7 @@ void AITrigger::onPhysicsStep() {
     if (world().time().timeScale() == 0) return;
     EnemyFootprint::Clear(shared().map, thisX, thisY);
     if (dead) {
-        start(ClearAllMapFromAI());
+        WipeEnemyCodesSoon();
         return;
     }
     FollowPosition();
@@ -142,7 +143,7 @@ Routine AITrigger::Die() {
     ShowScore(at);
     Explode(at);
     giveScore = true;
-    start(ClearAllMapFromAI());
+    WipeEnemyCodesSoon();
     co_await WaitSeconds(kRemoveAfter);
     object().setActive(false);
 }
@@ -175,14 +176,24 @@ Routine AITrigger::ClearFromArray() {
     co_await engine::NextFrame{};
 }
 
+// A quarter of a second after each call, every enemy code is wiped from the grid (the
+// living tanks write theirs again on their next physics step). A dead tank calls for a wipe
+// on each of its steps: one routine takes all the calls, each due as a wait of its own.
+void AITrigger::WipeEnemyCodesSoon() {
+    if (!wiper_.running()) wiper_ = start(ClearAllMapFromAI());
+    callAfter(wiper_, kWipeAfter);
+}
+
 Routine AITrigger::ClearAllMapFromAI() {
-    co_await WaitSeconds(0.25f);
-    Grid& map = shared().map;
-    for (int y = 0; y < map.rows(); ++y)
-        for (int x = 0; x < map.columns(); ++x)
-            if (int code = map.at(y, x);
-                code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode)
-                map.set(y, x, cells::kEmpty);
+    while (true) {
+        co_await engine::WaitForCall{};
+        Grid& map = shared().map;
+        for (int y = 0; y < map.rows(); ++y)
+            for (int x = 0; x < map.columns(); ++x)
+                if (int code = map.at(y, x);
+                    code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode)
+                    map.set(y, x, cells::kEmpty);
+    }
 }
 
 }  // namespace game

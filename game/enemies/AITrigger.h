@@ -53,6 +53,9 @@ private:
     void FollowPosition();
     void ShowScore(engine::Vec3 at);
     void Explode(engine::Vec3 at);
+    void WipeEnemyCodesSoon();
+
+    engine::RoutineRef wiper_;  // ClearAllMapFromAI, started once, called once per wipe
 };
 
 }  // namespace game

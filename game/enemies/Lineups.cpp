@@ -8,16 +8,6 @@ namespace game {
 
 namespace {
 
-bool ParseLine(const std::string& line, Lineups::Lineup& out) {
-    if (line.size() != size_t(Lineups::kTanks)) return false;
-    for (int i = 0; i < Lineups::kTanks; ++i) {
-        const char c = line[size_t(i)];
-        if (c < '1' || c > '4') return false;
-        out[size_t(i)] = c - '0';
-    }
-    return true;
-}
-
 std::string Trimmed(const std::string& s) {
     const size_t first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
@@ -25,12 +15,6 @@ std::string Trimmed(const std::string& s) {
 }
 
 }  // namespace
-
-Lineups::Lineup Lineups::Basic() {
-    Lineup all{};
-    all.fill(1);
-    return all;
-}
 
 std::vector<Lineups::Lineup> Lineups::Parse(const std::string& text) {
     std::vector<Lineup> lineups;
@@ -41,14 +25,14 @@ std::vector<Lineups::Lineup> Lineups::Parse(const std::string& text) {
         ++lineNumber;
         const std::string line = Trimmed(raw);
         if (line.empty() || line.front() == '#') continue;
-        Lineup lineup{};
-        if (!ParseLine(line, lineup)) {
+        std::optional<Lineup> lineup = ParseLineup(line);
+        if (!lineup) {
             engine::log::error("enemy line-ups, line ", lineNumber,
                                ": expected 20 digits 1 to 4, found \"", line, "\"; level ",
                                lineups.size() + 1, " gets basic tanks");
             lineup = Basic();
         }
-        lineups.push_back(lineup);
+        lineups.push_back(*lineup);
     }
     if (static_cast<int>(lineups.size()) < kLevels)
         engine::log::error("enemy line-ups: ", lineups.size(), " of ", kLevels,

@@ -32,8 +32,9 @@ bool standable(int value) {
 // The grid as a flat row-major array: the spread runs on it without bounds checks.
 class Cells {
 public:
-    explicit Cells(const Grid& g)
-        : width(g.columns()), height(g.rows()), values(size_t(width) * size_t(height)) {
+    Cells(const Grid& g, std::vector<int>& room)
+        : width(g.columns()), height(g.rows()), values(room) {
+        values.resize(size_t(width) * size_t(height));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 values[index(x, y)] = g.at(y, x);
@@ -47,8 +48,18 @@ public:
     int operator()(int x, int y) const { return values[index(x, y)]; }
 
     const int width, height;
-    std::vector<int> values;
+    std::vector<int>& values;
 };
+
+// The spread's lists, kept from one spread to the next: each enemy builds a weight map every
+// few cells it drives.
+struct Room {
+    std::vector<int> values, frontier, next, queuedFor;
+};
+Room& room() {
+    thread_local Room r;
+    return r;
+}
 
 // One step of the wavefront. `frontier` holds, in row-major order, every cell that held
 // `step` when the step began; a full sweep would visit exactly those that still hold it.
@@ -97,11 +108,16 @@ Grid WeightMap::Initial(const Grid& level, int startX, int startY, int targetX, 
 
 void WeightMap::Spread(Grid& weights, int startX, int startY) {
     if (weights.empty()) return;
-    Cells c(weights);
+    Room& r = room();
+    Cells c(weights, r.values);
     const int cellCount = c.width * c.height;
     const bool startInside = weights.inside(startY, startX);
-    std::vector<int> frontier, next;
-    std::vector<int> queuedFor(size_t(cellCount), -1);
+    std::vector<int>& frontier = r.frontier;
+    std::vector<int>& next = r.next;
+    std::vector<int>& queuedFor = r.queuedFor;
+    frontier.clear();
+    next.clear();
+    queuedFor.assign(size_t(cellCount), -1);
     for (int i = 0; i < cellCount; ++i)
         if (c.values[size_t(i)] == 0) frontier.push_back(i);
     // A sweep-by-sweep build stops once the start is reached or after W x H + 1 sweeps;

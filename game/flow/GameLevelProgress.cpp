@@ -1,5 +1,6 @@
 #include "game/flow/GameLevelProgress.h"
 
+#include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/ui/UiButton.h"
@@ -18,9 +19,11 @@ void SetActive(const engine::Ref<engine::Object>& o, bool active) {
 }
 }  // namespace
 
+int GameLevelProgress::continuesGranted = 0;
+
 GameLevelProgress::GameLevelProgress() {
-    listenWhileEnabled(shared().onAdRewarded, [this] { RewardedShown(); });
-    listenWhileEnabled(shared().onAdClosed, [this] { RewardVideoClosed(); });
+    listenWhileEnabled(UlvexRewardVideo::onAdRewarded, [this] { RewardedShown(); });
+    listenWhileEnabled(UlvexRewardVideo::onAdClosed, [this] { RewardVideoClosed(); });
 }
 
 void GameLevelProgress::onStart() {
@@ -63,8 +66,9 @@ void GameLevelProgress::HandOverToTally() {
 
 void GameLevelProgress::startGameOver() {
     SharedState& s = shared();
+    const engine::RewardBasedVideoAd* video = UlvexRewardVideo::rewardBasedVideoAd;
     bool offer =
-        s.playerLifes == 0 && s.rewardBasedVideoAd.IsLoaded() && s.adsCount > 0 && s.adsPermission;
+        s.playerLifes == 0 && video && video->IsLoaded() && s.adsCount > 0 && s.adsPermission;
     if (!offer) {
         start(noAdsCor());
         return;
@@ -81,7 +85,9 @@ void GameLevelProgress::adsYes() {
     SetActive(adsMenu, false);
     SetMenuPauseInteractable(true);
     world().audio().setMasterVolume(0);
-    UlvexRewardVideo::ShowRewardVideo();
+    // A video that is gone by now (or cannot be shown) counts as one closed unwatched:
+    // waiting for it would hold the game at time scale 0 for ever.
+    if (!UlvexRewardVideo::ShowRewardVideo()) RewardVideoClosed();
 }
 
 void GameLevelProgress::adsNo() {
@@ -103,6 +109,7 @@ void GameLevelProgress::RewardedShown() {
     ClickPause();
     s.playerLifes = 1;
     s.adsCount -= 1;
+    ++continuesGranted;
     s.adsPermission = true;
     start(playerSpawn());
 }

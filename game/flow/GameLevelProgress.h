@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "game/ads/RewardedContinue.h"
 #include "game/world/LevelReferee.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class UiButton;
 
 namespace game {
 
-class GameLevelProgress : public engine::Component, public LevelReferee {
+class GameLevelProgress : public engine::Component, public LevelReferee, public RewardedContinue {
 public:
     GameLevelProgress();
     engine::Ref<engine::Object> ScreenScore;     // the score tally, inactive during play
@@ -24,13 +25,15 @@ public:
     engine::Ref<engine::UiButton> pauseBtn;  // clicking it toggles the pause
     bool clearStarted = false;
     bool rewarded = false;
+    // The rewarded continues granted in this process, for the run's report.
+    static int continuesGranted;
 
     void onStart() override;
     void onPhysicsStep() override;
 
     void startGameOver() override;
     void adsYes();
-    void adsNo();
+    void adsNo() override;
     void RewardedShown();
     void RewardVideoClosed();
     void disableMenuPause();
@@ -38,7 +41,7 @@ public:
     engine::Routine WaitTillClear();
     engine::Routine noAdsCor();
     engine::Routine WaitTillClearGameOver();
-    engine::Routine playerSpawn();
+    engine::Routine playerSpawn() override;
 
 private:
     void SetMenuPauseInteractable(bool interactable);

@@ -52,6 +52,8 @@ void ScreenScore::onStart() {
 // count or the wait after it keeps a cleared level cleared and a game's record.
 void ScreenScore::StoreWhatTheLevelEarned() {
     SharedState& s = shared();
+    // A level of the player's own is no part of the campaign: nothing of it is stored.
+    if (s.userLevel) return;
     engine::Preferences& store = world().prefs();
     bool gameEnds = GameLost() || s.currLevel == kLastLevel;
     if (gameEnds && IsNewHighScore(s.score, s.gameHiScore)) store.setInt(prefs::kHiScore, s.score);
@@ -143,6 +145,10 @@ engine::Routine ScreenScore::WaitAndLoadLevel() {
     SharedState& s = shared();
     s.timeStop = false;
     s.RandomPermission = true;
+    if (s.userLevel) {
+        start(BackToTheEditor());
+        co_return;
+    }
     if (GameLost()) {
         clearStats();
         co_await engine::WaitSeconds(kHold);
@@ -166,6 +172,17 @@ engine::Routine ScreenScore::WaitAndLoadLevel() {
     } else {
         start(ShowLoadingAndLoad(scenes::kMainMenu));
     }
+}
+
+// Cleared or lost, a level of the player's own goes back to the editor it was drawn in, as a
+// new game would start: no advertisement stands between the player and the next try.
+engine::Routine ScreenScore::BackToTheEditor() {
+    clearStats();
+    shared().score = 0;
+    co_await engine::WaitSeconds(kHold);
+    SetActive(Loading, true);
+    co_await engine::WaitSeconds(1);
+    world().loadScene(scenes::kEditor);
 }
 
 engine::Routine ScreenScore::ShowLoadingAndLoad(int scene) {

@@ -2,7 +2,8 @@
 // The score tally, the panel the referee opens once the field is cleared, whether the level
 // was won or lost. It counts the kills up kind by kind with their points, one tick every
 // 0.2 s, shows the total, and then leads on: to the next level, to the main menu at the end
-// of a world, or to the game-over screen. It stores which levels have been cleared.
+// of a world, or to the game-over screen. It stores which levels have been cleared. A level
+// of the player's own stores nothing and leads back to the editor, cleared or lost.
 
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
@@ -50,6 +51,7 @@ private:
     engine::Routine CountStep(int kind);
     engine::Routine CountOf(int kind);  // the named routine of kind 1 to 4
     engine::Routine ShowLoadingAndLoad(int scene);
+    engine::Routine BackToTheEditor();
     void StoreWhatTheLevelEarned();
     int& Shown(int kind);
     void ShowKind(int kind);

@@ -104,6 +104,7 @@ void InitializeMenu::onLateFrame() {
 
 void InitializeMenu::ButtonWorld(const engine::Object& button) {
     shared().currWorld = button.name();
+    shared().userLevel.reset();  // a world's levels, not the one last built in the editor
     // A world is always entered at its level chooser, even after a level was picked before.
     shared().LevelSelected = false;
     world().loadScene(scenes::kLevel);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -154,23 +155,80 @@ void PlayerController::onFrame() {
     bookkeeping();
 }
 
+// The tank's cell follows its position; its footprint moves with it. The passability map
+// and the clearing of the player's code left elsewhere in the grid (a respawn leaves the old
+// footprint behind) read the grid as it stands between the two footprint writes. They are
+// brought up to date only where the grid has changed since the last frame, which gives the
+// same map as reading it whole.
 void PlayerController::bookkeeping() {
     SharedState& s = shared();
     writeFootprint(s.playerX, s.playerY, cells::kEmpty);
     engine::Vec3 p = transform().position();
     s.playerX = followCoordinate(s.playerX, p.x, 23, 1);
     s.playerY = followCoordinate(s.playerY, p.y, 24, 2);
+    if (passabilityKnown())
+        followChanges();
+    else
+        readWholeGrid();
+    writeFootprint(s.playerX, s.playerY, cells::kPlayer);
+    for (int dy : {0, -1})
+        for (int dx : {0, 1})
+            notePlayerCode(s.playerY + dy, s.playerX + dx);
+}
+
+bool PlayerController::passabilityKnown() const {
+    const SharedState& s = shared();
+    return passabilityRead_ && s.map.tracksChanges() && s.map.rows() >= mapHeight &&
+           s.map.columns() >= mapWidth && s.weightMapPlayer.rows() == mapHeight &&
+           s.weightMapPlayer.columns() == mapWidth;
+}
+
+// Where the player's code is left outside the tank's row and column, it is cleared.
+bool PlayerController::clearStrayPlayerCode(int row, int column) {
+    const SharedState& s = shared();
+    if (row == s.playerY || column == s.playerX) return false;
+    shared().map.set(row, column, cells::kEmpty);
+    return true;
+}
+
+void PlayerController::readWholeGrid() {
+    SharedState& s = shared();
     if (s.weightMapPlayer.rows() != mapHeight || s.weightMapPlayer.columns() != mapWidth)
         s.weightMapPlayer = Grid(mapHeight, mapWidth);
+    s.map.trackChanges();
+    s.map.forgetChanges();
+    playerCodeCells_.clear();
     for (int i = 0; i < mapHeight; ++i) {
         for (int j = 0; j < mapWidth; ++j) {
             int code = s.map.at(i, j);
             s.weightMapPlayer.set(i, j, cells::BlocksPlayer(code) ? -2 : -1);
-            if (code == cells::kPlayer && i != s.playerY && j != s.playerX)
-                s.map.set(i, j, cells::kEmpty);
+            if (code == cells::kPlayer && !clearStrayPlayerCode(i, j)) notePlayerCode(i, j);
         }
     }
-    writeFootprint(s.playerX, s.playerY, cells::kPlayer);
+    passabilityRead_ = true;
+}
+
+void PlayerController::followChanges() {
+    SharedState& s = shared();
+    const int columns = s.map.columns();
+    for (int index : s.map.changedCells()) {
+        const int i = index / columns, j = index % columns;
+        if (i >= mapHeight || j >= mapWidth) continue;
+        const int code = s.map.at(i, j);
+        s.weightMapPlayer.set(i, j, cells::BlocksPlayer(code) ? -2 : -1);
+        if (code == cells::kPlayer) notePlayerCode(i, j);
+    }
+    s.map.forgetChanges();
+    std::erase_if(playerCodeCells_, [&](const Cell& c) {
+        return s.map.at(c.row, c.column) != cells::kPlayer || clearStrayPlayerCode(c.row, c.column);
+    });
+}
+
+void PlayerController::notePlayerCode(int row, int column) {
+    if (row < 0 || column < 0 || row >= mapHeight || column >= mapWidth) return;
+    for (const Cell& c : playerCodeCells_)
+        if (c.row == row && c.column == column) return;
+    playerCodeCells_.push_back({row, column});
 }
 
 void PlayerController::AxisControl() {

@@ -4,6 +4,7 @@
 // cell, its footprint and the player's passability map into the shared state.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
@@ -30,7 +31,7 @@ public:
     engine::Object* playerSprite = nullptr;  // the image of the current tank level
     WeaponController* weapon = nullptr;
     bool invul = false;                 // shielded: enemy bullets do no harm
-    int mapHeight = cells::kLevelSize;  // the part of the grid scanned every frame
+    int mapHeight = cells::kLevelSize;  // the part of the grid the passability map covers
     int mapWidth = cells::kLevelSize;
     engine::Ref<engine::AudioSource> playerMoveSound;  // the engine noise while moving
     bool playing = false;                              // that noise is playing
@@ -73,12 +74,23 @@ public:
     bool IsShielded() const override { return invul; }
 
 private:
+    struct Cell {
+        int row, column;
+    };
     void bookkeeping();
+    bool passabilityKnown() const;
+    void readWholeGrid();
+    void followChanges();
+    bool clearStrayPlayerCode(int row, int column);
+    void notePlayerCode(int row, int column);
     void faceTowards(float zDegrees);
     void move(const PlayerWay& way);
     void stepAlong(const PlayerWay& way);
     void snapToCell(const PlayerWay& way);
     bool anyVisualOn() const;
+
+    bool passabilityRead_ = false;       // the map has been read whole since this tank came
+    std::vector<Cell> playerCodeCells_;  // the cells of the grid that held the player's code
 };
 
 }  // namespace game

@@ -1,6 +1,13 @@
 #pragma once
 // A two-dimensional grid of int cell codes, indexed [row, column], row 0 at the bottom.
+//
+// Reads and writes are inline: the game's rules go through the level grid many times a
+// frame. A reader that keeps something derived from a grid (the player's passability map)
+// can ask it to note the cells whose value changes, and bring its own up to date there.
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -9,6 +16,15 @@ class Grid {
 public:
     Grid() = default;
     Grid(int rows, int columns, int fill = 0);
+    // A copy, or a grid moved from another, holds the same cells and notes no changes
+    // until it is asked to; a grid assigned anew stops noting them.
+    Grid(const Grid& other) : rows_(other.rows_), columns_(other.columns_), cells_(other.cells_) {}
+    Grid(Grid&& other) noexcept
+        : rows_(std::exchange(other.rows_, 0)),
+          columns_(std::exchange(other.columns_, 0)),
+          cells_(std::move(other.cells_)) {}
+    Grid& operator=(const Grid& other);
+    Grid& operator=(Grid&& other) noexcept;
 
     int rows() const { return rows_; }
     int columns() const { return columns_; }
@@ -19,16 +35,50 @@ public:
 
     // Outside the grid, reads give -2 and writes are dropped (both logged once): the game's
     // rules keep their indices inside, so this only guards against a fault.
-    int at(int row, int column) const;
-    void set(int row, int column, int value);
+    int at(int row, int column) const {
+        if (!inside(row, column)) {
+            ReportOutside(row, column);
+            return -2;
+        }
+        return cells_[indexOf(row, column)];
+    }
+    void set(int row, int column, int value) {
+        if (!inside(row, column)) return ReportOutside(row, column);
+        int& cell = cells_[indexOf(row, column)];
+        if (cell == value) return;
+        cell = value;
+        if (tracking_) noteChange(indexOf(row, column));
+    }
     void fill(int value);
 
+    // From the first call on, every write that changes a cell notes it, until the reader
+    // has brought itself up to date and forgets the changes. A grid assigned anew stops
+    // noting: its reader sees that and reads it whole again.
+    void trackChanges();
+    bool tracksChanges() const { return tracking_; }
+    // The cells changed since the last forgetChanges(), each once, as row * columns + column.
+    const std::vector<int>& changedCells() const { return changed_; }
+    void forgetChanges();
+
     std::vector<std::vector<int>> toRows() const;  // rows from 0 (the bottom)
-    bool operator==(const Grid&) const = default;
+    bool operator==(const Grid& other) const {
+        return rows_ == other.rows_ && columns_ == other.columns_ && cells_ == other.cells_;
+    }
 
 private:
+    static void ReportOutside(int row, int column);
+    std::size_t indexOf(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+    void noteChange(std::size_t index);
+    void stopTracking();
+
     int rows_ = 0, columns_ = 0;
     std::vector<int> cells_;
+    bool tracking_ = false;
+    std::vector<int> changed_;    // the cells noted, in the order they first changed
+    std::vector<uint8_t> noted_;  // per cell: already in changed_
 };
 
 }  // namespace game

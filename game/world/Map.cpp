@@ -18,7 +18,10 @@ void Map::onCreate() {
 
 void Map::LoadLevelGrids() {
     SharedState& s = shared();
-    if (Loader* l = loader.get()) {
+    if (s.userLevel) {
+        s.map = GridOf(s.userLevel->grid);
+        s.mapFPlayer = s.map;
+    } else if (Loader* l = loader.get()) {
         s.map = l->GetLevelMap(s.currLevel);
         s.mapFPlayer = s.map;  // the same picture: decoded once
     } else {

@@ -1,8 +1,8 @@
 #pragma once
-// Builds the level when the level screen opens: loads the current level's picture into the
-// shared level grid, places one object per non-empty cell, and collects the spawn points;
-// each placed cell may file itself too (the base walls do). One second later the enemies may move
-// freely and the pause button works.
+// Builds the level when the level screen opens: loads the current level's picture (or takes
+// the player's own level) into the shared level grid, places one object per non-empty cell, and
+// collects the spawn points; each placed cell may file itself too (the base walls do). One second
+// later the enemies may move freely and the pause button works.
 
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/adnetwork/RewardBasedVideoAd.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "game/world/BonusTypes.h"
 #include "game/world/Grid.h"
+#include "game/world/UserLevel.h"
 
 namespace engine {
 class Object;
@@ -105,10 +105,10 @@ struct SharedState {
     bool Shown = false;         // RateMessageControl
     bool created = false;       // ImmersiveModeEnabler
 
-    // ---- UlvexRewardVideo ----
-    engine::RewardBasedVideoAd rewardBasedVideoAd;  // the network's one rewarded video
-    engine::Event<> onAdRewarded;                   // the video was watched to its end
-    engine::Event<> onAdClosed;                     // the video was closed
+    // ---- the construction mode ----
+    // The level of the player's own that the level screen plays in place of the campaign's;
+    // none in the campaign. Set by the editor's play button and by a level file to play.
+    std::optional<UserLevel> userLevel;
 };
 
 // The run's one shared state.

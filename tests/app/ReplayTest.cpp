@@ -41,6 +41,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
         header.width = 1024;
         header.height = 768;
         header.language = "uk";
+        header.ads = "fill=0.5,showfail=0.2";
         header.prefs = {{"Accepted", 1, {}},
                         {"Sound", std::nullopt, "01"},
                         {"odd key%", std::nullopt, "two words"},
@@ -64,6 +65,7 @@ TEST(Replay, WhatIsRecordedPlaysBackFrameByFrame) {
                                                      {"empty", std::nullopt, ""}};
     EXPECT_EQ(replay->header().prefs, prefs);
     EXPECT_EQ(replay->header().score, 25000);
+    EXPECT_EQ(replay->header().ads, "fill=0.5,showfail=0.2");
     EXPECT_EQ(replay->endFrame(), played.size());
     for (size_t f = 0; f < played.size(); ++f)
         EXPECT_EQ(replay->frame(f + 1), played[f]) << "frame " << f + 1;
@@ -131,6 +133,50 @@ TEST(Replay, OnlyFramesWhoseInputChangedAreWritten) {
     EXPECT_FALSE(replay->endFrame());
 }
 
+// A run that opened the construction mode carries the player's level files and the file it
+// opened, and what was typed into a name, so that it replays without the player's folder.
+TEST(Replay, CarriesThePlayersLevelFilesAndTypedText) {
+    testing_support::TempDir dir;
+    std::string path = (dir / "r.txt").string(), error;
+    engine::InputFrame idle, typed;
+    typed.text = std::string("Крепость 1") + engine::kErase + "%";
+    {
+        app::ReplayRecorder recorder;
+        app::ReplayHeader header;
+        header.prefs.emplace();
+        header.open = app::kOpensEditor;
+        header.files = {{"levels/My level.txt", "; My level\nlineup 1234\n"},
+                        {"shared/Empty.txt", ""}};
+        header.opened = app::ReplayFile{"fort", "; fort\n.."};
+        ASSERT_TRUE(recorder.open(path, header, error)) << error;
+        recorder.record(1, idle);
+        recorder.record(2, typed);
+        recorder.record(3, idle);
+        ASSERT_TRUE(recorder.finish(3));
+    }
+    std::optional<ReplayPlayer> replay = ReplayPlayer::load(path, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->header().open, app::kOpensEditor);
+    EXPECT_EQ(replay->header().files.size(), 2u);
+    EXPECT_EQ(replay->header().files[0].text, "; My level\nlineup 1234\n");
+    EXPECT_EQ(replay->header().files[1].name, "shared/Empty.txt");
+    ASSERT_TRUE(replay->header().opened);
+    EXPECT_EQ(replay->header().opened->text, "; fort\n..");
+    EXPECT_EQ(replay->frame(2).text, typed.text);
+    EXPECT_EQ(replay->frame(3).text, "") << "typing belongs to its own frame";
+    const std::string v2 = "brickfire-replay 2 seed=1 screen=800x600 lang=en";
+    for (const auto& [text, what] : std::vector<std::pair<std::string, std::string>>{
+             {v2 + " open=editor world=1 level=1\n", "not both"},
+             {v2 + " open=menu\n", "is not one of"},
+             {v2 + "\nopened a b\n", "needs open="},
+             {v2 + " open=editor\nopened a b\nopened c d\n", "one file"},
+             {v2 + "\nfile a%zz\n", "escapes"},
+             {v2 + "\n2 0 0 - t:a t:b\n", "one t:TEXT"}}) {
+        EXPECT_FALSE(Parse(text, error)) << text;
+        EXPECT_NE(error.find(what), std::string::npos) << error;
+    }
+}
+
 TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
     struct Case {
         std::string text;
@@ -150,6 +196,8 @@ TEST(Replay, AMalformedFileIsRefusedWithItsLineNumber) {
               "r.txt:3:", "before the first frame"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en score=-1\n",
               "r.txt:1:", "negative"},
+             {"brickfire-replay 2 seed=1 screen=800x600 lang=en ads=often\n",
+              "r.txt:1:", "ads=often"},
              {"brickfire-replay 2 seed=1 screen=800x600 lang=en\npref i A x\n",
               "r.txt:2:", "pref i KEY NUMBER"},
              {"brickfire-replay 1 world=6 level=1 seed=1\n", "r.txt:1:", "world must be"},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/backend/png/Png.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -31,7 +32,7 @@ public:
     FrontEndRun(engine::Preferences& prefs, engine::Device& device, int width = 1280,
                 int height = 720, engine::AudioOutput* sound = nullptr)
         : device_(device),
-          resources_(BRICKFIRE_ASSET_DIR),
+          resources_(BRICKFIRE_ASSET_DIR, &pictures_),
           world_({&prefs, &resources_, &device, sound}) {
         world_.graphics().setScreenSize(width, height);
         game::Install(world_);
@@ -86,6 +87,7 @@ public:
 
 private:
     engine::Device& device_;
+    engine::PngDecoder pictures_;  // the shipped levels' pictures, for the editor's templates
     engine::Resources resources_;
     engine::World world_;
 };

@@ -19,6 +19,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/world/World.h"
+#include "game/ads/UlvexWrapper.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
 #include "game/content/WorldTemplates.h"
@@ -88,6 +89,7 @@ protected:
     GameWorld()
         : resources(dir.path().string(), &pictures), world({&prefs, &resources, &device, &sounds}) {
         game::ResetSharedState();
+        game::ResetAds();
         game::layers::Configure(world.physics());
         for (const char* name : {game::art::kBrickPart, game::art::kSteelPart, game::art::kWater}) {
             engine::Sprite s;
@@ -96,7 +98,10 @@ protected:
             world.graphics().sprites().add(s);
         }
     }
-    ~GameWorld() override { game::ResetSharedState(); }
+    ~GameWorld() override {
+        game::ResetSharedState();
+        game::ResetAds();
+    }
 
     // Saves a picture under Levels/<number>.png, rows given from the top.
     void WritePicture(int number, const std::vector<std::string>& rows) {

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "tools/content/LevelChecker.h"
+#include "game/world/LevelChecker.h"
+#include "game/world/LevelSource.h"
 #include "tools/content/LevelDesign.h"
 #include "tools/content/LevelNumbering.h"
-#include "tools/content/LevelSource.h"
+#include "tools/content/LevelPicture.h"
 #include "tools/content/Lineups.h"
 
 namespace tools {
@@ -22,12 +23,12 @@ void checkLetters(const std::string& assetDir, int base, std::vector<std::string
         std::string path = levelPath(assetDir, picture);
         auto raster = std::filesystem::exists(path) ? Raster::loadPng(path) : std::nullopt;
         std::string why;
-        if (!raster || !LevelGrid::fromPicture(*raster, &why))
+        if (!raster || !LevelPicture::fromPicture(*raster, &why))
             problems.push_back(path + ": missing or broken letter picture " + why);
     }
 }
 
-std::optional<LevelGrid> readPicture(const std::string& path, std::string& problem) {
+std::optional<game::LevelGrid> readPicture(const std::string& path, std::string& problem) {
     if (!std::filesystem::exists(path)) {
         problem = "missing";
         return std::nullopt;
@@ -37,14 +38,14 @@ std::optional<LevelGrid> readPicture(const std::string& path, std::string& probl
         problem = "cannot be read";
         return std::nullopt;
     }
-    return LevelGrid::fromPicture(*raster, &problem);
+    return LevelPicture::fromPicture(*raster, &problem);
 }
 
 // The checker's problems and the design rules' errors; the design warnings to `warnings`.
-std::vector<std::string> checkGrid(const LevelGrid& grid, const std::string& name,
+std::vector<std::string> checkGrid(const game::LevelGrid& grid, const std::string& name,
                                    std::vector<std::string>* warnings) {
     std::vector<std::string> problems;
-    for (const auto& problem : LevelChecker::check(grid))
+    for (const auto& problem : game::LevelChecker::check(grid))
         problems.push_back(name + ": " + problem);
     const DesignFindings design = LevelDesign::checkLevel(grid);
     for (const auto& error : design.errors)
@@ -75,19 +76,19 @@ std::vector<std::string> ContentCheck::checkLevelFile(const std::string& path,
                                                       std::vector<std::string>* warnings) {
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".txt") != 0)
         return checkLevelPicture(path, warnings);
-    SourceError error;
-    auto grid = LevelSource::load(path, error);
-    if (!grid) return {error.text()};
-    return checkGrid(*grid, path, warnings);
+    engine::SourceError error;
+    auto level = game::LevelSource::load(path, error);
+    if (!level) return {error.text()};
+    return checkGrid(level->grid, path, warnings);
 }
 
 std::vector<std::string> ContentCheck::run(const std::string& assetDir,
                                            std::vector<std::string>* warnings) {
     std::vector<std::string> problems;
-    std::vector<LevelGrid> everyLevel;
+    std::vector<game::LevelGrid> everyLevel;
     std::vector<std::string> everyName;
     for (int world = 1; world <= LevelNumbering::kWorlds; ++world) {
-        std::vector<LevelGrid> levels;
+        std::vector<game::LevelGrid> levels;
         std::vector<std::string> names;
         for (int level = 1; level <= LevelNumbering::kLevelsPerWorld; ++level) {
             const std::string path = levelPath(assetDir, LevelNumbering::pictureOf(world, level));

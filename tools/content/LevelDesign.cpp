@@ -8,10 +8,10 @@ namespace tools {
 
 namespace {
 
-constexpr int kSize = LevelGrid::kSize;
+constexpr int kSize = game::LevelGrid::kSize;
 
-bool filled(const LevelGrid& grid, int column, int row) {
-    return !LevelDesign::fixedPlace(column, row) && grid.at(column, row) != Cell::Empty;
+bool filled(const game::LevelGrid& grid, int column, int row) {
+    return !LevelDesign::fixedPlace(column, row) && grid.at(column, row) != game::LevelCell::Empty;
 }
 
 std::string percent(double share, int decimals = 0) {
@@ -20,17 +20,17 @@ std::string percent(double share, int decimals = 0) {
     return text;
 }
 
-const char* nameOf(Cell cell) {
+const char* nameOf(game::LevelCell cell) {
     switch (cell) {
-        case Cell::Brick:
+        case game::LevelCell::Brick:
             return "brick";
-        case Cell::Steel:
+        case game::LevelCell::Steel:
             return "steel";
-        case Cell::Trees:
+        case game::LevelCell::Trees:
             return "trees";
-        case Cell::Water:
+        case game::LevelCell::Water:
             return "water";
-        case Cell::Ice:
+        case game::LevelCell::Ice:
             return "ice";
         default:
             return "other cells";
@@ -53,17 +53,20 @@ bool LevelDesign::fixedPlace(int column, int row) {
     return row <= 1 && (column == 8 || column == 9);            // the player's start
 }
 
-DesignFindings LevelDesign::checkLevel(const LevelGrid& grid) {
+DesignFindings LevelDesign::checkLevel(const game::LevelGrid& grid) {
     DesignFindings found;
     int open = 0, empty = 0;
-    std::vector<std::pair<Cell, int>> terrains = {
-        {Cell::Brick, 0}, {Cell::Steel, 0}, {Cell::Trees, 0}, {Cell::Water, 0}, {Cell::Ice, 0}};
+    std::vector<std::pair<game::LevelCell, int>> terrains = {{game::LevelCell::Brick, 0},
+                                                             {game::LevelCell::Steel, 0},
+                                                             {game::LevelCell::Trees, 0},
+                                                             {game::LevelCell::Water, 0},
+                                                             {game::LevelCell::Ice, 0}};
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize; ++column) {
             if (fixedPlace(column, row)) continue;
             ++open;
-            const Cell cell = grid.at(column, row);
-            if (cell == Cell::Empty) ++empty;
+            const game::LevelCell cell = grid.at(column, row);
+            if (cell == game::LevelCell::Empty) ++empty;
             for (auto& [terrain, count] : terrains)
                 if (cell == terrain) ++count;
         }
@@ -85,7 +88,7 @@ DesignFindings LevelDesign::checkLevel(const LevelGrid& grid) {
     return found;
 }
 
-DesignFindings LevelDesign::checkWorld(const std::vector<LevelGrid>& levels,
+DesignFindings LevelDesign::checkWorld(const std::vector<game::LevelGrid>& levels,
                                        const std::vector<std::string>& names) {
     DesignFindings found;
     std::vector<std::string> open, even;
@@ -106,9 +109,9 @@ DesignFindings LevelDesign::checkWorld(const std::vector<LevelGrid>& levels,
     return found;
 }
 
-std::vector<std::string> LevelDesign::nearCopies(const std::vector<LevelGrid>& levels,
+std::vector<std::string> LevelDesign::nearCopies(const std::vector<game::LevelGrid>& levels,
                                                  const std::vector<std::string>& names) {
-    std::vector<LevelGrid> mirrors;
+    std::vector<game::LevelGrid> mirrors;
     for (const auto& level : levels)
         mirrors.push_back(mirrored(level));
     std::vector<std::string> found;
@@ -125,7 +128,7 @@ std::vector<std::string> LevelDesign::nearCopies(const std::vector<LevelGrid>& l
     return found;
 }
 
-double LevelDesign::apart(const LevelGrid& a, const LevelGrid& b) {
+double LevelDesign::apart(const game::LevelGrid& a, const game::LevelGrid& b) {
     int cells = 0, one = 0;
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize; ++column) {
@@ -136,25 +139,25 @@ double LevelDesign::apart(const LevelGrid& a, const LevelGrid& b) {
     return double(one) / cells;
 }
 
-LevelGrid LevelDesign::mirrored(const LevelGrid& grid) {
-    LevelGrid turned;
+game::LevelGrid LevelDesign::mirrored(const game::LevelGrid& grid) {
+    game::LevelGrid turned;
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize; ++column)
             turned.set(kSize - 1 - column, row, grid.at(column, row));
     return turned;
 }
 
-bool LevelDesign::openLaneOntoBase(const LevelGrid& grid) {
+bool LevelDesign::openLaneOntoBase(const game::LevelGrid& grid) {
     // A bullet from the middle spawn flies down between columns 12 and 13.
     for (int row = 3; row < 24; ++row)
         for (int column = 12; column <= 13; ++column) {
-            const Cell cell = grid.at(column, row);
-            if (cell == Cell::Brick || cell == Cell::Steel) return false;
+            const game::LevelCell cell = grid.at(column, row);
+            if (cell == game::LevelCell::Brick || cell == game::LevelCell::Steel) return false;
         }
     return true;
 }
 
-bool LevelDesign::symmetric(const LevelGrid& grid) {
+bool LevelDesign::symmetric(const game::LevelGrid& grid) {
     for (int row = 0; row < kSize; ++row)
         for (int column = 0; column < kSize / 2; ++column) {
             const int other = kSize - 1 - column;
@@ -164,13 +167,13 @@ bool LevelDesign::symmetric(const LevelGrid& grid) {
     return true;
 }
 
-int LevelDesign::shieldCells(const LevelGrid& grid) {
+int LevelDesign::shieldCells(const game::LevelGrid& grid) {
     int walls = 0;
     for (int row = 0; row <= 4; ++row)
         for (int column = 9; column <= 16; ++column) {
             if (fixedPlace(column, row)) continue;
-            const Cell cell = grid.at(column, row);
-            walls += cell == Cell::Brick || cell == Cell::Steel;
+            const game::LevelCell cell = grid.at(column, row);
+            walls += cell == game::LevelCell::Brick || cell == game::LevelCell::Steel;
         }
     return walls;
 }

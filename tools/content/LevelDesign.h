@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/LevelGrid.h"
+#include "game/world/LevelGrid.h"
 
 namespace tools {
 
@@ -28,23 +28,23 @@ public:
     static constexpr double kSymmetricShare = 2.0 / 3;  // of a world's levels, at most
 
     // One level: the extremes (errors) and the shield of its base (a warning).
-    static DesignFindings checkLevel(const LevelGrid& grid);
+    static DesignFindings checkLevel(const game::LevelGrid& grid);
     // A world's levels, in order: near-copies among them, open lines and symmetry.
-    static DesignFindings checkWorld(const std::vector<LevelGrid>& levels,
+    static DesignFindings checkWorld(const std::vector<game::LevelGrid>& levels,
                                      const std::vector<std::string>& names);
     // Near-copies between every two of `levels`, whichever worlds they belong to.
-    static std::vector<std::string> nearCopies(const std::vector<LevelGrid>& levels,
+    static std::vector<std::string> nearCopies(const std::vector<game::LevelGrid>& levels,
                                                const std::vector<std::string>& names);
 
     // How far apart two levels are in which cells are filled: the share of the field's cells
     // that are filled in one and not in the other. The fixed places do not count.
-    static double apart(const LevelGrid& a, const LevelGrid& b);
-    static LevelGrid mirrored(const LevelGrid& grid);
+    static double apart(const game::LevelGrid& a, const game::LevelGrid& b);
+    static game::LevelGrid mirrored(const game::LevelGrid& grid);
     // Nothing but trees, water and ice between the middle spawn point and the base walls.
-    static bool openLaneOntoBase(const LevelGrid& grid);
-    static bool symmetric(const LevelGrid& grid);
+    static bool openLaneOntoBase(const game::LevelGrid& grid);
+    static bool symmetric(const game::LevelGrid& grid);
     // Brick and steel cells beside and above the base walls.
-    static int shieldCells(const LevelGrid& grid);
+    static int shieldCells(const game::LevelGrid& grid);
     // The spawn points, the base, its walls and the player's start.
     static bool fixedPlace(int column, int row);
 };

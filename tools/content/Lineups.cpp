@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "tools/content/SourceFile.h"
+#include "engine/storage/SourceFile.h"
 
 namespace tools {
 
@@ -15,21 +15,15 @@ std::optional<std::vector<Lineup>> Lineups::parse(const std::string& text, std::
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        if (line.size() != 20) {
-            problem = "line " + std::to_string(lineNo) + ": " + std::to_string(line.size()) +
-                      " characters, not 20 kinds";
+        game::LineupProblem why;
+        std::optional<Lineup> lineup = game::ParseLineup(line, &why);
+        if (!lineup) {
+            problem = "line " + std::to_string(lineNo) +
+                      (why.column ? ", column " + std::to_string(why.column) : "") + ": " +
+                      why.message;
             return std::nullopt;
         }
-        Lineup lineup{};
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line[i] < '1' || line[i] > '4') {
-                problem = "line " + std::to_string(lineNo) + ", column " + std::to_string(i + 1) +
-                          ": '" + line[i] + "' is not an enemy kind 1..4";
-                return std::nullopt;
-            }
-            lineup[i] = line[i] - '0';
-        }
-        lineups.push_back(lineup);
+        lineups.push_back(*lineup);
     }
     if (lineups.size() != kLevels) {
         problem = std::to_string(lineups.size()) + " line-ups, not 35";
@@ -39,8 +33,8 @@ std::optional<std::vector<Lineup>> Lineups::parse(const std::string& text, std::
 }
 
 std::optional<std::vector<Lineup>> Lineups::load(const std::string& path, std::string& problem) {
-    SourceError error;
-    auto text = ReadSourceFile(path, error);
+    engine::SourceError error;
+    auto text = engine::ReadSourceFile(path, error);
     if (!text) {
         problem = error.message;
         return std::nullopt;

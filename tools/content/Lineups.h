@@ -1,15 +1,17 @@
 #pragma once
 // The enemy line-ups: one line per level of a world, 20 digits 1..4 (the enemy kinds in
-// release order). Lines starting with '#' are comments; blank lines are skipped.
+// release order), read strictly for the build's check. Lines starting with '#' are
+// comments; blank lines are skipped.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/world/Lineup.h"
+
 namespace tools {
 
-using Lineup = std::array<int, 20>;
+using game::Lineup;
 
 class Lineups {
 public:

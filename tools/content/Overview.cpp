@@ -52,8 +52,8 @@ void tileCell(Raster& out, const Raster& tile, int x0, int y0, int size) {
 
 }  // namespace
 
-Raster Overview::level(const LevelGrid& grid, const AtlasSheets& art) {
-    constexpr int n = LevelGrid::kSize, px = kCellPixels;
+Raster Overview::level(const game::LevelGrid& grid, const AtlasSheets& art) {
+    constexpr int n = game::LevelGrid::kSize, px = kCellPixels;
     Raster out(n * px, n * px, {0, 0, 0, 255});
     const Raster brick = art.frame("brick_part"), steel = art.frame("steel_part");
     const Raster water = art.frame("water"), ice = art.frame("ice"), trees = art.frame("trees");
@@ -62,20 +62,20 @@ Raster Overview::level(const LevelGrid& grid, const AtlasSheets& art) {
         for (int column = 0; column < n; ++column) {
             int x = column * px, y = topOf(row);
             switch (grid.at(column, row)) {
-                case Cell::Brick:
-                case Cell::BaseWall:
+                case game::LevelCell::Brick:
+                case game::LevelCell::BaseWall:
                     tileCell(out, brick, x, y, px);
                     break;
-                case Cell::Steel:
+                case game::LevelCell::Steel:
                     tileCell(out, steel, x, y, px);
                     break;
-                case Cell::Water:
+                case game::LevelCell::Water:
                     tileCell(out, water, x, y, px);
                     break;
-                case Cell::Ice:
+                case game::LevelCell::Ice:
                     tileCell(out, ice, x, y, px);
                     break;
-                case Cell::Spawn:
+                case game::LevelCell::Spawn:
                     out.blit(art.frame("release", 4, 1), x, y, true);
                     break;
                 default:
@@ -88,13 +88,13 @@ Raster Overview::level(const LevelGrid& grid, const AtlasSheets& art) {
     // Trees are drawn above tanks in the game, so last here too.
     for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column)
-            if (grid.at(column, row) == Cell::Trees)
+            if (grid.at(column, row) == game::LevelCell::Trees)
                 tileCell(out, trees, column * px, topOf(row), px);
     return out;
 }
 
-Raster Overview::world(const std::vector<LevelGrid>& levels, const AtlasSheets& art) {
-    constexpr int columns = 7, margin = 12, side = LevelGrid::kSize * kCellPixels;
+Raster Overview::world(const std::vector<game::LevelGrid>& levels, const AtlasSheets& art) {
+    constexpr int columns = 7, margin = 12, side = game::LevelGrid::kSize * kCellPixels;
     const int rows = (static_cast<int>(levels.size()) + columns - 1) / columns;
     Raster out(columns * (side + margin) + margin, rows * (side + margin) + margin,
                {48, 44, 60, 255});

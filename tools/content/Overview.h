@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/LevelGrid.h"
+#include "game/world/LevelGrid.h"
+#include "tools/content/Raster.h"
 
 namespace tools {
 
@@ -28,8 +29,8 @@ class Overview {
 public:
     static constexpr int kCellPixels = 16;
 
-    static Raster level(const LevelGrid& grid, const AtlasSheets& art);
-    static Raster world(const std::vector<LevelGrid>& levels, const AtlasSheets& art);
+    static Raster level(const game::LevelGrid& grid, const AtlasSheets& art);
+    static Raster world(const std::vector<game::LevelGrid>& levels, const AtlasSheets& art);
     static Raster atlasPreview(const Raster& texture, int scale);
 };
 

@@ -68,7 +68,7 @@ constexpr Range kRate{0, 10000, true, "from 0 to 10000"};
 
 class Parser {
 public:
-    Parser(const std::string& file, SourceError& error) : file_(file), error_(error) {}
+    Parser(const std::string& file, engine::SourceError& error) : file_(file), error_(error) {}
 
     bool line(const std::string& text, int lineNo, SoundRecipe& recipe) {
         lineNo_ = lineNo;
@@ -213,14 +213,14 @@ private:
     }
 
     std::string file_;
-    SourceError& error_;
+    engine::SourceError& error_;
     int lineNo_ = 0;
 };
 
 }  // namespace
 
 std::optional<SoundRecipe> SoundRecipe::parse(const std::string& text, const std::string& fileName,
-                                              SourceError& error) {
+                                              engine::SourceError& error) {
     SoundRecipe recipe;
     Parser parser(fileName, error);
     std::istringstream lines(text);
@@ -237,8 +237,8 @@ std::optional<SoundRecipe> SoundRecipe::parse(const std::string& text, const std
     return recipe;
 }
 
-std::optional<SoundRecipe> SoundRecipe::load(const std::string& path, SourceError& error) {
-    auto text = ReadSourceFile(path, error);
+std::optional<SoundRecipe> SoundRecipe::load(const std::string& path, engine::SourceError& error) {
+    auto text = engine::ReadSourceFile(path, error);
     if (!text) return std::nullopt;
     return parse(*text, path, error);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/SourceFile.h"
+#include "engine/storage/SourceFile.h"
 
 namespace tools {
 
@@ -36,8 +36,8 @@ struct SoundRecipe {
     // The recipe, or nothing with `error` naming the line and column at fault. Every number
     // is finite and in its range, and no voice ends past kMaxSeconds.
     static std::optional<SoundRecipe> parse(const std::string& text, const std::string& fileName,
-                                            SourceError& error);
-    static std::optional<SoundRecipe> load(const std::string& path, SourceError& error);
+                                            engine::SourceError& error);
+    static std::optional<SoundRecipe> load(const std::string& path, engine::SourceError& error);
 };
 
 }  // namespace tools

@@ -46,12 +46,13 @@ bool SpriteSource::fail(const std::string& message) {
     return false;
 }
 
-bool SpriteSource::load(const std::string& path, SourceError& error) {
-    auto text = ReadSourceFile(path, error);
+bool SpriteSource::load(const std::string& path, engine::SourceError& error) {
+    auto text = engine::ReadSourceFile(path, error);
     return text && parse(*text, path, error);
 }
 
-bool SpriteSource::parse(const std::string& text, const std::string& fileName, SourceError& error) {
+bool SpriteSource::parse(const std::string& text, const std::string& fileName,
+                         engine::SourceError& error) {
     file_ = fileName;
     error_ = &error;
     lineNo_ = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/SourceFile.h"
+#include "engine/storage/SourceFile.h"
 #include "tools/content/SpriteArt.h"
 
 namespace tools {
@@ -16,8 +16,8 @@ namespace tools {
 class SpriteSource {
 public:
     // Adds the file's colours and sprites; false with `error` set on the first bad line.
-    bool parse(const std::string& text, const std::string& fileName, SourceError& error);
-    bool load(const std::string& path, SourceError& error);
+    bool parse(const std::string& text, const std::string& fileName, engine::SourceError& error);
+    bool load(const std::string& path, engine::SourceError& error);
 
     const std::vector<SpriteArt>& sprites() const { return sprites_; }
     const SpriteArt* find(const std::string& name) const;
@@ -38,7 +38,7 @@ private:
     std::vector<SpriteArt> sprites_;
     std::string file_;
     int lineNo_ = 0;
-    SourceError* error_ = nullptr;
+    engine::SourceError* error_ = nullptr;
 };
 
 }  // namespace tools

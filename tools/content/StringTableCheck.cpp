@@ -23,17 +23,18 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::vector<SourceError> StringTableCheck::checkFile(const std::string& file) {
-    SourceError error;
-    std::optional<std::string> source = ReadSourceFile(file, error);
+std::vector<engine::SourceError> StringTableCheck::checkFile(const std::string& file) {
+    engine::SourceError error;
+    std::optional<std::string> source = engine::ReadSourceFile(file, error);
     if (!source) return {error};
     return check(file, *source);
 }
 
-std::vector<SourceError> StringTableCheck::check(const std::string& file, std::string_view source) {
+std::vector<engine::SourceError> StringTableCheck::check(const std::string& file,
+                                                         std::string_view source) {
     pugi::xml_document document;
     game::StringTableRead read = game::ReadStringTable(source, document);
-    std::vector<SourceError> problems;
+    std::vector<engine::SourceError> problems;
     for (const game::StringTableFault& fault : read.faults)
         problems.push_back({file, fault.line, 0, fault.message});
     if (!read.wellFormed) return problems;  // nothing more can be said of it

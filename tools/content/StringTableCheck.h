@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/content/SourceFile.h"
+#include "engine/storage/SourceFile.h"
 
 namespace tools {
 
 class StringTableCheck {
 public:
     // Every problem of the table in `file`; empty when all is well.
-    static std::vector<SourceError> checkFile(const std::string& file);
+    static std::vector<engine::SourceError> checkFile(const std::string& file);
     // The same for a table's text, `file` naming it in the problems.
-    static std::vector<SourceError> check(const std::string& file, std::string_view source);
+    static std::vector<engine::SourceError> check(const std::string& file, std::string_view source);
 };
 
 }  // namespace tools

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::string path = argv[i];
         const bool borrowed = path.rfind("use:", 0) == 0;
         if (borrowed) path.erase(0, 4);
-        tools::SourceError error;
+        engine::SourceError error;
         if (!sources.load(path, error)) {
             std::fprintf(stderr, "%s\n", error.text().c_str());
             return 1;

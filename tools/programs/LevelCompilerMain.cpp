@@ -8,21 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "game/world/LevelSource.h"
 #include "tools/content/LevelNumbering.h"
-#include "tools/content/LevelSource.h"
+#include "tools/content/LevelPicture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 bool compile(const fs::path& source, const std::vector<int>& pictures, const fs::path& outDir) {
-    tools::SourceError error;
-    auto grid = tools::LevelSource::load(source.string(), error);
-    if (!grid) {
+    engine::SourceError error;
+    auto level = game::LevelSource::load(source.string(), error);
+    if (!level) {
         std::fprintf(stderr, "%s\n", error.text().c_str());
         return false;
     }
-    tools::Raster picture = grid->toPicture();
+    // A shipped level's enemies are those of the line-ups file, at the pace of its number.
+    if (level->lineup || level->pace) {
+        std::fprintf(stderr,
+                     "%s: a shipped level takes its line-up and pace from "
+                     "data/lineups.txt and its number, not from its source\n",
+                     source.string().c_str());
+        return false;
+    }
+    tools::Raster picture = tools::LevelPicture::toPicture(level->grid);
     for (int n : pictures) {
         fs::path out = outDir / (std::to_string(n) + ".png");
         if (!picture.savePng(out.string())) return false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/content/LevelNumbering.h"
+#include "tools/content/LevelPicture.h"
 #include "tools/content/Overview.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +24,14 @@ int main(int argc, char** argv) {
     if (!art) return 1;
     bool ok = true;
     for (int world = 1; world <= tools::LevelNumbering::kWorlds; ++world) {
-        std::vector<tools::LevelGrid> levels;
+        std::vector<game::LevelGrid> levels;
         for (int level = 1; level <= tools::LevelNumbering::kLevelsPerWorld; ++level) {
             std::string path = assets + "/Levels/" +
                                std::to_string(tools::LevelNumbering::pictureOf(world, level)) +
                                ".png";
             auto picture = tools::Raster::loadPng(path);
-            auto grid = picture ? tools::LevelGrid::fromPicture(*picture) : std::nullopt;
-            levels.push_back(grid.value_or(tools::LevelGrid{}));
+            auto grid = picture ? tools::LevelPicture::fromPicture(*picture) : std::nullopt;
+            levels.push_back(grid.value_or(game::LevelGrid{}));
         }
         ok = tools::Overview::world(levels, *art)
                  .savePng(out + "/world" + std::to_string(world) + ".png") &&

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir, ec);
     bool ok = true;
     for (int i = 2; i < argc; ++i) {
-        tools::SourceError error;
+        engine::SourceError error;
         auto recipe = tools::SoundRecipe::load(argv[i], error);
         if (!recipe) {
             std::fprintf(stderr, "%s\n", error.text().c_str());

@@ -19,6 +19,8 @@ public:
     Vec2 toOutput(Vec2 game) const;
     Vec2 toGame(Vec2 output) const;
 
+    bool operator==(const Letterbox&) const = default;
+
 private:
     float scale_ = 1.f;
     float offsetX_ = 0.f, offsetY_ = 0.f;

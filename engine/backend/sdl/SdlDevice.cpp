@@ -8,7 +8,7 @@
 
 namespace engine {
 
-SdlDevice::SdlDevice(const SdlInput& input) : input_(input) {
+SdlDevice::SdlDevice(SdlInput& input) : input_(input) {
     setLanguageCode(systemLanguage());
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO) {
@@ -81,6 +81,16 @@ bool SdlDevice::hasStoreApp() const {
 void SdlDevice::keepRunningInBackground() {
     Device::keepRunningInBackground();
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+}
+
+// SDL's text input: a phone shows its keyboard, a desktop's keys type.
+void SdlDevice::showKeyboard(bool shown) {
+    Device::showKeyboard(shown);
+    input_.setTyping(shown);
+    if (shown)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlDevice::setLandscape() {

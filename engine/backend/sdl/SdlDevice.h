@@ -16,7 +16,7 @@ class SdlInput;
 
 class SdlDevice : public Device {
 public:
-    explicit SdlDevice(const SdlInput& input);
+    explicit SdlDevice(SdlInput& input);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
@@ -35,12 +35,13 @@ public:
     void setLandscape() override;
     bool hasKeys() const override;  // everywhere but on a phone or a tablet
     void keepRunningInBackground() override;
+    void showKeyboard(bool shown) override;
 
     // Reads the gyroscope once a frame; `frameSeconds` turns its rate into degrees per frame.
     void update(double frameSeconds);
 
 private:
-    const SdlInput& input_;
+    SdlInput& input_;
     int gyroIndex_ = -1;
     SDL_Sensor* gyro_ = nullptr;
     Vec3 rate_;

@@ -41,6 +41,16 @@ SDL_Rect toOutput(const Rect& area, const Letterbox& box) {
     return snapped({a.x, a.y, b.x - a.x, b.y - a.y});
 }
 
+// A large part drawn scaled, at whole pixels: scaled once, it is copied pixel for pixel
+// after, with the same result.
+bool worthScalingOnce(const SDL_Rect& src, const SDL_FRect& dst) {
+    constexpr float kLargeArea = 256.f * 256.f;
+    auto whole = [](float v) { return v == std::floor(v); };
+    return whole(dst.x) && whole(dst.y) && whole(dst.w) && whole(dst.h) &&
+           dst.w * dst.h >= kLargeArea &&
+           (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h);
+}
+
 }  // namespace
 
 void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
@@ -78,6 +88,7 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
+    textures_.endDraw();
 }
 
 void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {
@@ -134,6 +145,13 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
         src = {0, 0, side ? src.h : src.w, side ? src.w : src.h};
         dst = {copy.bounds.x, copy.bounds.y, copy.bounds.w, copy.bounds.h};
         turned = false;
+    } else if (!turned && textures_.keepsTurnedParts() && worthScalingOnce(src, dst)) {
+        // Scaled once and kept: the renderer would scale it again on every frame.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if (SDL_Texture* scaled = textures_.scaledPart(t, src, w, h)) {
+            texture = scaled;
+            src = {0, 0, w, h};
+        }
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);

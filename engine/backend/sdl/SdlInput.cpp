@@ -22,7 +22,31 @@ constexpr KeyBinding kKeyButtons[] = {
     {SDL_SCANCODE_KP_ENTER, bit(Button::Submit)}, {SDL_SCANCODE_UP, bit(Button::NavUp)},
     {SDL_SCANCODE_DOWN, bit(Button::NavDown)},    {SDL_SCANCODE_LEFT, bit(Button::NavLeft)},
     {SDL_SCANCODE_RIGHT, bit(Button::NavRight)},  {SDL_SCANCODE_M, bit(Button::Menu)},
+    {SDL_SCANCODE_Y, bit(Button::Redo)},          {SDL_SCANCODE_TAB, bit(Button::Tab)},
+    {SDL_SCANCODE_1, bit(Button::Choice1)},       {SDL_SCANCODE_KP_1, bit(Button::Choice1)},
+    {SDL_SCANCODE_2, bit(Button::Choice2)},       {SDL_SCANCODE_KP_2, bit(Button::Choice2)},
+    {SDL_SCANCODE_3, bit(Button::Choice3)},       {SDL_SCANCODE_KP_3, bit(Button::Choice3)},
+    {SDL_SCANCODE_4, bit(Button::Choice4)},       {SDL_SCANCODE_KP_4, bit(Button::Choice4)},
+    {SDL_SCANCODE_5, bit(Button::Choice5)},       {SDL_SCANCODE_KP_5, bit(Button::Choice5)},
+    {SDL_SCANCODE_6, bit(Button::Choice6)},       {SDL_SCANCODE_KP_6, bit(Button::Choice6)},
 };
+
+// While the keyboard is up for a text, these keys still press their buttons; the others type.
+bool KeepsItsButtonWhileTyping(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT:
+            return true;
+        default:
+            return false;
+    }
+}
 
 uint32_t padButtonBits(Uint8 button) {
     switch (button) {
@@ -34,6 +58,14 @@ uint32_t padButtonBits(Uint8 button) {
             return bit(Button::Menu);
         case SDL_CONTROLLER_BUTTON_BACK:
             return bit(Button::Back);
+        case SDL_CONTROLLER_BUTTON_X:
+            return bit(Button::Undo);
+        case SDL_CONTROLLER_BUTTON_Y:
+            return bit(Button::Tab);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return bit(Button::ChoicePrevious);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return bit(Button::ChoiceNext);
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return bit(Button::NavUp);
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
@@ -91,6 +123,9 @@ void SdlInput::handle(const SDL_Event& e) {
         case SDL_KEYUP:
             handleKey(e.key);
             break;
+        case SDL_TEXTINPUT:
+            if (typing_) typed_ += e.text.text;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
@@ -120,6 +155,9 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
+    // Backspace takes back a typed character, held keys repeating as in any text field.
+    if (key.state == SDL_PRESSED && key.keysym.scancode == SDL_SCANCODE_BACKSPACE && typing_)
+        typed_ += kErase;
     if (key.repeat) return;
     auto code = static_cast<size_t>(key.keysym.scancode);
     if (code >= keys_.size()) return;
@@ -251,10 +289,22 @@ InputFrame SdlInput::takeFrame() {
     auto held = [&](SDL_Scancode a, SDL_Scancode b) {
         return keyHeldOrTapped(a) || keyHeldOrTapped(b) ? 1.f : 0.f;
     };
-    float h = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    float v = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+    // While typing, W A S D are letters: only the arrows steer.
+    const bool typing = typing_;
+    auto letter = [&](SDL_Scancode key, SDL_Scancode arrow) { return typing ? arrow : key; };
+    float h = held(SDL_SCANCODE_RIGHT, letter(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT)) -
+              held(SDL_SCANCODE_LEFT, letter(SDL_SCANCODE_A, SDL_SCANCODE_LEFT));
+    float v = held(SDL_SCANCODE_UP, letter(SDL_SCANCODE_W, SDL_SCANCODE_UP)) -
+              held(SDL_SCANCODE_DOWN, letter(SDL_SCANCODE_S, SDL_SCANCODE_DOWN));
     for (const KeyBinding& k : kKeyButtons)
-        if (keyHeldOrTapped(k.key)) f.buttons |= k.buttons;
+        if (keyHeldOrTapped(k.key) && (!typing || KeepsItsButtonWhileTyping(k.key)))
+            f.buttons |= k.buttons;
+    // Z undoes; with Shift it redoes, as Ctrl+Shift+Z does in most programs.
+    if (!typing && keyHeldOrTapped(SDL_SCANCODE_Z)) {
+        const bool shift =
+            keyHeldOrTapped(SDL_SCANCODE_LSHIFT) || keyHeldOrTapped(SDL_SCANCODE_RSHIFT);
+        f.buttons |= bit(shift ? Button::Redo : Button::Undo);
+    }
     tappedKeys_.reset();
     for (auto& [id, pad] : padStates_) {
         float dpadX = dpadLean(pad.dpadX, pad.tapped, Button::NavLeft, Button::NavRight);
@@ -269,6 +319,8 @@ InputFrame SdlInput::takeFrame() {
     f.vertical = std::clamp(v, -1.f, 1.f);
     f.pointers = std::move(pointers_);
     pointers_.clear();
+    f.text = std::move(typed_);
+    typed_.clear();
     return f;
 }
 

@@ -5,7 +5,10 @@
 // gun, K the second; Escape and Backspace are the back key; P pauses; M is the menu
 // button; in menus the arrows move the highlight and Enter presses. Pads: the left stick
 // and the d-pad steer and move through menus, A fires and presses, B fires the second gun
-// and is the back key in menus, Start is the menu button, Back the back key. The mouse is
+// and is the back key in menus, Start is the menu button, Back the back key. Z (a pad's X) undoes,
+// Y and Shift+Z redo, Tab and Y move the keys to a screen's other part, the digits 1 to 6
+// and the shoulder buttons are quick choices. While the keyboard is up for a text
+// (SDL's text input), keys type instead, but for Enter, Escape and the arrows. The mouse is
 // pointer 0 and moves only while its button is held; fingers are pointers 1 and up.
 //
 // A key or pad button that goes down and up again between two frames counts as held for
@@ -16,6 +19,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/Letterbox.h"
@@ -31,6 +35,9 @@ public:
 
     SdlInput() = default;
     ~SdlInput();
+    // The keyboard is up for a text: keys type, but for Enter, Escape and the arrows.
+    void setTyping(bool typing) { typing_ = typing; }
+    bool typing() const { return typing_; }
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
@@ -75,6 +82,8 @@ private:
     std::map<SDL_JoystickID, PadState> padStates_;
     std::vector<SDL_GameController*> pads_;
     std::vector<PointerEvent> pointers_;
+    std::string typed_;  // since the last frame was taken
+    bool typing_ = false;
     bool mouseHeld_ = false;
     Vec2 mouseAt_;
     std::map<SDL_FingerID, std::pair<int, Vec2>> fingers_;  // number and last position

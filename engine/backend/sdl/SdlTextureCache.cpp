@@ -37,6 +37,9 @@ void SdlTextureCache::clear() {
     for (auto& [key, t] : turned_)
         SDL_DestroyTexture(t);
     turned_.clear();
+    for (auto& [key, s] : scaled_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    scaled_.clear();
     for (auto& [name, t] : byName_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     byName_.clear();
@@ -128,6 +131,51 @@ SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part,
         }
     }
     return made = makeTexture(renderer_, out.data(), w, h);
+}
+
+SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part, int width,
+                                         int height) {
+    auto key = std::make_tuple(&t, part.x, part.y, part.w, part.h, width, height);
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) {
+        it->second.lastDrawn = draws_;
+        return it->second.texture;
+    }
+    Scaled& made = scaled_[key];
+    made.lastDrawn = draws_;
+    if (width <= 0 || height <= 0) return nullptr;
+    made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+    if (!made.texture) return nullptr;
+    // Scaled by the renderer as a direct copy would be, pixels and alpha as they are.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_Rect whole{0, 0, width, height};
+    bool drawn = SDL_SetRenderTarget(renderer_, made.texture) == 0 &&
+                 SDL_RenderCopy(renderer_, t.texture, &part, &whole) == 0;
+    SDL_SetRenderTarget(renderer_, before);
+    if (!drawn) {
+        SDL_DestroyTexture(made.texture);
+        made.texture = nullptr;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+    return made.texture;
+}
+
+void SdlTextureCache::endDraw() {
+    constexpr uint64_t kKeptFor = 30;  // pictures
+    ++draws_;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (draws_ - it->second.lastDrawn > kKeptFor) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace engine

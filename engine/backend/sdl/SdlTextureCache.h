@@ -3,9 +3,10 @@
 // first time a quad uses them. Pixel art is scaled with nearest filtering, so it stays
 // crisp. A missing picture is logged once and its quads are left out.
 //
-// For the software renderer two shortcuts matter: a part of a picture that is fully
-// opaque is copied without blending, and a part drawn turned or mirrored is turned once
-// into a texture of its own instead of on every frame.
+// For the software renderer three shortcuts matter: a part of a picture that is fully
+// opaque is copied without blending, a part drawn turned or mirrored is turned once into a
+// texture of its own instead of on every frame, and a large part drawn scaled (the
+// console's frame at the window's size) is scaled once and then copied pixel for pixel.
 
 #include <SDL.h>
 
@@ -52,6 +53,12 @@ public:
     // turns, as a texture of its own; null if it cannot be made.
     SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns,
                             bool mirrored);
+    // A part of a texture scaled to width x height by the renderer itself, as a texture of
+    // its own; null if it cannot be made. Kept while it is drawn: see endDraw.
+    SDL_Texture* scaledPart(const Texture& texture, const SDL_Rect& part, int width, int height);
+    // After each picture: the scaled parts left out of the last few pictures (the window's
+    // size changed) are let go.
+    void endDraw();
 
 private:
     Texture load(const std::string& name);
@@ -64,6 +71,12 @@ private:
     // The draw list's numbering, remembered with the name it stood for.
     std::vector<std::pair<std::string, const Texture*>> byId_;
     std::map<std::tuple<const Texture*, int, int, int, int, int>, SDL_Texture*> turned_;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastDrawn = 0;
+    };
+    std::map<std::tuple<const Texture*, int, int, int, int, int, int>, Scaled> scaled_;
+    uint64_t draws_ = 0;
 };
 
 }  // namespace engine

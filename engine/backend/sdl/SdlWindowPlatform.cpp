@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlWindowPlatform.h"
 
+#include <thread>
+
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
@@ -193,6 +195,13 @@ void SdlWindowPlatform::handleWindowEvent(const SDL_WindowEvent& e, World& world
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redrawAsked_ = true;  // what the window showed may be gone
+            break;
         default:
             break;
     }
@@ -223,14 +232,24 @@ double SdlWindowPlatform::frameDelta() {
     return delta;
 }
 
+// A picture the same as the one on show is not drawn again: a paused game or a still screen
+// only waits for its next frame. The window asks for a redraw when it is shown again.
 void SdlWindowPlatform::present(const DrawList& list) {
-    lastFrame_ = list;
-    // The names are the world's; a copy of its own keeps the frame whole after the world.
-    if (list.textures && *list.textures != lastTextures_) lastTextures_ = *list.textures;
-    lastFrame_.textures = &lastTextures_;
-    drewFrame_ = true;
-    drawer_->draw(list, updateLetterbox());
-    SDL_RenderPresent(renderer_);
+    const Letterbox box = updateLetterbox();
+    const bool still =
+        drewFrame_ && !redrawAsked_ && box == lastBox_ && list.samePicture(lastFrame_);
+    if (!still) {
+        lastFrame_ = list;
+        // The names are the world's; a copy of its own keeps the frame whole after the world.
+        if (list.textures && *list.textures != lastTextures_) lastTextures_ = *list.textures;
+        lastFrame_.textures = &lastTextures_;
+        drewFrame_ = true;
+        redrawAsked_ = false;
+        lastBox_ = box;
+        drawer_->draw(list, box);
+        SDL_RenderPresent(renderer_);
+        ++picturesDrawn_;
+    }
 #ifdef __EMSCRIPTEN__
     // A page shows what was drawn only once it hands control back to the browser, which
     // calls again at the display's pace (and not at all while the page is hidden).
@@ -240,23 +259,25 @@ void SdlWindowPlatform::present(const DrawList& list) {
 #endif
 }
 
+// Frames keep to a line of whole periods of the display: each ends no earlier than one
+// period after the last, and a frame that ran late is made up by the next ones, so that the
+// rate holds at the display's. A renderer that waits for the display has used the time
+// already; one that does not (the software one) waits here. A run that falls more than a
+// period behind starts a new line.
 void SdlWindowPlatform::paceFrames() {
-    // Not every renderer waits for the display (the software one never does), so frames
-    // that come faster than the display shows them wait here.
     SDL_DisplayMode mode;
     int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
                  ? mode.refresh_rate
                  : 60;
-    auto period = std::chrono::duration<double>(1.0 / hz);
-    auto now = std::chrono::steady_clock::now();
-    if (presented_ && now - lastPresentAt_ < period) {
-        auto wait =
-            std::chrono::duration_cast<std::chrono::milliseconds>(period - (now - lastPresentAt_));
-        if (wait.count() > 0) SDL_Delay(static_cast<Uint32>(wait.count()));
-        now = std::chrono::steady_clock::now();
-    }
-    lastPresentAt_ = now;
-    presented_ = true;
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / hz));
+    const auto now = std::chrono::steady_clock::now();
+    if (!paced_ || now > nextFrameAt_ + period)
+        nextFrameAt_ = now;
+    else if (now < nextFrameAt_)
+        std::this_thread::sleep_until(nextFrameAt_);
+    nextFrameAt_ += period;
+    paced_ = true;
 }
 
 bool SdlWindowPlatform::saveScreenshot(const std::string& path) {

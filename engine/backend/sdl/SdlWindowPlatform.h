@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     void toggleFullscreen();
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // How many pictures have been drawn and shown: a frame like the last one draws none.
+    uint64_t picturesDrawn() const { return picturesDrawn_; }
 
 private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, int gameW, int gameH,
@@ -76,8 +79,11 @@ private:
     bool drewFrame_ = false;
     std::chrono::steady_clock::time_point lastFrameAt_;
     bool timing_ = false;
-    std::chrono::steady_clock::time_point lastPresentAt_;
-    bool presented_ = false;
+    Letterbox lastBox_;
+    bool redrawAsked_ = false;
+    uint64_t picturesDrawn_ = 0;
+    std::chrono::steady_clock::time_point nextFrameAt_;  // the earliest end of this frame
+    bool paced_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,23 @@ const UiRect* parentUiRect(const Object& o) {
 }
 }  // namespace
 
+Object& CreateUiElement(Object& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                        Vec2 position, Vec2 pivot) {
+    Object& o = parent.stage().create(name, &parent);
+    o.add<UiRect>(anchor, size, pivot);
+    o.transform().setLocalPosition({position.x, position.y, 0});
+    return o;
+}
+
+Object& CreateUiFill(Object& parent, const std::string& name) {
+    Object& o = parent.stage().create(name, &parent);
+    auto& rect = o.add<UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.size = {0, 0};
+    return o;
+}
+
 bool UiRect::canvasFrame(float& scale, Rect& canvas) const {
     for (const Object* o = object().parent(); o; o = o->parent()) {
         if (const Canvas* c = o->get<Canvas>()) {

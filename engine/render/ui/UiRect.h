@@ -3,10 +3,14 @@
 // parent's rectangle (0..1); `size` adds to the anchored span; the object's local position
 // moves its pivot from the anchored point; the object's scale scales it about the pivot.
 
+#include <string>
+
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
 
 namespace engine {
+
+class Object;
 
 class UiRect : public Component {
 public:
@@ -39,5 +43,11 @@ private:
     Vec2 toCanvas(Vec2 p) const;    // a point of this element's frame to canvas units
     Vec2 fromCanvas(Vec2 p) const;  // the inverse
 };
+
+// A new UI element under `parent`, hanging at `anchor`, its pivot moved by `position`.
+Object& CreateUiElement(Object& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                        Vec2 position = {}, Vec2 pivot = {0.5f, 0.5f});
+// A new UI element covering the whole of `parent`.
+Object& CreateUiFill(Object& parent, const std::string& name);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
@@ -40,6 +42,23 @@ public:
         ++reached;
         co_await NextFrame{};
         ++reached;  // never reached
+    }
+    std::string notes;  // what ran, in order
+    Routine TakeCalls() {
+        while (true) {
+            co_await WaitForCall{};
+            notes += 'c';
+        }
+    }
+    Routine Note(float s, char what) {
+        co_await WaitSeconds(s);
+        notes += what;
+    }
+    Routine CallsThenAWait() {
+        co_await WaitForCall{};
+        notes += 'c';
+        co_await WaitSeconds(1);
+        notes += 'w';
     }
 };
 
@@ -159,4 +178,38 @@ TEST(Routines, StopAllAndDestroyEndThem) {
     world.destroy(o);
     runFrames(world, 1);
     EXPECT_FALSE(again.running());
+}
+
+TEST(Routines, EachCallIsDueAsAWaitOfItsOwnBegunAtTheCall) {
+    World world;
+    auto& w = world.create("w").add<Waiter>();
+    RoutineRef calls = w.start(w.TakeCalls());
+    w.callAfter(calls, 0.1f);
+    w.start(w.Note(0.1f, 'n'));  // due at the same moment, begun after the first call
+    w.callAfter(calls, 0.1f);
+    w.callAfter(calls, 0.05f);
+    runFrames(world, 3);  // 0.05 s
+    EXPECT_EQ(w.notes, "c");
+    runFrames(world, 3);  // 0.1 s: all three in the order they were begun
+    EXPECT_EQ(w.notes, "ccnc");
+    EXPECT_TRUE(calls.running());
+}
+
+TEST(Routines, ACallGoesOnlyToARoutineStillWaitingForCalls) {
+    World world;
+    Object& o = world.create("w");
+    auto& w = o.add<Waiter>();
+    RoutineRef once = w.start(w.CallsThenAWait());
+    w.callAfter(once, 0.05f);
+    w.callAfter(once, 0.1f);  // due while it waits its second: dropped
+    runFor(world, 1.2);
+    EXPECT_EQ(w.notes, "cw");
+    RoutineRef calls = w.start(w.TakeCalls());
+    w.callAfter(calls, 0.05f);
+    o.setActive(false);
+    o.setActive(true);
+    w.callAfter(calls, 0.05f);
+    runFor(world, 0.2);
+    EXPECT_EQ(w.notes, "cw");
+    EXPECT_FALSE(calls.running());
 }

@@ -87,7 +87,7 @@ TEST(AutoplayBot, NeverFiresALineThatCanReachItsBase) {
     for (const Case& c : cases) {
         game::Grid map = OpenField();
         if (c.brickParts) map.set(1, 8, 1);
-        game::FieldView view = ViewWithMe(map, 0, 1);
+        game::BotFieldView view = ViewWithMe(map, 0, 1);
         view.me.at = {c.x, c.y};
         if (c.brickParts) view.setParts(8, 1, 0xC);  // the upper half stands, above the line
         if (c.enemyAt) view.enemies.push_back(TankAt(3 + c.enemyAt, 1));
@@ -203,7 +203,7 @@ TEST(AutoplayBot, GuardsTheBaseFromEverySide) {
     for (const Case& c : cases) {
         game::Grid map = OpenField();
         if (c.steelAbove) map.set(8, 12, 2), map.set(8, 13, 2);
-        game::FieldView view = ViewWithMe(map, 4, 12);
+        game::BotFieldView view = ViewWithMe(map, 4, 12);
         const game::TankSight enemy = TankAt(c.x, c.y, c.facing);
         view.enemies.push_back(enemy);
         EXPECT_EQ(GoalChooser::BasePressure(view, enemy) > 0, c.threat) << c.name;
@@ -232,7 +232,7 @@ TEST(AutoplayBot, TakesABonusOnlyWhenTheWayIsShortAndSafe) {
         {"a star while an enemy has a line onto the base", 8, 8, star, true, false},
     };
     for (const Case& c : cases) {
-        game::FieldView view = ViewWithMe(OpenField(), 4, 5);
+        game::BotFieldView view = ViewWithMe(OpenField(), 4, 5);
         view.bonus =
             game::BonusSight{{32.f * float(c.bonusX) + 16, 32.f * float(c.bonusY)}, c.type};
         if (c.enemyOnTheBase) view.enemies.push_back(TankAt(12, 14, game::Down));
@@ -243,7 +243,7 @@ TEST(AutoplayBot, TakesABonusOnlyWhenTheWayIsShortAndSafe) {
 }
 
 TEST(AutoplayBot, KeepsOutOfTheSpawnRowsAsAReleaseComes) {
-    const game::FieldView view = ViewWithMe(OpenField(), 2, 23);
+    const game::BotFieldView view = ViewWithMe(OpenField(), 2, 23);
     game::RoutePlanner::Options options;
     options.releaseComing = true;
     const game::RoutePlanner plan(view, view.myCell, options);

@@ -1,7 +1,7 @@
 #pragma once
 // Small fields for the built-in player's tests: open ground with the base in its place.
 
-#include "game/autoplay/FieldView.h"
+#include "game/autoplay/BotFieldView.h"
 #include "game/world/Grid.h"
 
 namespace testing_support {
@@ -27,9 +27,9 @@ inline game::TankSight TankAt(int column, int row, game::Direction facing = game
 }
 
 // The view of `map` with the player's tank on the anchor (column, row).
-inline game::FieldView ViewWithMe(const game::Grid& map, int column, int row,
-                                  game::Direction facing = game::Up) {
-    game::FieldView view(map);
+inline game::BotFieldView ViewWithMe(const game::Grid& map, int column, int row,
+                                     game::Direction facing = game::Up) {
+    game::BotFieldView view(map);
     view.present = true;
     view.canSteer = true;
     view.me = TankAt(column, row, facing);

@@ -15,7 +15,7 @@ namespace {
 
 // A bullet fired down from a tank anchored at column 12, row 20: its strip is the line
 // between columns 12 and 13, down to the base walls at row 2.
-ShotEnd ShotDown(const game::FieldView& view, const std::vector<game::TankSight>& tanks = {}) {
+ShotEnd ShotDown(const game::BotFieldView& view, const std::vector<game::TankSight>& tanks = {}) {
     const game::TankSight shooter = TankAt(12, 20);
     return game::TraceShot(view, game::MuzzleOf(shooter, game::Down, 32), game::Down, tanks);
 }
@@ -42,7 +42,7 @@ TEST(ShotTrace, StopsAtTheFirstPartInItsStrip) {
     for (const Case& c : cases) {
         game::Grid map = OpenField();
         map.set(c.cell.y, c.cell.x, c.code);
-        game::FieldView view(map);
+        game::BotFieldView view(map);
         if (c.code == 1 || c.code == 2) view.setParts(c.cell.x, c.cell.y, c.parts);
         const ShotEnd end = ShotDown(view);
         EXPECT_EQ(end.what, c.stop) << c.name;
@@ -67,7 +67,7 @@ TEST(ShotTrace, HitsTanksWhereTheyWillBeButPassesShieldedOnes) {
         {"driving into the line", 460, 320, -128, false, true},
         {"driving out of it", 400, 320, 128, false, false},
     };
-    const game::FieldView view(OpenField());
+    const game::BotFieldView view(OpenField());
     for (const Case& c : cases) {
         game::TankSight tank = TankAt(0, 0);
         tank.at = {c.x, c.y};
@@ -81,7 +81,7 @@ TEST(ShotTrace, OpeningALaneTakesTwoShotsPerBrickAndEndsAtSteel) {
     game::Grid map = OpenField();
     map.set(10, 12, 1), map.set(10, 13, 1);  // a row of bricks across the strip
     map.set(6, 12, 2);                       // steel further down
-    const game::FieldView view(map);
+    const game::BotFieldView view(map);
     const game::TankSight shooter = TankAt(12, 20);
     const game::LaneOpening lane =
         game::OpenLane(view, game::MuzzleOf(shooter, game::Down, 32), game::Down, 6);

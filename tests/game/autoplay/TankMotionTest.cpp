@@ -27,7 +27,7 @@ TEST(TankMotion, FollowsTheTanksControllerFrameByFrame) {
     int frame = 0;
     for (auto [d, frames] : moves)
         for (int i = 0; i < frames; ++i, ++frame) {
-            const game::FieldView view(game::shared().map);
+            const game::BotFieldView view(game::shared().map);
             foresight.Step(view, d);
             field.hold(static_cast<float>(d == Direction::None ? 0 : game::kDx[d]),
                        static_cast<float>(d == Direction::None ? 0 : game::kDy[d]));
@@ -41,7 +41,7 @@ TEST(TankMotion, FollowsTheTanksControllerFrameByFrame) {
 }
 
 TEST(TankMotion, TellsWhenABulletWouldHitTheTankHeldOneWay) {
-    game::FieldView view = testing_support::ViewWithMe(testing_support::OpenField(), 4, 5);
+    game::BotFieldView view = testing_support::ViewWithMe(testing_support::OpenField(), 4, 5);
     game::BulletSight bullet;
     bullet.at = {134, 300};  // over the tank's left edge, 4 cells up, flying down
     bullet.heading = game::Down;

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/ui/UiImage.h"
 #include "engine/storage/Image.h"
+#include "game/ads/AdOverlay.h"
 #include "game/display/SidePanelLayout.h"
 #include "game/frontend/MenuNavigate.h"
 #include "tests/support/LevelScreen.h"
@@ -79,6 +80,15 @@ void ExpectLaidOut(LevelScreen& s, bool big) {
     EXPECT_FALSE(pictures["the side panel"].overlaps(pictures["the speaker"]));
 }
 
+// The menu opened in play, its banner loaded and up.
+void OpenMenuWithBanner(LevelScreen& s) {
+    s.Seconds(2.5);
+    s.Tap("MenuButton");
+    s.Seconds(1.5);
+    const game::AdOverlay* ads = game::AdOverlay::Of(s.world);
+    ASSERT_TRUE(ads && ads->bannersShown() == 1);
+}
+
 }  // namespace
 
 TEST(LevelLayout, EveryControlHasItsOwnPlaceOnEveryShapeInBothSizes) {
@@ -93,7 +103,7 @@ TEST(LevelLayout, EveryControlHasItsOwnPlaceOnEveryShapeInBothSizes) {
 }
 
 // The UI of each of the level screen's states, in both sizes: no control cut by the frame,
-// sticking out of its panel, covered in part or over another.
+// sticking out of its panel, covered in part (by the menu's banner, too) or over another.
 TEST(LevelLayout, TheMenusAndTheChooserFitEveryShapeInBothSizes) {
     struct State {
         const char* name;
@@ -102,11 +112,9 @@ TEST(LevelLayout, TheMenusAndTheChooserFitEveryShapeInBothSizes) {
     const State states[] = {
         {"play", [](LevelScreen& s) { s.Seconds(2.5); }},
         {"the banner", [](LevelScreen& s) { s.Seconds(0.8); }},
-        {"the menu", [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"); }},
-        {"the exit question",
-         [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("CloseGame"); }},
-        {"the replay question",
-         [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("PlayAgain"); }},
+        {"the menu with its banner", [](LevelScreen& s) { OpenMenuWithBanner(s); }},
+        {"the exit question", [](LevelScreen& s) { OpenMenuWithBanner(s), s.Tap("CloseGame"); }},
+        {"the replay question", [](LevelScreen& s) { OpenMenuWithBanner(s), s.Tap("PlayAgain"); }},
         {"the chooser",
          [](LevelScreen& s) { s.Seconds(2.5), s.Tap("MenuButton"), s.Tap("SelectLevel"); }},
     };

@@ -2,19 +2,29 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/ui/UiButton.h"
+#include "game/ads/UlvexRewardVideo.h"
 #include "game/flow/GameLevelProgress.h"
 #include "game/frontend/Pause.h"
+#include "tests/support/AdsWorld.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 
 using game::shared;
+using game::UlvexRewardVideo;
 using testing_support::GameWorld;
 
 // The referee with the objects it works on, and a level object for the teardown to remove.
 class GameLevelProgressTest : public GameWorld {
 protected:
-    void SetUp() override { Open(); }
+    void SetUp() override {
+        overlay = &testing_support::StartAds(world);
+        UnloadVideo();
+        Open();
+    }
+
+    // The referee asks a video that never loads, until a test wants one.
+    void UnloadVideo() { UlvexRewardVideo::rewardBasedVideoAd = &unloaded.rewardBasedVideo(); }
 
     void Open() {
         shared().currWorld = "1";
@@ -54,8 +64,20 @@ protected:
 
     bool Offered() const { return offer->activeSelf(); }
 
+    // The video on screen played to its end, or not, and closed; its events reach the referee.
+    void WatchTheVideo(bool toTheEnd) {
+        ASSERT_TRUE(overlay->showingVideo());
+        if (toTheEnd) {
+            ASSERT_TRUE(testing_support::RunUntil(world, [&] { return overlay->videoFinished(); }));
+        }
+        overlay->Close();
+        ASSERT_TRUE(testing_support::RunUntil(
+            world, [&] { return pause->paused; }, 10));
+    }
+
     void OfferContinue() {
-        shared().rewardBasedVideoAd.loaded = true;
+        UlvexRewardVideo::rewardBasedVideoAd = &world.ads().rewardBasedVideo();
+        ASSERT_TRUE(testing_support::RunUntil(world, testing_support::VideoLoaded));
         shared().playerLifes = 0;
         referee->startGameOver();
         ASSERT_TRUE(Offered());
@@ -67,6 +89,8 @@ protected:
     game::Pause* pause = nullptr;
     engine::AudioSource *playerMove = nullptr, *enemyMove = nullptr;
     game::GameLevelProgress* referee = nullptr;
+    engine::AdNetwork unloaded;
+    game::AdOverlay* overlay = nullptr;
 };
 
 TEST_F(GameLevelProgressTest, TheLevelClearsTwoSecondsAfterTheLastEnemy) {
@@ -108,7 +132,12 @@ TEST_F(GameLevelProgressTest, TheContinueIsOfferedOnlyForTheLastLifeWithAVideoAn
         Step();
         world.audio().setMasterVolume(1);
         shared().playerLifes = c.lives;
-        shared().rewardBasedVideoAd.loaded = c.loaded;
+        // No video loaded: the one of a network that never loads.
+        UlvexRewardVideo::rewardBasedVideoAd =
+            c.loaded ? &world.ads().rewardBasedVideo() : &unloaded.rewardBasedVideo();
+        if (c.loaded) {
+            ASSERT_TRUE(testing_support::RunUntil(world, testing_support::VideoLoaded));
+        }
         shared().adsCount = c.adsCount;
         shared().adsPermission = c.permission;
         referee->startGameOver();
@@ -161,12 +190,12 @@ TEST_F(GameLevelProgressTest, AWatchedVideoGivesOneLifeAndThePlayerResumesByHand
     shared().SoundState = true;
     OfferContinue();
     referee->adsYes();
-    EXPECT_EQ(shared().rewardBasedVideoAd.shows, 1);
+    EXPECT_EQ(world.ads().stats().shows, 1);
+    EXPECT_TRUE(overlay->showingVideo());
     EXPECT_FALSE(Offered());
     EXPECT_EQ(world.time().timeScale(), 0);
-    shared().onAdRewarded.raise();  // the wrapper raises the reward before the close
-    shared().onAdClosed.raise();
-    EXPECT_FALSE(referee->rewarded);
+    WatchTheVideo(true);
+    EXPECT_FALSE(referee->rewarded) << "the close after the reward only clears the flag";
     EXPECT_EQ(shared().playerLifes, 1);
     EXPECT_EQ(shared().adsCount, 2);
     EXPECT_TRUE(shared().adsPermission);
@@ -185,7 +214,7 @@ TEST_F(GameLevelProgressTest, AWatchedVideoGivesOneLifeAndThePlayerResumesByHand
 TEST_F(GameLevelProgressTest, AVideoClosedWithoutRewardLosesTheGameOnceResumed) {
     OfferContinue();
     referee->adsYes();
-    shared().onAdClosed.raise();
+    WatchTheVideo(false);
     EXPECT_TRUE(pause->paused);
     EXPECT_FALSE(Offered());
     Step();
@@ -197,12 +226,38 @@ TEST_F(GameLevelProgressTest, AVideoClosedWithoutRewardLosesTheGameOnceResumed) 
     EXPECT_TRUE(tally->activeSelf());
 }
 
+// Waiting for a video that never shows would hold the game at time scale 0 for ever.
+TEST_F(GameLevelProgressTest, AVideoThatFailsToShowCountsAsClosedUnwatched) {
+    for (const char* why : {"no longer loaded", "the show fails"}) {
+        SCOPED_TRACE(why);
+        world.loadSceneNow(8);
+        Step();
+        shared().playerLifes = 3;
+        shared().adsCount = 3;
+        OfferContinue();
+        if (why[0] == 'n')
+            UnloadVideo();
+        else
+            world.ads().setSettings(testing_support::QuickAds(engine::AdNetworkSettings::Fail()));
+        referee->adsYes();
+        ASSERT_TRUE(testing_support::RunUntil(
+            world, [&] { return pause->paused; }, 10));
+        EXPECT_FALSE(overlay->showingFullScreen());
+        Step();
+        EXPECT_EQ(shared().playerLifes, -1);
+        pause->UnPause();
+        EXPECT_EQ(world.time().timeScale(), 1) << "time runs again";
+        RunSeconds(3.1);
+        EXPECT_TRUE(tally->activeSelf());
+        world.ads().setSettings(testing_support::QuickAds());
+    }
+}
+
 TEST_F(GameLevelProgressTest, ThreeContinuesAPerLevelAtMost) {
     for (int k = 0; k < 3; ++k) {
         OfferContinue();
         referee->adsYes();
-        shared().onAdRewarded.raise();
-        shared().onAdClosed.raise();
+        WatchTheVideo(true);
         pause->UnPause();
     }
     EXPECT_EQ(shared().adsCount, 0);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "game/ads/AdOverlay.h"
 #include "game/frontend/PreferenceKeys.h"
 #include "game/frontend/SceneIndex.h"
 #include "tests/support/FrontEndWorld.h"
@@ -49,6 +50,12 @@ const ScreenCase kScreens[] = {
     {"consent", game::scenes::kConsent, {}},
     {"splash", game::scenes::kSplash, {}},
     {"main menu", game::scenes::kMainMenu, {}},
+    {"main menu with its banner", game::scenes::kMainMenu,
+     [](FrontEndRun& run) {
+         run.seconds(1.5);  // the banner has loaded
+         game::AdOverlay* ads = game::AdOverlay::Of(run.world());
+         ASSERT_TRUE(ads && ads->bannersShown() == 1);
+     }},
     {"main menu at the last worlds", game::scenes::kMainMenu,
      [](FrontEndRun& run) {
          run.tap("RightArrow");

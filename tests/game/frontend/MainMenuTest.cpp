@@ -237,6 +237,8 @@ TEST_F(MainMenu, KeysWalkTheMenuInReadingOrderAndPressWhatIsHighlighted) {
     run.press(Button::NavDown);
     EXPECT_EQ(highlighted(), "Vibro");
     run.press(Button::NavRight);
+    EXPECT_EQ(highlighted(), "Construct");
+    run.press(Button::NavRight);
     EXPECT_EQ(highlighted(), "ExitButton");
     run.press(Button::Submit);
     EXPECT_TRUE(run.shown("ExitFromGame"));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <vector>
 
 #include "engine/object/Object.h"
 #include "game/display/SpriteSheet.h"
@@ -159,6 +162,52 @@ TEST(PlayerSteering, TheFootprintAndThePassabilityMapFollowTheTank) {
     EXPECT_EQ(shared().playerX, 9);
     EXPECT_EQ(shared().map.at(10, 8), 0);
     EXPECT_EQ(shared().map.at(10, 10), 4);
+}
+
+namespace {
+
+// The grid and the passability map after each frame of a drive over a field whose cells
+// change between frames (walls, water, enemies' codes, stale marks of the player's code),
+// with a respawn half way that leaves the old footprint behind. With `readWhole` the grid
+// is assigned anew before each frame, so that the tank reads it whole every time.
+std::vector<std::vector<std::vector<int>>> Drive(bool readWhole) {
+    Steer s;
+    std::mt19937 random(11);
+    const int codes[] = {0, 1, 2, 4, 6, 7, 8, 11};
+    const float sticks[][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 0}};
+    std::vector<std::vector<std::vector<int>>> frames;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int k = 0; k < 3; ++k)
+            shared().map.set(static_cast<int>(random() % 26), static_cast<int>(random() % 26),
+                             codes[random() % std::size(codes)]);
+        if (frame == 150) {  // as the respawn does
+            s.tank.transform().setPosition({256, 32, 30});
+            shared().playerX = 8;
+            shared().playerY = 1;
+            for (int row : {0, 1})
+                for (int column : {8, 9})
+                    shared().map.set(row, column, 4);
+        }
+        const float* stick = sticks[frame / 25 % std::size(sticks)];
+        s.hold(stick[0], stick[1]);
+        if (readWhole) shared().map = game::Grid(shared().map);
+        s.frames(1);
+        frames.push_back(shared().map.toRows());
+        frames.push_back(shared().weightMapPlayer.toRows());
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(PlayerSteering, ThePassabilityMapKeptUpToDateIsTheGridReadWhole) {
+    const auto followed = Drive(false), read = Drive(true);
+    ASSERT_EQ(followed.size(), read.size());
+    for (size_t i = 0; i < followed.size(); ++i) {
+        SCOPED_TRACE(testing::Message()
+                     << "frame " << i / 2 << (i % 2 ? ": passability" : ": grid"));
+        ASSERT_EQ(followed[i], read[i]);
+    }
 }
 
 TEST(PlayerSteering, TurningSnapsTheOtherAxisOntoTheGrid) {

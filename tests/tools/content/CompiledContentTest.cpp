@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <numeric>
 
+#include "game/world/LevelChecker.h"
 #include "tools/content/ContentCheck.h"
-#include "tools/content/LevelChecker.h"
 #include "tools/content/LevelNumbering.h"
+#include "tools/content/LevelPicture.h"
 #include "tools/content/Lineups.h"
 
 using namespace tools;
+using game::LevelCell;
+using game::LevelChecker;
+using game::LevelGrid;
 
 namespace {
 
@@ -18,7 +22,7 @@ const std::string kAssets = BRICKFIRE_ASSET_DIR;
 
 std::optional<LevelGrid> compiledLevel(int picture) {
     auto raster = Raster::loadPng(kAssets + "/Levels/" + std::to_string(picture) + ".png");
-    return raster ? LevelGrid::fromPicture(*raster) : std::nullopt;
+    return raster ? LevelPicture::fromPicture(*raster) : std::nullopt;
 }
 
 }  // namespace
@@ -66,9 +70,9 @@ TEST(CompiledContent, EveryLevelHasSomethingToFightOver) {
         int obstacles = 0;
         for (int row = 0; row < 26; ++row)
             for (int column = 0; column < 26; ++column) {
-                Cell cell = grid->at(column, row);
-                obstacles += cell == Cell::Brick || cell == Cell::Steel || cell == Cell::Water ||
-                             cell == Cell::Trees;
+                LevelCell cell = grid->at(column, row);
+                obstacles += cell == LevelCell::Brick || cell == LevelCell::Steel ||
+                             cell == LevelCell::Water || cell == LevelCell::Trees;
             }
         EXPECT_GE(obstacles, 40) << "level picture " << picture;
     }
@@ -81,7 +85,7 @@ TEST(CompiledContent, LetterPicturesAreTheSameAtEveryWorldOffset) {
         int bricks = 0;
         for (int row = 0; row < 26; ++row)
             for (int column = 0; column < 26; ++column)
-                bricks += first->at(column, row) == Cell::Brick;
+                bricks += first->at(column, row) == LevelCell::Brick;
         EXPECT_GT(bricks, 60) << "picture " << base << " spells its words in brick";
         for (int picture : LevelNumbering::letterPictures(base)) {
             auto copy = compiledLevel(picture);

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/content/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 using namespace tools;
 using level_fixtures::grid;
+using level_fixtures::join;  // findings, one a line
 using level_fixtures::openField;
 using level_fixtures::put;
 
@@ -25,13 +26,6 @@ Rows evenOf(Rows rows) {
         for (int column = 0; column < 13; ++column)
             put(rows, 25 - column, row, rows[size_t(25 - row)][size_t(column)]);
     return rows;
-}
-
-std::string all(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ TEST(LevelDesign, ErrorsForTheExtremes) {
     for (const Case& c : cases) {
         Rows rows = designed();
         c.change(rows);
-        const std::string errors = all(LevelDesign::checkLevel(grid(rows)).errors);
+        const std::string errors = join(LevelDesign::checkLevel(grid(rows)).errors);
         if (c.error)
             EXPECT_NE(errors.find(c.error), std::string::npos) << c.name << ":\n" << errors;
         else
@@ -121,7 +115,7 @@ TEST(LevelDesign, FindsNearCopiesWhateverTheMaterialAndTheirMirrorImages) {
         Rows other = designed();
         c.change(other);
         const auto found = LevelDesign::nearCopies({grid(designed()), grid(other)}, {"A", "B"});
-        EXPECT_EQ(found.size(), c.nearCopy ? 1u : 0u) << c.name << ":\n" << all(found);
+        EXPECT_EQ(found.size(), c.nearCopy ? 1u : 0u) << c.name << ":\n" << join(found);
     }
 }
 
@@ -149,12 +143,12 @@ TEST(LevelDesign, WarnsOfAWorldWithTooManyOpenLinesOntoTheBaseOrTooMuchSymmetry)
          "3 of 4 levels are left-right symmetric"},
     };
     for (const Case& c : cases) {
-        std::vector<LevelGrid> levels;
+        std::vector<game::LevelGrid> levels;
         std::vector<std::string> names;
         for (const Rows& rows : c.levels)
             levels.push_back(grid(rows)),
                 names.push_back("level " + std::to_string(names.size() + 1));
-        const std::string warnings = all(LevelDesign::checkWorld(levels, names).warnings);
+        const std::string warnings = join(LevelDesign::checkWorld(levels, names).warnings);
         if (c.warning)
             EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.name << ":\n" << warnings;
         else

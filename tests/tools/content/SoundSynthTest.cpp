@@ -14,7 +14,7 @@ using namespace tools;
 namespace {
 
 SoundRecipe recipe(const std::string& text) {
-    SourceError error;
+    engine::SourceError error;
     auto r = SoundRecipe::parse(text, "test.txt", error);
     EXPECT_TRUE(r) << error.text();
     return r.value_or(SoundRecipe{});
@@ -96,13 +96,13 @@ TEST(SoundRecipe, RefusesBadLinesNamingTheLineAndColumn) {
              Case{"tune square tempo 0 notes C4/4\n", "above 0", 1, 19},
              Case{"length 1e300\n", "at most 60", 1, 8},
          }) {
-        SourceError error;
+        engine::SourceError error;
         EXPECT_FALSE(SoundRecipe::parse(c.text, "s.txt", error)) << c.text;
         EXPECT_NE(error.message.find(c.expected), std::string::npos) << c.text << error.message;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_EQ(error.column, c.column) << c.text;
     }
-    SourceError error;
+    engine::SourceError error;
     EXPECT_FALSE(SoundRecipe::parse("# only a comment\n", "s.txt", error));
     EXPECT_EQ(error.message, "no voices");
 }

@@ -12,7 +12,7 @@ const std::string kPalette = "colour K 0 0 0\ncolour r 255 0 0\ncolour g 0 255 0
 
 TEST(SpriteSource, ReadsGridsWithThePaletteAndSwapFrames) {
     SpriteSource source;
-    SourceError error;
+    engine::SourceError error;
     ASSERT_TRUE(source.parse(
         kPalette + "# a comment\nsprite tread pivot 0.5 0\nKr.\nrgK\nframe swap rg\nend\n", "t.txt",
         error))
@@ -37,7 +37,7 @@ TEST(SpriteSource, ReadsGridsWithThePaletteAndSwapFrames) {
 
 TEST(SpriteSource, GlyphsSitOnASixByEightBox) {
     SpriteSource source;
-    SourceError error;
+    engine::SourceError error;
     ASSERT_TRUE(
         source.parse("glyph A\nX...X\n.....\n.....\n.....\n.....\n.....\n....X\n", "f.txt", error))
         << error.text();
@@ -54,7 +54,7 @@ TEST(SpriteSource, GlyphsSitOnASixByEightBox) {
 
 TEST(SpriteSource, DrawsRecipesAndBorrowsEarlierSprites) {
     SpriteSource source;
-    SourceError error;
+    engine::SourceError error;
     ASSERT_TRUE(source.parse(
         kPalette + "sprite dot\nr\nend\n"
                    "draw pad 8 8\n  fill K\n  rect 2 2 4 4 .\n  disc 4 4 1 g\n  stamp 7 7 dot\n"
@@ -76,7 +76,7 @@ TEST(SpriteSource, DrawsRecipesAndBorrowsEarlierSprites) {
 // Found by fuzzing: a line of blanks other than spaces and tabs read a word that was not there.
 TEST(SpriteSource, ALineOfOtherBlanksIsABlankLine) {
     SpriteSource source;
-    SourceError error;
+    engine::SourceError error;
     EXPECT_TRUE(source.parse(kPalette + "\v\n\f\nsprite a\nr\nend\n", "s.txt", error))
         << error.text();
     EXPECT_TRUE(source.find("a"));
@@ -102,7 +102,7 @@ TEST(SpriteSource, RefusesBadSourcesNamingTheLine) {
           Case{"draw a 4 4\n  blocktext 0 0 100 r A\nend\n", "from 1 to 64", 6, 0},
           Case{"picture a\n", "expected colour", 4, 0}}) {
         SpriteSource source;
-        SourceError error;
+        engine::SourceError error;
         EXPECT_FALSE(source.parse(kPalette + c.text, "s.txt", error)) << c.text;
         EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
         EXPECT_EQ(error.line, c.line) << c.text;

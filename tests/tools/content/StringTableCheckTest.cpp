@@ -25,7 +25,7 @@ std::string Table(std::string_view leftOut = "", const std::string& extra = "") 
     return xml + extra + "</strings>\n";
 }
 
-std::string Joined(const std::vector<tools::SourceError>& problems) {
+std::string Joined(const std::vector<engine::SourceError>& problems) {
     std::string text;
     for (const auto& p : problems)
         text += p.text() + "\n";

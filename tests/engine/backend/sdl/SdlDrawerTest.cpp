@@ -253,3 +253,61 @@ TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
 }
 
 }  // namespace
+
+// A large part drawn scaled is scaled once and kept, then copied pixel for pixel: tinted and
+// see-through, drawn again, it shows what the renderer's own scaled copy shows.
+TEST(SdlDrawerScaledOnce, ALargeScaledPartShowsWhatTheRenderersOwnScaledCopyShows) {
+    constexpr int kSide = 300, kPicture = 70;
+    std::vector<Color32> pixels;
+    for (int y = 0; y < kPicture; ++y)
+        for (int x = 0; x < kPicture; ++x)
+            pixels.push_back(x % 3 == 0 ? Color32{0, 0, 0, 0}
+                                        : Color32{static_cast<uint8_t>(x * 3),
+                                                  static_cast<uint8_t>(y * 3), 120, 255});
+    enginetest::TempFolder folder;
+    folder.writePng("Pics/big", kPicture, kPicture, pixels);
+    engine::PngDecoder pictures;
+    engine::Resources resources{folder.path(), &pictures};
+    enginetest::SoftwareTarget drawn{kSide, kSide}, direct{kSide, kSide};
+    engine::SdlTextureCache textures{drawn.renderer()};
+    textures.setResources(&resources);
+    engine::SdlTextRenderer texts{drawn.renderer(), engine::FontFinder::standard()};
+    engine::SdlDrawer drawer{drawn.renderer(), textures, texts};
+    std::vector<std::string> names{"Pics/big"};
+    engine::DrawList list;
+    list.width = list.height = kSide;
+    list.textures = &names;
+    list.add(engine::DrawClear{{0, 0, kSide, kSide}, Color::rgb8(0, 0, 255)});
+    engine::DrawQuad q;
+    q.texture = 0;
+    q.source = {0, 0, kPicture, kPicture};
+    q.corners[0] = {10, 10};
+    q.corners[1] = {290, 10};
+    q.corners[2] = {290, 290};
+    q.corners[3] = {10, 290};
+    q.color = {1, 0.5f, 1, 1};
+    list.add(q);
+    for (int i = 0; i < 2; ++i)
+        drawer.draw(list, engine::Letterbox(kSide, kSide, kSide, kSide));
+
+    SDL_Renderer* r = direct.renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
+    SDL_RenderClear(r);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kPicture, kPicture, 32,
+                                                              kPicture * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(r, surface);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(texture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 128, 255);
+    SDL_Rect src{0, 0, kPicture, kPicture}, dst{10, 10, 280, 280};
+    SDL_RenderCopy(r, texture, &src, &dst);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            differing += drawn.pixel(x, y) == direct.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(drawn.pixel(12, 50), (Color32{0, 0, 255, 255}));  // a see-through column
+    SDL_DestroyTexture(texture);
+}

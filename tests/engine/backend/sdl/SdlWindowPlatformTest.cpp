@@ -310,3 +310,25 @@ TEST(Brickfire, SavesAScreenshotOfTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(SdlWindowPlatformTest, AStillPictureIsShownOnceUntilSomethingMovesOrTheWindowIsShownAgain) {
+    open();
+    for (int i = 0; i < 5; ++i)  // the window's own first notices come and go
+        ASSERT_TRUE(frame());
+    const uint64_t settled = platform->picturesDrawn();
+    EXPECT_GE(settled, 1u);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(frame());
+    EXPECT_EQ(platform->picturesDrawn(), settled);
+    world->find("upright")->transform().setPosition({-90, 40, 0});
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(platform->picturesDrawn(), settled + 1);
+    platform->handleEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED), *world);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(platform->picturesDrawn(), settled + 2);
+    auto shot = screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(at(*shot, 65, 50), kRed);  // the block moved 10 pixels right
+    EXPECT_EQ(at(*shot, 75, 50), kBlue);
+}
