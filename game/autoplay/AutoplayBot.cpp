@@ -2,77 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 #include "engine/input/Input.h"
-#include "engine/object/Object.h"
 #include "engine/world/World.h"
-#include "game/combat/BulletController.h"
-#include "game/enemies/AITrigger.h"
-#include "game/player/PlayerController.h"
+#include "game/autoplay/GoalChooser.h"
+#include "game/autoplay/RoutePlanner.h"
+#include "game/autoplay/ShotTrace.h"
+#include "game/autoplay/TankMotion.h"
 #include "game/world/SharedState.h"
 
 namespace game {
 
 namespace {
 
-using Cell = AutoplayBot::Cell;
-using Direction = AutoplayBot::Direction;
-
-constexpr int kDx[] = {0, 1, 0, -1};
-constexpr int kDy[] = {1, 0, -1, 0};
-constexpr Cell kGuard{9, 4};  // beside the base, on the enemies' way to it
+constexpr float kBarrel = 32;               // the player's muzzle, ahead of the tank's centre
+constexpr float kTankSpeed = 128;           // world units a second
+constexpr float kShotPause = 0.25f;         // between shots at tank levels 1 and 2
+constexpr float kWatchBullets = 0.9f;       // bullets arriving later than this are not answered
+constexpr float kSureHit = 3 * kCellUnits;  // an enemy this close stops a shot for certain
+constexpr float kFarShot = 10 * kCellUnits;
+constexpr float kCloseEnemy = 7 * kCellUnits;
 constexpr int kStuckAfterFrames = 30;
 constexpr int kDetourFrames = 16;
-constexpr int kKeepAway = 2;  // cells kept between the bot and the enemy it lines up with
 
-bool IsBase(int code) {
-    return code == 5 || code == 9;
-}
-bool IsEnemy(int code) {
-    return code == 3 || code == 11;
-}
-int CodeAt(const Grid& map, int x, int y) {
-    return map.inside(y, x) ? map.at(y, x) : 2;
+float MyBulletSpeed(const BotFieldView& view) {
+    return view.tankLevel < 2 ? 480.f : 640.f;
 }
 
-bool InFootprint(Cell anchor, int x, int y) {
-    return (x == anchor.x || x == anchor.x + 1) && (y == anchor.y || y == anchor.y - 1);
-}
-
-// The two cells of the bullet's lane at distance `i` ahead of a tank anchored at `a`.
-void LaneCells(Cell a, Direction d, int i, Cell out[2]) {
-    switch (d) {
-        case AutoplayBot::Up:
-            out[0] = {a.x, a.y + i}, out[1] = {a.x + 1, a.y + i};
-            break;
-        case AutoplayBot::Down:
-            out[0] = {a.x, a.y - 1 - i}, out[1] = {a.x + 1, a.y - 1 - i};
-            break;
-        case AutoplayBot::Right:
-            out[0] = {a.x + 1 + i, a.y}, out[1] = {a.x + 1 + i, a.y - 1};
-            break;
-        default:
-            out[0] = {a.x - i, a.y}, out[1] = {a.x - i, a.y - 1};
-            break;
-    }
-}
-
-// What an anchor costs to stand on: bricks must be shot away first, other tanks move on.
-int StandCost(const Grid& map, int ax, int ay) {
-    if (ax < 0 || ax > 24 || ay < 1 || ay > 25) return -1;
-    int cost = 1;
-    for (Cell c : {Cell{ax, ay}, Cell{ax + 1, ay}, Cell{ax, ay - 1}, Cell{ax + 1, ay - 1}}) {
-        const int code = CodeAt(map, c.x, c.y);
-        if (code == 0 || code == 4 || code == 6 || code == 8) continue;
-        if (code == 1)
-            cost = std::max(cost, 6);
-        else if (IsEnemy(code))
-            cost = std::max(cost, 12);
-        else
-            return -1;
-    }
-    return cost;
+bool EndsAtBase(const ShotEnd& end) {
+    return end.what == ShotEnd::Base || end.what == ShotEnd::BaseWall;
 }
 
 }  // namespace
@@ -80,180 +38,175 @@ int StandCost(const Grid& map, int ax, int ay) {
 AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {
 }
 
-bool AutoplayBot::HitsEnemy(const Grid& map, Cell from, Direction d,
-                            const std::vector<Cell>& targets) {
-    for (int i = 1; i <= 26; ++i) {
-        Cell lane[2];
-        LaneCells(from, d, i, lane);
-        if (!map.inside(lane[0].y, lane[0].x) && !map.inside(lane[1].y, lane[1].x)) return false;
-        bool enemy = false, target = false;
-        for (Cell c : lane) {
-            const int code = CodeAt(map, c.x, c.y);
-            if (IsBase(code) || code == 2) return false;
-            if (!IsEnemy(code)) continue;
-            enemy = true;
-            for (Cell t : targets)
-                target = target || InFootprint(t, c.x, c.y);
+bool AutoplayBot::EndangersBase(const BotFieldView& view, Direction d, bool secondBullet) {
+    const engine::Vec2 muzzle = MuzzleOf(view.me, d, kBarrel);
+    if (!EndsAtBase(TraceShot(view, muzzle, d))) return false;
+    if (secondBullet) return true;
+    const ShotEnd end = TraceShot(view, muzzle, d, view.enemies, MyBulletSpeed(view));
+    return end.what != ShotEnd::Tank || end.distance > kSureHit;
+}
+
+std::optional<AutoplayBot::Incoming> AutoplayBot::IncomingBullet(const BotFieldView& view,
+                                                                 float seconds,
+                                                                 engine::Vec2 shift) {
+    std::optional<Incoming> first;
+    engine::Rect box = view.me.box();
+    box.x += shift.x;
+    box.y += shift.y;
+    for (const BulletSight& b : view.bullets) {
+        if (!b.enemy) continue;
+        const bool vertical = b.heading == Up || b.heading == Down;
+        const float across = vertical ? b.at.x : b.at.y;
+        const float low = vertical ? box.x : box.y, high = vertical ? box.xMax() : box.yMax();
+        if (across + 4 <= low || across - 4 >= high) continue;
+        float gap = 0;
+        switch (b.heading) {
+            case Up:
+                gap = box.y - (b.at.y + 4);
+                break;
+            case Down:
+                gap = (b.at.y - 4) - box.yMax();
+                break;
+            case Right:
+                gap = box.x - (b.at.x + 4);
+                break;
+            default:
+                gap = (b.at.x - 4) - box.xMax();
+                break;
         }
-        if (enemy) return target;
+        if (gap < -8) continue;  // already past, or in the tank
+        const float t = std::max(0.f, gap) / b.speed;
+        if (t > seconds || (first && first->seconds <= t)) continue;
+        if (TraceShot(view, b.at, b.heading).distance < gap) continue;  // a wall takes it first
+        const float myLine = vertical ? box.center().x : box.center().y;
+        first = Incoming{Opposite(b.heading), t, std::abs(across - myLine) < 8, across};
     }
-    return false;
+    return first;
 }
 
-bool AutoplayBot::SafeToFire(const Grid& map, Cell from, Direction d) {
-    for (int i = 1; i <= 26; ++i) {
-        Cell lane[2];
-        LaneCells(from, d, i, lane);
-        bool wall = false;
-        for (Cell c : lane) {
-            const int code = CodeAt(map, c.x, c.y);
-            if (IsBase(code)) return false;
-            wall = wall || code == 1 || code == 2;
+bool AutoplayBot::WeaponReady(const BotFieldView& view) const {
+    if (view.tankLevel >= 3) return view.myBulletsInFlight < 2;
+    return view.myBulletsInFlight == 0 && world_.time().time() - lastShot_ >= kShotPause;
+}
+
+// Fires along `d` when the tank faces it; otherwise turns to it, to fire on a later frame.
+AutoplayBot::Act AutoplayBot::FireOrTurn(const BotFieldView& view, Direction d) {
+    if (view.me.facing != d) return {d, false};
+    return {None, true};
+}
+
+// The act is kept unless an enemy bullet would hit the tank doing it: then the bullet is
+// shot down when it comes straight at the tank's gun, or the tank moves (or stays) so that
+// it misses, or at least hits as late as can be.
+AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act) {
+    if (view.me.shielded) return act;
+    const Direction hold = act.fire ? None : act.steer;
+    const float hit = TankMotion::FirstHit(view, hold, kWatchBullets);
+    if (hit < 0) return act;
+    if (const std::optional<Incoming> in = IncomingBullet(view, kWatchBullets);
+        in && WeaponReady(view)) {
+        TankMotion turned(view);
+        turned.Step(view, in->from);
+        const bool vertical = in->from == Up || in->from == Down;
+        const float line = vertical ? turned.box().center().x : turned.box().center().y;
+        if (std::abs(line - in->crossAt) < 8 && (view.me.facing == in->from || in->seconds > 0.1f))
+            return FireOrTurn(view, in->from);
+    }
+    Act best = act;
+    float latest = hit;
+    for (Direction d : {None, Up, Right, Down, Left}) {
+        const float t = TankMotion::FirstHit(view, d, kWatchBullets);
+        if (t < 0) return {d, false};
+        if (t > latest) best = {d, false}, latest = t;
+    }
+    return best;
+}
+
+// An enemy bullet on its way to the base is shot down when the tank stands in its line or
+// can step into it in time.
+std::optional<AutoplayBot::Act> AutoplayBot::DefendBase(const BotFieldView& view) {
+    for (const BulletSight& b : view.bullets) {
+        if (!b.enemy) continue;
+        const ShotEnd end = TraceShot(view, b.at, b.heading);
+        if (!EndsAtBase(end)) continue;
+        const Direction towards = Opposite(b.heading);
+        const bool vertical = b.heading == Up || b.heading == Down;
+        const float line = vertical ? b.at.x : b.at.y;
+        // Only a tank between the bullet and the base can meet it.
+        const engine::Vec2 me = view.me.centre();
+        const float ahead = vertical ? (b.at.y - me.y) * float(kDy[towards])
+                                     : (b.at.x - me.x) * float(kDx[towards]);
+        const float toBase = end.distance;
+        if (ahead < 40 || ahead > toBase + 40) continue;
+        TankMotion turned(view);
+        turned.Step(view, towards);
+        const float myLine = vertical ? turned.box().center().x : turned.box().center().y;
+        if (std::abs(myLine - line) < 8) {
+            if (!WeaponReady(view)) continue;
+            return FireOrTurn(view, towards);
         }
-        if (wall) return true;
-    }
-    return true;
-}
-
-AutoplayBot::Direction AutoplayBot::NextStep(const Grid& map, Cell from,
-                                             const std::vector<Cell>& targets,
-                                             std::optional<Cell> guard) {
-    constexpr int kW = 25, kH = 26;  // anchors: columns 0..24, rows 1..25
-    auto index = [](Cell c) { return c.y * kW + c.x; };
-    std::vector<bool> goal(size_t(kW * kH), false);
-    bool anyGoal = false;
-    // Anchors in line with a target, looking back along the four lanes from it.
-    for (Cell t : targets)
-        for (int d = 0; d < 4; ++d)
-            for (int i = 2 + kKeepAway; i < 26; ++i) {
-                Cell c{t.x - kDx[d] * i, t.y - kDy[d] * i};
-                if (c.x < 0 || c.x > 24 || c.y < 1 || c.y > 25) break;
-                if (HitsEnemy(map, c, static_cast<Direction>(d), {t}))
-                    goal[size_t(index(c))] = anyGoal = true;
-            }
-    if (targets.empty() && guard) goal[size_t(index(*guard))] = anyGoal = true;
-    if (!anyGoal || from.x < 0 || from.x > 24 || from.y < 1 || from.y > 25) return None;
-    if (goal[size_t(index(from))]) return None;
-
-    std::vector<int> cost(size_t(kW * kH), 1 << 30);
-    std::vector<int> firstStep(size_t(kW * kH), None);
-    using Entry = std::pair<int, int>;  // cost, anchor index
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[size_t(index(from))] = 0;
-    open.push({0, index(from)});
-    while (!open.empty()) {
-        auto [c, i] = open.top();
-        open.pop();
-        if (c > cost[size_t(i)]) continue;
-        if (goal[size_t(i)]) return static_cast<Direction>(firstStep[size_t(i)]);
-        const Cell at{i % kW, i / kW};
-        for (int d = 0; d < 4; ++d) {
-            const Cell n{at.x + kDx[d], at.y + kDy[d]};
-            const int step = StandCost(map, n.x, n.y);
-            if (step < 0) continue;
-            const int ni = index(n);
-            if (c + step >= cost[size_t(ni)]) continue;
-            cost[size_t(ni)] = c + step;
-            firstStep[size_t(ni)] = i == index(from) ? d : firstStep[size_t(i)];
-            open.push({c + step, ni});
-        }
-    }
-    return None;
-}
-
-std::vector<Cell> AutoplayBot::EnemyAnchors(bool nearBaseOnly) const {
-    std::vector<Cell> anchors;
-    for (engine::Object* enemy : world_.findAllWithTag("Enemy")) {
-        const auto* body = enemy->get<AITrigger>();
-        if (!body || body->dead) continue;
-        if (nearBaseOnly && (body->thisY > 10 || body->thisX < 2 || body->thisX > 22)) continue;
-        anchors.push_back({body->thisX, body->thisY});
-    }
-    return anchors;
-}
-
-std::optional<Cell> AutoplayBot::BonusOnField() const {
-    for (engine::Object* bonus : world_.findAllWithTag("Bonus")) {
-        // A bonus stands at (32 column + 16, 32 row) and covers the footprint anchored there.
-        const engine::Vec3 p = bonus->transform().position();
-        const Cell at{static_cast<int>((p.x - 16) / 32), static_cast<int>(p.y / 32)};
-        if (at.x >= 0 && at.x <= 24 && at.y >= 1 && at.y <= 25) return at;
+        // A step across into its line, if the bullet is far enough off.
+        const float across = line - (vertical ? me.x : me.y);
+        if (std::abs(across) > 2 * kCellUnits || std::abs(across) / kTankSpeed > ahead / b.speed)
+            continue;
+        const Direction step = vertical ? (across > 0 ? Right : Left) : (across > 0 ? Up : Down);
+        return Act{step, false};
     }
     return std::nullopt;
 }
 
-AutoplayBot::Direction AutoplayBot::IncomingBullet(engine::Vec3 tank) const {
-    constexpr float kWatch = 8 * 32;  // how far ahead a bullet is worth answering
-    constexpr float kBulletHalf = 4;  // a bullet is 8 units wide
-    // The tank's box: two cells by two, from its anchor's corner.
-    const engine::Rect box{tank.x, tank.y - 32, 64, 64};
-    for (engine::Object* bullet : world_.findAllWithTag("Bullet")) {
-        const auto* flight = bullet->get<BulletController>();
-        if (!flight || !flight->AIOwner) continue;
-        const engine::Vec3 p = bullet->transform().position();
-        const engine::Vec3 heading = bullet->transform().rotation().rotate({0, -1, 0});
-        const engine::Vec2 centre = box.center();
-        if (std::abs(heading.x) > 0.5f) {  // flying sideways, along a row
-            const bool inRow = p.y > box.y - kBulletHalf && p.y < box.yMax() + kBulletHalf;
-            const float ahead = (centre.x - p.x) * heading.x;
-            if (inRow && ahead > 0 && ahead < kWatch) return heading.x > 0 ? Left : Right;
-        } else {
-            const bool inColumn = p.x > box.x - kBulletHalf && p.x < box.xMax() + kBulletHalf;
-            const float ahead = (centre.y - p.y) * heading.y;
-            if (inColumn && ahead > 0 && ahead < kWatch) return heading.y > 0 ? Down : Up;
+std::optional<AutoplayBot::Act> AutoplayBot::ShootNow(const BotFieldView& view) {
+    if (!WeaponReady(view)) return std::nullopt;
+    const bool second = view.myBulletsInFlight > 0;
+    Direction order[4] = {view.me.facing == None ? Up : view.me.facing};
+    for (int i = 1, d = 0; d < 4; ++d)
+        if (Direction(d) != order[0]) order[i++] = Direction(d);
+    // With one bullet, a far shot is not taken while another enemy is close.
+    bool enemyClose = false;
+    for (const TankSight& enemy : view.enemies) {
+        const engine::Vec2 off = enemy.at - view.me.at;
+        enemyClose = enemyClose || std::abs(off.x) + std::abs(off.y) < kCloseEnemy;
+    }
+    for (Direction d : order) {
+        const ShotEnd end =
+            TraceShot(view, MuzzleOf(view.me, d, kBarrel), d, view.enemies, MyBulletSpeed(view));
+        if (end.what != ShotEnd::Tank || EndangersBase(view, d, second)) continue;
+        if (view.tankLevel < 3 && end.distance > kFarShot && enemyClose) continue;
+        return FireOrTurn(view, d);
+    }
+    return std::nullopt;
+}
+
+AutoplayBot::Act AutoplayBot::Drive(const BotFieldView& view) {
+    RoutePlanner::Options options;
+    options.releaseComing =
+        shared().AIalreadySpawned < 20 && static_cast<int>(view.enemies.size()) < 4;
+    plan_.Plan(view, view.myCell, options);
+    const RoutePlanner& plan = plan_;
+    const GoalChooser::Goal goal = GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr);
+    goal_ = goal;
+    if (view.myCell == goal.anchor) {
+        // A turn is a push on the stick, which moves the tank a little: if that would carry
+        // it into the next cell, it first backs off towards the middle of its own.
+        if (view.me.facing != goal.facing) {
+            TankMotion turned(view);
+            turned.Step(view, goal.facing);
+            return {turned.cell() == view.myCell ? goal.facing : Opposite(goal.facing), false};
         }
+        const bool dig = goal.digThere && WeaponReady(view) &&
+                         !EndangersBase(view, goal.facing, view.myBulletsInFlight > 0);
+        return {None, dig};
     }
-    return None;
-}
-
-void AutoplayBot::Steer(engine::InputFrame& input, Direction d) {
-    direction_ = d;
-    if (d == None) return;
-    input.horizontal = static_cast<float>(kDx[d]);
-    input.vertical = static_cast<float>(kDy[d]);
-}
-
-// The tank turns as the stick is pushed; the shot waits until it has faced `d` for a frame.
-// The button is pressed every other frame, as a press needs a release before it.
-void AutoplayBot::PressFire(engine::InputFrame& input, Direction d) {
-    if (lastDirection_ == d && !firedLastFrame_) {
-        input.buttons |= engine::bit(engine::Button::Fire1);
-        firedLastFrame_ = true;
-        return;
-    }
-    firedLastFrame_ = false;
-}
-
-void AutoplayBot::Shoot(engine::InputFrame& input, Direction d, Direction facing) {
-    if (facing != d) {
-        Steer(input, d);
-        firedLastFrame_ = false;
-        return;
-    }
-    direction_ = d;
-    lastDirection_ = d;  // facing it already: no need to wait
-    PressFire(input, d);
-}
-
-// The picture of the tank's level is turned by (0, 180, a): a = 0 up, 90 right, 180 down, 270 left.
-AutoplayBot::Direction AutoplayBot::FacingOf(const engine::Object& player) {
-    const auto* controller = player.get<PlayerController>();
-    if (!controller || !controller->playerSprite) return None;
-    const engine::Quat q = controller->playerSprite->transform().localRotation();
-    const Direction byAngle[] = {Up, Right, Down, Left};
-    for (int i = 0; i < 4; ++i)
-        if (engine::approxEqual(q, engine::Quat::euler(0, 180, 90.f * static_cast<float>(i))))
-            return byAngle[i];
-    return None;
+    return {AvoidGettingStuck(plan.firstStep(goal.anchor), view), false};
 }
 
 // A tank pushed against something for a while tries the side way for a moment.
-AutoplayBot::Direction AutoplayBot::AvoidGettingStuck(Direction wanted, float x, float y) {
+Direction AutoplayBot::AvoidGettingStuck(Direction wanted, const BotFieldView& view) {
     if (detourFrames_ > 0) {
         --detourFrames_;
         return detour_;
     }
-    const bool still = x == lastX_ && y == lastY_;
+    const bool still = view.me.at == lastAt_;
     stuckFrames_ = wanted != None && still ? stuckFrames_ + 1 : 0;
     if (stuckFrames_ < kStuckAfterFrames) return wanted;
     stuckFrames_ = 0;
@@ -263,46 +216,50 @@ AutoplayBot::Direction AutoplayBot::AvoidGettingStuck(Direction wanted, float x,
     return detour_;
 }
 
-void AutoplayBot::fill(engine::InputFrame& input) {
-    direction_ = None;
-    engine::Object* player = world_.findWithTag("Player");
-    const Grid& map = shared().map;
-    if (!player || map.empty()) {
-        lastDirection_ = None;
-        firedLastFrame_ = false;
-        return;
-    }
-    const Cell me{shared().playerX, shared().playerY};
-    const std::vector<Cell> threats = EnemyAnchors(true);
-    const std::vector<Cell> everyone = EnemyAnchors(false);
-    const std::vector<Cell>& targets = threats.empty() ? everyone : threats;
+AutoplayBot::Act AutoplayBot::Decide(const BotFieldView& view) {
+    Act act;
+    if (auto defend = DefendBase(view))
+        act = *defend;
+    else if (auto shoot = ShootNow(view))
+        act = *shoot;
+    else
+        act = Drive(view);
+    return Safeguard(view, act);
+}
 
-    const engine::Vec3 p = player->transform().position();
-    bool fired = false;
-    // A bullet coming at the tank is shot down: two bullets that meet both vanish.
-    const Direction facing = FacingOf(*player);
-    if (Direction from = IncomingBullet(p); from != None && SafeToFire(map, me, from)) {
-        Shoot(input, from, facing);
-        fired = true;
+// The stick is pushed all the way; a shot is a fresh press of a fire button, the two taking
+// turns so that every frame can press one.
+void AutoplayBot::Apply(const BotFieldView& view, const Act& act, engine::InputFrame& input) {
+    Direction steer = act.steer;
+    if (act.fire) {
+        if (steer != None && steer != view.me.facing) steer = None;  // the shot leaves first
+        pressedFirst_ = !pressedFirst_;
+        input.buttons |= engine::bit(pressedFirst_ ? engine::Button::Fire1 : engine::Button::Fire2);
+        const double now = world_.time().time();
+        if (WeaponReady(view)) {
+            if (view.myBulletsInFlight > 0) secondQueuedUntil_ = now + kShotPause + 0.05;
+            lastShot_ = now;
+        }
     }
-    for (const std::vector<Cell>* group : {&targets, &everyone})
-        for (int d = 0; d < 4 && !fired; ++d)
-            if (HitsEnemy(map, me, static_cast<Direction>(d), *group)) {
-                Shoot(input, static_cast<Direction>(d), facing);
-                fired = true;
-            }
-    if (!fired) {
-        Direction step = NextStep(map, me, targets,
-                                  everyone.empty() ? std::optional<Cell>(kGuard) : std::nullopt);
-        step = AvoidGettingStuck(step, p.x, p.y);
-        lastX_ = p.x, lastY_ = p.y;
-        Steer(input, step);
-        // Bricks ahead are shot away, and so is anything else in the way, but never the base.
-        // The shot leaves the way the tank faces now, which lags the stick while it may not
-        // steer (its appearance), so it waits until the two agree.
-        if (step != None && step == facing && SafeToFire(map, me, step)) PressFire(input, step);
+    // While a second bullet waits to leave, the tank keeps away from lines onto its base.
+    if (steer != None && steer != view.me.facing && world_.time().time() < secondQueuedUntil_ &&
+        EndangersBase(view, steer, true))
+        steer = None;
+    if (steer == None) return;
+    input.horizontal = static_cast<float>(kDx[steer]);
+    input.vertical = static_cast<float>(kDy[steer]);
+}
+
+void AutoplayBot::fill(engine::InputFrame& input) {
+    const float frameTime = static_cast<float>(world_.time().deltaTime());
+    BotFieldView view =
+        BotFieldView::See(world_, level_, previous_ ? &*previous_ : nullptr, frameTime);
+    if (view.present && view.canSteer && !shared().map.empty()) {
+        const Act act = Decide(view);
+        Apply(view, act, input);
     }
-    lastDirection_ = direction_;
+    lastAt_ = view.me.at;
+    previous_ = std::move(view);
 }
 
 }  // namespace game

@@ -1,66 +1,74 @@
 #pragma once
-// The built-in player: it reads the level grid and where the tanks are, and steers the
-// player's tank only through the input a person gives, the stick's axes and the fire
-// button. It hunts the enemies, shoots the bricks in its way, and goes back to defend the
-// base when an enemy comes near it. It uses no randomness: a seed replays it exactly.
+// The built-in player. It sees what a person at the screen sees (the walls part by part,
+// the tanks and the way they face, the bullets, the bonus) and steers the player's tank
+// only through the stick's axes and the two fire buttons. It uses no randomness: a seed
+// replays it exactly.
+//
+// Each frame, in this order: it answers a bullet about to hit it (shoots it down or steps
+// out of its way), fires at an enemy it can hit from where it stands, and otherwise drives
+// to the best place of the moment: a spot from which to shoot the enemy that matters most
+// (those near the base or with a line of fire on it first), a bonus when the way is short
+// and safe, or its guard post beside the base. It never fires a bullet that could reach
+// its own base.
 
 #include <optional>
-#include <vector>
 
-#include "engine/base/Math.h"
 #include "game/Game.h"
+#include "game/autoplay/BotFieldView.h"
+#include "game/autoplay/GoalChooser.h"
+#include "game/autoplay/RoutePlanner.h"
 
 namespace engine {
-class Object;
 class World;
-}  // namespace engine
+}
 
 namespace game {
 
-class Grid;
-
 class AutoplayBot : public Autoplay {
 public:
-    enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
-    struct Cell {
-        int x = 0, y = 0;
-        bool operator==(const Cell&) const = default;
+    struct Incoming {
+        Direction from = None;     // the side of the tank it comes from
+        float seconds = 0;         // until it hits
+        bool meetsMyShot = false;  // a bullet of ours fired that way would meet it
+        float crossAt = 0;         // its line, across its heading
     };
 
     explicit AutoplayBot(engine::World& world);
     void fill(engine::InputFrame& input) override;
 
-    // Whether a bullet fired from a tank anchored at `from` towards `d` meets one of the
-    // enemy tanks anchored at `targets` first. Bricks count as shot through; steel, the
-    // base and its walls stop the line (the bot never fires at its own base).
-    static bool HitsEnemy(const Grid& map, Cell from, Direction d,
-                          const std::vector<Cell>& targets);
-    // Whether a bullet fired that way stops at a wall or leaves the field before it could
-    // reach the base or its walls.
-    static bool SafeToFire(const Grid& map, Cell from, Direction d);
-    // The first step of the cheapest way to an anchor from which one of `targets` can be
-    // shot, or to `guard` when there are no targets; None when there is no way.
-    static Direction NextStep(const Grid& map, Cell from, const std::vector<Cell>& targets,
-                              std::optional<Cell> guard);
+    // Whether a bullet fired now from the tank along `d` could fly on to the base or its
+    // walls: only when an enemy close ahead is sure to stop it first is such a shot made,
+    // and never with a second bullet to follow.
+    static bool EndangersBase(const BotFieldView& view, Direction d, bool secondBullet);
+    // The enemy bullet that will hit the tank first if it stays, within `seconds`; with
+    // `shift`, as if the tank stood that far off.
+    static std::optional<Incoming> IncomingBullet(const BotFieldView& view, float seconds,
+                                                  engine::Vec2 shift = {});
 
 private:
-    void Steer(engine::InputFrame& input, Direction d);
-    void PressFire(engine::InputFrame& input, Direction d);
-    // Turns towards `d`, or, when the tank already faces it, stands and fires.
-    void Shoot(engine::InputFrame& input, Direction d, Direction facing);
-    static Direction FacingOf(const engine::Object& player);
-    std::vector<Cell> EnemyAnchors(bool nearBaseOnly) const;
-    // The anchor at which the tank would pick up a bonus lying on the field, if there is one.
-    std::optional<Cell> BonusOnField() const;
-    // The side from which an enemy bullet is coming at the tank standing at `tank`, if any.
-    Direction IncomingBullet(engine::Vec3 tank) const;
-    Direction AvoidGettingStuck(Direction wanted, float x, float y);
+    struct Act {
+        Direction steer = None;
+        bool fire = false;
+    };
+    Act Decide(const BotFieldView& view);
+    Act Safeguard(const BotFieldView& view, const Act& act);
+    std::optional<Act> DefendBase(const BotFieldView& view);
+    std::optional<Act> ShootNow(const BotFieldView& view);
+    Act Drive(const BotFieldView& view);
+    bool WeaponReady(const BotFieldView& view) const;
+    Act FireOrTurn(const BotFieldView& view, Direction d);
+    Direction AvoidGettingStuck(Direction wanted, const BotFieldView& view);
+    void Apply(const BotFieldView& view, const Act& act, engine::InputFrame& input);
 
     engine::World& world_;
-    Direction lastDirection_ = None;  // pressed in the previous frame
-    Direction direction_ = None;      // pressed in this frame
-    bool firedLastFrame_ = false;
-    float lastX_ = 0, lastY_ = 0;
+    LevelLookup level_;
+    RoutePlanner plan_;
+    std::optional<BotFieldView> previous_;
+    std::optional<GoalChooser::Goal> goal_;
+    bool pressedFirst_ = false;      // the last press was Fire1: the next is Fire2
+    double lastShot_ = -1;           // game time of the last press that fired
+    double secondQueuedUntil_ = -1;  // a second bullet leaves before then
+    engine::Vec2 lastAt_;
     int stuckFrames_ = 0;
     int detourFrames_ = 0;
     Direction detour_ = None;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Object.h"
 #include "engine/render/Animator.h"
+#include "game/combat/BulletController.h"
 #include "game/world/LevelReferee.h"
 #include "game/world/SharedState.h"
 
@@ -11,6 +12,11 @@ namespace game {
 
 void BaseTrigger::onContactBegin(engine::Object& other) {
     if (other.tag() != "Bullet") return;
+    // Whose bullet it was is told in the log, so that a measured run can tell a base lost to
+    // the player's own fire from one the enemies took.
+    const auto* flight = other.get<BulletController>();
+    engine::log::info("the base falls to ",
+                      flight && !flight->AIOwner ? "the player's own bullet" : "an enemy's bullet");
     if (engine::AudioSource* sound = Explosion.get()) sound->play();
     if (engine::Object* standing = eagle.get()) standing->setActive(false);
     if (engine::Object* fallen = destroyedEagle.get()) fallen->setActive(true);

@@ -40,11 +40,11 @@ TEST(FrontEndWalk, FromTheCartridgeOpeningThroughTheChooserIntoPlay) {
     s.Seconds(3.2);  // the banner, then the tank's appearance
     ASSERT_TRUE(s.Named("Scripts").activeSelf());
     int column = game::shared().playerX;
-    engine::InputFrame right;
-    right.horizontal = 1;
-    s.world.input().setFrame(right);
+    engine::InputFrame left;  // the base's walls stand to its right
+    left.horizontal = -1;
+    s.world.input().setFrame(left);
     s.Seconds(0.6);
-    EXPECT_GT(game::shared().playerX, column) << "the tank drives";
+    EXPECT_LT(game::shared().playerX, column) << "the tank drives";
 }
 
 // ---- the in-game menu, recorded and replayed ----

@@ -261,10 +261,10 @@ TEST(Runner, PlayOnGoesFromLevelToLevelToTheMainMenuAndKeepsProgress) {
 TEST(Runner, LeavingDuringTheTallyKeepsTheLevelCleared) {
     testing_support::TempDir dir;
     std::string prefs = (dir / "prefs").string();
-    // Level 1 hands over at 125.3 s; the run ends during the tally's count.
+    // Level 1 hands over at 222.2 s; the run ends during the tally's count.
     ProgramRun r = Brickfire(
         "--headless --world 1 --level 1 --autoplay --seed 6 --play-on "
-        "--seconds 127 --prefs " +
+        "--seconds 224 --prefs " +
         prefs + " --report " + (dir / "r.json").string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::string json = Read(dir / "r.json");

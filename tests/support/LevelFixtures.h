@@ -32,6 +32,21 @@ inline void put(std::vector<std::string>& rows, int column, int row, char c) {
     rows[static_cast<size_t>(25 - row)][static_cast<size_t>(column)] = c;
 }
 
+// A playable field that keeps to the design rules: two brick bands with a gap in the
+// middle, trees and water on the left only, steel on the middle line above the base and a
+// brick beside it.
+inline std::vector<std::string> designedField() {
+    std::vector<std::string> rows = openField();
+    for (int column = 0; column < 26; ++column)
+        for (int row : {8, 9, 16, 17})
+            if (column < 10 || column > 15) put(rows, column, row, '#');
+    for (int row = 18; row <= 23; ++row)
+        put(rows, 3, row, 'T'), put(rows, 4, row, 'T'), put(rows, 5, row, 'T'),
+            put(rows, 7, row, '~');
+    put(rows, 12, 4, '@'), put(rows, 13, 4, '@'), put(rows, 16, 1, '#');
+    return rows;
+}
+
 inline game::LevelGrid grid(const std::vector<std::string>& rows) {
     engine::SourceError error;
     auto parsed = game::LevelSource::parse(join(rows), "fixture.txt", error);

@@ -53,7 +53,11 @@ TEST(BaseFall, AnyBulletBringsTheEagleDown) {
     for (bool fromEnemy : {true, false}) {
         SCOPED_TRACE(fromEnemy ? "enemy bullet" : "the player's own bullet");
         Base b;
+        testing_support::LogCapture log;
         b.trigger.onContactBegin(b.bullet(fromEnemy));
+        // The log tells whose bullet it was: a measured run counts the bases lost to own fire.
+        EXPECT_TRUE(log.contains(fromEnemy ? "the base falls to an enemy's bullet"
+                                           : "the base falls to the player's own bullet"));
         EXPECT_FALSE(b.eagle.activeSelf());
         EXPECT_TRUE(b.fallen.activeSelf());
         EXPECT_TRUE(b.base.get<engine::Animator>()->getBool("IsDestroyed"));

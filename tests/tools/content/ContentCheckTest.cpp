@@ -8,7 +8,6 @@
 
 using namespace tools;
 using level_fixtures::join;  // the problems, one a line
-using level_fixtures::openField;
 using level_fixtures::put;
 
 namespace {}  // namespace
@@ -16,7 +15,7 @@ namespace {}  // namespace
 TEST(ContentCheck, ChecksSingleLevelSourcesWhileTheyAreDesigned) {
     const std::string good = testing::TempDir() + "/brickfire_good_level.txt";
     const std::string walled = testing::TempDir() + "/brickfire_walled_level.txt";
-    auto rows = openField();
+    auto rows = level_fixtures::designedField();
     { std::ofstream(good) << level_fixtures::join(rows); }
     for (int column = 0; column < 26; ++column)
         put(rows, column, 10, '@');

@@ -1,0 +1,173 @@
+#pragma once
+// What the built-in player sees of the field in one frame, as a person at the screen sees
+// it: the walls (a brick cell part by part), the tanks where they stand and the way they
+// face, the bullets in flight and the bonus lying on the field. The tanks are read from
+// their objects, not from the level grid, which loses them for seconds after every kill;
+// what is wholly under trees it does not see.
+//
+// Geometry in world units (32 a cell, y up). A tank's point is its anchor's corner: the
+// tank covers x .. x + 64 and y - 32 .. y + 32, its centre is (x + 32, y).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "game/world/BonusTypes.h"
+#include "game/world/Cells.h"
+#include "game/world/Grid.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class WallTrigger;
+
+enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
+
+constexpr int kDx[] = {0, 1, 0, -1};
+constexpr int kDy[] = {1, 0, -1, 0};
+constexpr float kCellUnits = cells::kCellSize;
+constexpr float kFieldUnits = cells::kLevelSize * kCellUnits;
+
+inline Direction Opposite(Direction d) {
+    return d == None ? None : static_cast<Direction>((d + 2) % 4);
+}
+inline engine::Vec2 Along(Direction d) {
+    return d == None ? engine::Vec2{} : engine::Vec2{float(kDx[d]), float(kDy[d])};
+}
+
+struct Cell {
+    int x = 0, y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+struct TankSight {
+    engine::Vec2 at;  // the anchor's corner
+    Direction facing = Down;
+    engine::Vec2 velocity;  // world units a second, from the last frame
+    int kind = 1;
+    int health = 1;
+    bool shielded = false;     // just released: bullets pass through it
+    const void* id = nullptr;  // the same tank from frame to frame
+    engine::Rect box() const { return {at.x, at.y - 32, 64, 64}; }
+    engine::Vec2 centre() const { return {at.x + 32, at.y}; }
+    Cell anchor() const;  // the nearest aligned anchor
+};
+
+struct BulletSight {
+    engine::Vec2 at;  // its centre
+    Direction heading = Down;
+    float speed = 480;  // world units a second
+    bool enemy = true;
+};
+
+struct BonusSight {
+    engine::Vec2 at;  // where it stands: (32 column + 16, 32 row)
+    Types type = Types::Base_Defense;
+    engine::Rect box() const { return {at.x - 16, at.y - 32, 64, 64}; }
+};
+
+// One small number per cell of the 26 x 26 field; reads outside it give `outside`.
+class CellMap {
+public:
+    static constexpr int kSide = cells::kLevelSize;
+    explicit CellMap(int outside = 0) : outside_(outside) { cells_.fill(0); }
+    static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kSide && y < kSide; }
+    int at(int x, int y) const { return Inside(x, y) ? cells_[size_t(y * kSide + x)] : outside_; }
+    void set(int x, int y, int value) {
+        if (Inside(x, y)) cells_[size_t(y * kSide + x)] = static_cast<uint8_t>(value);
+    }
+
+private:
+    std::array<uint8_t, kSide * kSide> cells_;
+    int outside_;
+};
+
+// What stays put in a level, looked up once per level: the wall cell objects by cell (from
+// the shared list of the objects built from the grid) and the level as loaded.
+class LevelLookup {
+public:
+    void Refresh();
+    const CellMap& loaded() const { return loaded_; }
+    // The parts of the cell's wall that stand (bit k for part k), and whether they resist
+    // bullets; nothing if the cell has no wall object.
+    std::optional<int> Standing(int x, int y, bool& resist) const;
+
+private:
+    struct WallCell {
+        engine::Ref<engine::Object> cell;
+        std::array<engine::Ref<engine::Object>, 4> parts;
+        engine::Ref<WallTrigger> first;  // a base wall's parts turn to steel and back
+    };
+    bool looked_ = false;
+    size_t listed_ = 0;
+    engine::Ref<engine::Object> first_;
+    std::vector<WallCell> byCell_;
+    CellMap loaded_;
+};
+
+class BotFieldView {
+public:
+    // Wall parts of a cell, one bit each: bit k is part k, k % 2 the right half, k / 2 the
+    // upper half.
+    static constexpr int kAllParts = 0xF;
+
+    // The walls as the grid tells them (tanks left out), every wall cell whole: for tests
+    // and for a field without objects.
+    explicit BotFieldView(const Grid& map);
+    // The field as the world shows it now; `previous` gives the tanks' speeds.
+    static BotFieldView See(engine::World& world, LevelLookup& level, const BotFieldView* previous,
+                            float frameTime);
+
+    // The cell's code without tanks; outside the field, steel.
+    int code(int x, int y) const { return terrain_.at(x, y); }
+    // Standing parts of a wall cell (brick, steel, base wall).
+    int parts(int x, int y) const { return parts_.at(x, y); }
+    // Its parts resist bullets (steel, or a fortified base wall).
+    bool steelParts(int x, int y) const { return steel_.at(x, y) != 0; }
+    void setParts(int x, int y, int parts);
+    const CellMap& partsMap() const { return parts_; }
+    // A tank anchored there would slide.
+    bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
+    // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
+    bool drivable(Cell anchor) const;
+    // Trees are drawn over tanks and bullets: what is wholly under them is out of sight.
+    bool UnderTrees(const engine::Rect& box) const;
+
+    std::vector<TankSight> enemies;
+    std::vector<BulletSight> bullets;
+    std::optional<BonusSight> bonus;
+
+    // The player's own tank.
+    bool present = false;
+    TankSight me;
+    Cell myCell;  // the anchor the game counts the tank at
+    int tankLevel = 1;
+    bool canSteer = false;
+    int myBulletsInFlight = 0;
+
+private:
+    struct Tracked {
+        const engine::Object* id = nullptr;
+        engine::Vec2 at;
+    };
+    void SeeWalls(const LevelLookup& level);
+    void SeeTanks(engine::World& world, const BotFieldView* previous, float frameTime);
+    void SeeBullets(engine::World& world);
+    void SeeBonus(engine::World& world);
+    void SeeMe(engine::World& world);
+
+    CellMap terrain_{2};
+    CellMap parts_{0};
+    CellMap steel_{1};
+    CellMap loaded_{0};             // the level as loaded: where the ice is
+    std::vector<Tracked> tracked_;  // the enemies' objects, for the next frame's speeds
+};
+
+}  // namespace game

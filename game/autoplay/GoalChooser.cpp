@@ -1,0 +1,167 @@
+#include "game/autoplay/GoalChooser.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "game/autoplay/ShotTrace.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kHuntValue = 20;     // an enemy in reach is worth this many steps
+constexpr int kHighRow = 13;       // enemies above this row are worth less the higher they are
+constexpr int kPerShot = 2;        // a brick bullet costs about two steps of time
+constexpr int kMaxBrickShots = 4;  // further through bricks is not worth it
+constexpr int kBrickShield = 6;    // bricks that take more shots than this shield the base
+constexpr int kTooClose = 6;       // standing right against the target
+constexpr int kLinedUp = 4;
+constexpr int kMissHitsBase = 30;   // a miss would fly on to the base
+constexpr int kKeepPlace = 3;       // the place aimed at in the last frame
+constexpr int kKeepTarget = 8;      // the enemy hunted in the last frame
+constexpr int kGuardPressure = 20;  // with this much pressure on the base, no bonus is taken
+constexpr int kAttackCellPost = 4;  // the attack cell is the second choice of guard post
+constexpr float kOpenAbove = 6 * kCellUnits;
+
+// What a bonus is worth against the way to it, and how far the bot goes for it at most. A
+// star (the tank grows and hits harder) and a life are worth a longer way than the rest.
+struct BonusWorth {
+    int value;
+    int reach;
+};
+BonusWorth WorthOf(Types type) {
+    if (type == Types::Bonus_UpTank || type == Types::Bonus_Life) return {45, 36};
+    return {30, 24};
+}
+
+bool EndsAtBase(const ShotEnd& end) {
+    return end.what == ShotEnd::Base || end.what == ShotEnd::BaseWall;
+}
+
+engine::Rect AnchorBox(Cell a) {
+    return {kCellUnits * float(a.x), kCellUnits * float(a.y - 1), 64, 64};
+}
+
+// The shooter's anchor `k` cells away from the enemy's footprint on `side`, in the line
+// `line` (a column for shots up and down, a row for shots left and right).
+Cell ShooterAt(Cell enemy, Direction side, int line, int k) {
+    switch (side) {
+        case Up:
+            return {line, enemy.y + 2 + k};
+        case Down:
+            return {line, enemy.y - 2 - k};
+        case Right:
+            return {enemy.x + 2 + k, line};
+        default:
+            return {enemy.x - 2 - k, line};
+    }
+}
+
+}  // namespace
+
+int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) {
+    // Bricks in its line only hold it off for a while.
+    int pressure = 0;
+    for (Direction d : {Down, Left, Right}) {
+        const LaneOpening lane = OpenLane(view, MuzzleOf(enemy, d, 30), d, kBrickShield);
+        if (lane.stop != ShotEnd::Base && lane.stop != ShotEnd::BaseWall) continue;
+        pressure += d == enemy.facing ? 45 - 6 * lane.shotsToStop : 20 - 3 * lane.shotsToStop;
+    }
+    const Cell a = enemy.anchor();
+    const int distance = std::abs(a.x - 12) + a.y;
+    if (distance < 12) pressure += (12 - distance) * 2;
+    return pressure;
+}
+
+void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
+                           const TankSight& enemy, int value, const Goal* last, Goal& best) {
+    const bool sameTarget = last && last->kind == Goal::Hunt && last->target == enemy.id;
+    const Cell at = enemy.anchor();
+    const engine::Rect box = enemy.box();
+    for (int s = 0; s < 4; ++s) {
+        const Direction side = Direction(s), fire = Opposite(side);
+        const bool vertical = side == Up || side == Down;
+        for (int offset = -1; offset <= 1; ++offset) {
+            const int line = (vertical ? at.x : at.y) + offset;
+            // The shot's line through the footprint: a column's right edge, or a row's foot.
+            const float across =
+                vertical ? kCellUnits * float(line) + 32 : kCellUnits * float(line);
+            const float low = vertical ? box.x : box.y, high = vertical ? box.xMax() : box.yMax();
+            if (across + 4 <= low || across - 4 >= high) continue;
+            engine::Vec2 edge = enemy.centre() + Along(side) * 36;
+            engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
+            (vertical ? edge.x : edge.y) = across;
+            (vertical ? farEdge.x : farEdge.y) = across;
+            const std::vector<int> shots = OpenLane(view, edge, side, kMaxBrickShots).shots;
+            const bool missHitsBase = EndsAtBase(TraceShot(view, farEdge, fire));
+            for (int k = 0; k < 25; ++k) {
+                if (shots[size_t(k)] < 0) break;
+                const Cell a = ShooterAt(at, side, line, k);
+                if (!RoutePlanner::IsAnchor(a)) break;
+                const int cost = plan.cost(a);
+                if (cost >= RoutePlanner::kUnreached) continue;
+                int score = cost + kPerShot * shots[size_t(k)] - value;
+                if (k < 2) score += kTooClose;
+                // Lined up with a gun turned this way, its bullets can be shot down too.
+                if (offset == 0 && enemy.facing == side) score -= kLinedUp;
+                if (missHitsBase) score += k > 2 ? kMissHitsBase : kTooClose;
+                if (sameTarget) score -= kKeepTarget;
+                if (last && a == last->anchor) score -= kKeepPlace;
+                if (score >= best.score) continue;
+                best = {Goal::Hunt, a, fire, shots[size_t(k)] > 0, score, enemy.id};
+            }
+        }
+    }
+}
+
+GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan) {
+    Goal best;
+    best.anchor = kAttackCell;
+    best.score = plan.cost(kAttackCell) >= RoutePlanner::kUnreached
+                     ? INT_MAX / 2
+                     : plan.cost(kAttackCell) + kAttackCellPost;
+    for (int x = 11; x <= 13; ++x)
+        for (int y = 4; y <= 6; ++y) {
+            const Cell a{x, y};
+            const int cost = plan.cost(a);
+            if (cost >= RoutePlanner::kUnreached) continue;
+            // Worth guarding only where the line above lies open a long way.
+            TankSight post;
+            post.at = {kCellUnits * float(x), kCellUnits * float(y)};
+            const float open = TraceShot(view, MuzzleOf(post, Up, 32), Up).distance;
+            if (open < kOpenAbove) continue;
+            const int score = cost + 2 * (y - 4) + (x == 12 ? 0 : 1);
+            if (score < best.score) best = {Goal::Guard, a, Up, false, score};
+        }
+    return best;
+}
+
+GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
+                                      const Goal* last) {
+    Goal best = GuardPost(view, plan);
+    if (last && last->kind == Goal::Guard) best.score -= kKeepTarget;
+    int mostPressure = 0;
+    for (const TankSight& enemy : view.enemies) {
+        const int pressure = BasePressure(view, enemy);
+        mostPressure = std::max(mostPressure, pressure);
+        const int value = kHuntValue + pressure - 3 * std::max(0, enemy.anchor().y - kHighRow);
+        HuntFrom(view, plan, enemy, value, last, best);
+    }
+    if (view.bonus && mostPressure < kGuardPressure) {
+        const engine::Rect bonus = view.bonus->box();
+        const BonusWorth worth = WorthOf(view.bonus->type);
+        for (int y = 1; y < RoutePlanner::kRows; ++y)
+            for (int x = 0; x < RoutePlanner::kColumns; ++x) {
+                const Cell a{x, y};
+                const int cost = plan.cost(a);
+                if (cost > worth.reach || !AnchorBox(a).overlaps(bonus)) continue;
+                const bool kept = last && last->kind == Goal::Bonus;
+                const int score = cost - worth.value - (kept ? kKeepTarget : 0);
+                if (score < best.score) best = {Goal::Bonus, a, view.me.facing, false, score};
+            }
+    }
+    return best;
+}
+
+}  // namespace game

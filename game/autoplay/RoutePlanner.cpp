@@ -1,0 +1,167 @@
+#include "game/autoplay/RoutePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "game/autoplay/ShotTrace.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFacingNear = 10;  // in front of an enemy's gun, within eight cells
+constexpr int kFacingFar = 4;    // further along that line
+constexpr int kOtherLane = 1;    // in a line it would have to turn to
+constexpr int kInLine = 3;       // right in front of its gun, lined up to shoot back
+constexpr int kBeside = 10;      // touching its footprint, or a cell from it
+constexpr int kUnderSpawn = 4;   // the rows under a spawn point
+constexpr int kRelease = 15;     // the same, while a release is due
+constexpr int kIce = 2;          // the tank would slide on
+constexpr int kBulletPath = 20;  // where an enemy bullet is flying
+constexpr float kNear = 8 * kCellUnits;
+
+engine::Rect Grown(engine::Rect r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+}  // namespace
+
+void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
+    from_ = from;
+    danger_.assign(size_t(kColumns * kRows), 0);
+    open_.assign(size_t(kColumns * kRows), 0);
+    cost_.assign(size_t(kColumns * kRows), kUnreached);
+    cameFrom_.assign(size_t(kColumns * kRows), -1);
+    for (int y = 1; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            open_[Index({x, y})] = view.drivable({x, y});
+    MarkDangers(view, options);
+    Spread(view);
+}
+
+int RoutePlanner::danger(Cell a) const {
+    return IsAnchor(a) ? danger_[Index(a)] : 0;
+}
+
+int RoutePlanner::cost(Cell a) const {
+    return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
+}
+
+std::vector<Cell> RoutePlanner::way(Cell a) const {
+    std::vector<Cell> cells;
+    if (cost(a) >= kUnreached) return cells;
+    for (int i = int(Index(a)); i >= 0 && !(Cell{i % kColumns, i / kColumns} == from_);
+         i = cameFrom_[size_t(i)])
+        cells.push_back({i % kColumns, i / kColumns});
+    std::reverse(cells.begin(), cells.end());
+    return cells;
+}
+
+Direction RoutePlanner::firstStep(Cell a) const {
+    const std::vector<Cell> cells = way(a);
+    if (cells.empty()) return None;
+    for (int d = 0; d < 4; ++d)
+        if (cells.front() == Cell{from_.x + kDx[d], from_.y + kDy[d]}) return Direction(d);
+    return None;
+}
+
+// The anchors whose tank would overlap `area`.
+void RoutePlanner::ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f) {
+    const int x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
+    const int x1 =
+        std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
+    const int y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
+    const int y1 =
+        std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            f(Index({x, y}));
+}
+
+void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
+    ForAnchorsIn(area, [&](size_t i) { danger_[i] += amount; });
+}
+
+void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
+    for (int d = 0; d < 4; ++d) {
+        const Direction dir = Direction(d);
+        const engine::Vec2 muzzle = MuzzleOf(enemy, dir, 30);
+        const float reach = TraceShot(view, muzzle, dir).distance;
+        if (dir != enemy.facing) {
+            AddDanger(LaneOf(muzzle, dir, reach), kOtherLane);
+            continue;
+        }
+        AddDanger(LaneOf(muzzle, dir, std::min(reach, kNear)), kFacingNear);
+        if (reach > kNear)
+            AddDanger(LaneOf(muzzle + Along(dir) * kNear, dir, reach - kNear), kFacingFar);
+        // Right in its line the tank can shoot its bullets down, and it back.
+        const bool vertical = dir == Up || dir == Down;
+        for (Cell a = enemy.anchor(); IsAnchor(a); a.x += kDx[d], a.y += kDy[d]) {
+            const float line = vertical ? kCellUnits * float(a.x) + 32 : kCellUnits * float(a.y);
+            const float its = vertical ? muzzle.x : muzzle.y;
+            if (std::abs(line - its) >= 1) break;
+            const float far = vertical ? std::abs(kCellUnits * float(a.y) - enemy.at.y)
+                                       : std::abs(kCellUnits * float(a.x) - enemy.at.x);
+            if (far > reach + 64) break;
+            if (far >= 64)
+                danger_[Index(a)] -= far <= kNear ? kFacingNear - kInLine : kFacingFar - kInLine;
+        }
+    }
+    AddDanger(Grown(enemy.box(), 1.5f * kCellUnits), kBeside);
+    // Its footprint, and where it is going, are taken.
+    for (const engine::Rect& taken :
+         {enemy.box(), engine::Rect{enemy.at.x + enemy.velocity.x / 4,
+                                    enemy.at.y - 32 + enemy.velocity.y / 4, 64, 64}})
+        ForAnchorsIn(taken, [&](size_t i) { open_[i] = false; });
+}
+
+void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options) {
+    for (const TankSight& enemy : view.enemies)
+        MarkEnemy(view, enemy);
+    for (const BulletSight& b : view.bullets)
+        if (b.enemy)
+            AddDanger(LaneOf(b.at, b.heading, TraceShot(view, b.at, b.heading).distance),
+                      kBulletPath);
+    for (int spawnColumn : {0, 12, 24}) {
+        const engine::Rect below{kCellUnits * float(spawnColumn) - 16, 21 * kCellUnits, 96,
+                                 5 * kCellUnits};
+        AddDanger(below, options.releaseComing ? kRelease : kUnderSpawn);
+    }
+    for (int y = 1; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            int& d = danger_[Index({x, y})];
+            if (view.iceUnder(x, y)) d += kIce;
+            if (y > options.highGround) d += y - options.highGround;
+        }
+}
+
+// Dijkstra's search with a bucket for every cost: the costs are small whole numbers.
+void RoutePlanner::Spread(const BotFieldView&) {
+    if (!IsAnchor(from_)) return;
+    std::vector<std::vector<int>>& buckets = buckets_;  // kept from plan to plan
+    for (auto& bucket : buckets)
+        bucket.clear();
+    if (buckets.empty()) buckets.resize(1);
+    cost_[Index(from_)] = 0;
+    buckets[0].push_back(int(Index(from_)));
+    for (size_t c = 0; c < buckets.size(); ++c) {
+        for (size_t k = 0; k < buckets[c].size(); ++k) {
+            const int i = buckets[c][k];
+            if (int(c) > cost_[size_t(i)]) continue;
+            const Cell at{i % kColumns, i / kColumns};
+            for (int d = 0; d < 4; ++d) {
+                const Cell next{at.x + kDx[d], at.y + kDy[d]};
+                if (!IsAnchor(next) || !open_[Index(next)]) continue;
+                const int through = int(c) + 1 + danger_[Index(next)];
+                if (through >= cost_[Index(next)]) continue;
+                cost_[Index(next)] = through;
+                cameFrom_[Index(next)] = i;
+                if (size_t(through) >= buckets.size()) buckets.resize(size_t(through) + 1);
+                buckets[size_t(through)].push_back(int(Index(next)));
+            }
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The ways of the player's tank over the field: how dangerous each place is to stand on
+// (in an enemy's line of fire, beside an enemy, under a spawn point as a release comes, on
+// ice), and the cheapest way from the tank to every place it can drive to.
+//
+// Places are anchors, columns 0..24 and rows 1..25; costs are in steps of one cell (a
+// quarter of a second), dangers in the same unit.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/autoplay/BotFieldView.h"
+
+namespace game {
+
+class RoutePlanner {
+public:
+    // A tank's anchor is the top-left cell of its 2 x 2: never the last column, nor row 0.
+    static constexpr int kColumns = cells::kLevelSize - 1;
+    static constexpr int kRows = cells::kLevelSize;
+    static constexpr int kUnreached = 1 << 28;
+
+    struct Options {
+        bool releaseComing = false;  // a new enemy will appear at a spawn point soon
+        int highGround = 15;         // rows above this cost more the higher they are
+    };
+
+    RoutePlanner() = default;
+    RoutePlanner(const BotFieldView& view, Cell from, const Options& options) {
+        Plan(view, from, options);
+    }
+    // Dangers of the field as it stands, and the ways from `from`.
+    void Plan(const BotFieldView& view, Cell from, const Options& options);
+
+    int danger(Cell anchor) const;
+    int cost(Cell anchor) const;  // kUnreached when there is no way
+    // The first step of the cheapest way to `anchor`; None when it is where the tank is,
+    // or out of reach.
+    Direction firstStep(Cell anchor) const;
+    // The way to `anchor`, from the first step on.
+    std::vector<Cell> way(Cell anchor) const;
+    static bool IsAnchor(Cell c) { return c.x >= 0 && c.x < kColumns && c.y >= 1 && c.y < kRows; }
+
+private:
+    static size_t Index(Cell c) { return size_t(c.y * kColumns + c.x); }
+    void MarkDangers(const BotFieldView& view, const Options& options);
+    void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
+    static void ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f);
+    void AddDanger(const engine::Rect& area, int amount);
+    void Spread(const BotFieldView& view);
+
+    Cell from_;
+    std::vector<int> danger_;
+    std::vector<uint8_t> open_;  // drivable and not taken by a tank
+    std::vector<int> cost_;
+    std::vector<int> cameFrom_;
+    std::vector<std::vector<int>> buckets_;  // Dijkstra's open places, by cost
+};
+
+}  // namespace game

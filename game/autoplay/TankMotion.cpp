@@ -1,0 +1,109 @@
+#include "game/autoplay/TankMotion.h"
+
+#include <cmath>
+#include <vector>
+
+#include "game/autoplay/ShotTrace.h"
+#include "game/world/Cells.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSpeed = 128;  // world units a second
+
+bool Aligned(float coordinate) {
+    return std::fmod(coordinate, kCellUnits) == 0.f;
+}
+
+// The cell the tank is counted in moves on once it is more than 17 units into the next,
+// and back once it is less than 15 units into the cell below.
+int Follow(int index, float coordinate, int maxToGrow, int minToShrink) {
+    if (index <= maxToGrow && coordinate - kCellUnits * float(index) > 17.f) ++index;
+    if (static_cast<int>(std::trunc(coordinate / kCellUnits)) < index && index >= minToShrink &&
+        std::fmod(coordinate, kCellUnits) < 15.f)
+        --index;
+    return index;
+}
+
+bool BlocksTanks(const BotFieldView& view, int x, int y) {
+    // The view holds no tank codes: tanks are the objects it sees.
+    if (cells::BlocksPlayer(view.code(x, y))) return true;
+    const engine::Rect cell{kCellUnits * float(x) + 1, kCellUnits * float(y) + 1, 30, 30};
+    for (const TankSight& enemy : view.enemies)
+        if (enemy.box().overlaps(cell)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TankMotion::Blocked(const BotFieldView& view, Direction d) const {
+    const int x = cell_.x, y = cell_.y;
+    switch (d) {
+        case Up:
+            return y > 24 || BlocksTanks(view, x, y + 1) || BlocksTanks(view, x + 1, y + 1);
+        case Down:
+            return y < 2 || BlocksTanks(view, x, y - 2) || BlocksTanks(view, x + 1, y - 2);
+        case Right:
+            return x > 23 || BlocksTanks(view, x + 2, y) || BlocksTanks(view, x + 2, y - 1);
+        default:
+            return x < 1 || BlocksTanks(view, x - 1, y) || BlocksTanks(view, x - 1, y - 1);
+    }
+}
+
+void TankMotion::Step(const BotFieldView& view, Direction d) {
+    if (d == None) return;
+    const float alignedX = kCellUnits * float(cell_.x), alignedY = kCellUnits * float(cell_.y);
+    const bool vertical = d == Up || d == Down;
+    // The turn snaps the other axis.
+    if (vertical && !Aligned(at_.x) && cell_.x != 0) at_.x = alignedX;
+    if (!vertical && !Aligned(at_.y)) at_.y = alignedY;
+    bool moves = !Blocked(view, d);
+    switch (d) {
+        case Up:
+            moves = moves || at_.y < alignedY;
+            break;
+        case Down:
+            moves = moves || at_.y > alignedY;
+            break;
+        case Right:
+            moves = moves || at_.x < alignedX;
+            break;
+        default:
+            moves = moves || at_.x > alignedX;
+            break;
+    }
+    if (moves) {
+        if (vertical && !Aligned(at_.x)) at_.x = alignedX;
+        at_ += Along(d) * (kSpeed * kFrame);
+    }
+    cell_.x = Follow(cell_.x, at_.x, 23, 1);
+    cell_.y = Follow(cell_.y, at_.y, 24, 2);
+}
+
+float TankMotion::FirstHit(const BotFieldView& view, Direction hold, float seconds) {
+    struct Flight {
+        engine::Vec2 at, along;
+        float speed, reach;
+    };
+    std::vector<Flight> flights;
+    for (const BulletSight& b : view.bullets)
+        if (b.enemy)
+            flights.push_back(
+                {b.at, Along(b.heading), b.speed, TraceShot(view, b.at, b.heading).distance});
+    if (flights.empty()) return -1;
+    TankMotion tank(view);
+    for (float t = kFrame; t <= seconds; t += kFrame) {
+        tank.Step(view, hold);
+        const engine::Rect box = tank.box();
+        for (const Flight& f : flights) {
+            const float travelled = f.speed * t;
+            if (travelled > f.reach + 4) continue;
+            const engine::Vec2 p = f.at + f.along * travelled;
+            if (engine::Rect{p.x - 4, p.y - 4, 8, 8}.overlaps(box)) return t;
+        }
+    }
+    return -1;
+}
+
+}  // namespace game
