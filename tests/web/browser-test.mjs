@@ -142,9 +142,10 @@ async function playLevelOne(browser, base, errors) {
   await sleep(1500);  // the tank appears, shielded, and can then be driven
   await shoot(page, 'desktop-1280x720.png');
 
-  await holdKey(page, 'ArrowRight', 700);
+  // Level 1's base walls stand just right of the player's start; its left is open.
+  await holdKey(page, 'ArrowLeft', 700);
   const afterKeys = tankCell(await report(page));
-  check('the arrow keys move the tank', afterKeys && afterKeys.col > start.col,
+  check('the arrow keys move the tank', afterKeys && afterKeys.col < start.col,
         `from ${JSON.stringify(start)} to ${JSON.stringify(afterKeys)}`);
 
   await holdStick(page, 'up', 700);
