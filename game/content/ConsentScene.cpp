@@ -25,8 +25,8 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
-const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
+using ui::kGold;
+using ui::kPaper;
 
 // The notice, on the panel drawn for it: a title in its header strip, the text, and the two
 // buttons below the panel's lower rule.

@@ -27,8 +27,8 @@ using text::Key;
 
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
-const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
+using ui::kGold;
+using ui::kPaper;
 
 // A plain button whose caption the panel fills (a level's name, a number).
 engine::UiButton& Entry(Object& parent, const std::string& name, Vec2 size, Vec2 at,

@@ -32,8 +32,8 @@ using text::Key;
 
 constexpr Vec2 kSidePanel{224, 584};
 constexpr Vec2 kTop{0.5f, 1};
-const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
-const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
+using ui::kGold;
+using ui::kPaper;
 const engine::Color kDim = engine::Color::rgb8(150, 146, 172);
 
 struct Screen {

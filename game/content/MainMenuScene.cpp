@@ -36,8 +36,8 @@ using engine::Object;
 using engine::UiText;
 using engine::Vec2;
 
-const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
-const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
+using ui::kGold;
+using ui::kPaper;
 const engine::Color kDim = engine::Color::rgb8(150, 146, 172);
 constexpr float kCarouselScale = 0.6f;  // the carousel's units to the canvas's
 constexpr Vec2 kCartridgeSize{333, 389};

@@ -23,6 +23,9 @@ struct Sprite;
 namespace game::ui {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+// The front end's two text colours: gold for figures and titles, paper for plain text.
+inline const engine::Color kGold = engine::Color::rgb8(252, 196, 72);
+inline const engine::Color kPaper = engine::Color::rgb8(226, 222, 236);
 
 const engine::Sprite* SpriteOf(engine::World& world, const std::string& name);
 
