@@ -22,11 +22,18 @@ namespace bench {
 constexpr double kFrame = 1.0 / 60.0;
 
 // What keeps the level going: no harm to the player's tank, no way through to the base.
-inline void KeepTheLevelGoing(engine::World& world) {
-    if (engine::Object* player = world.findWithTag("Player"))
-        if (auto* controller = player->get<game::PlayerController>()) controller->invul = true;
+// `player` keeps the tank found, so that the hold looks it up only when it is new.
+inline void KeepTheLevelGoing(engine::World& world, engine::Ref<game::PlayerController>& player) {
+    if (!player)
+        if (engine::Object* tank = world.findWithTag("Player"))
+            player = engine::refOf(tank->get<game::PlayerController>());
+    if (game::PlayerController* controller = player.get()) controller->invul = true;
     for (const auto& wall : game::shared().baseTexture)
         if (game::Wall* w = wall.get()) w->SetState(true);
+}
+inline void KeepTheLevelGoing(engine::World& world) {
+    engine::Ref<game::PlayerController> player;
+    KeepTheLevelGoing(world, player);
 }
 
 class PlayedLevel {
@@ -52,7 +59,7 @@ public:
         world_.runFrame(kFrame);
     }
     void hold() {
-        if (keepGoing_) KeepTheLevelGoing(world_);
+        if (keepGoing_) KeepTheLevelGoing(world_, player_);
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i)
@@ -69,6 +76,7 @@ private:
     engine::World world_;
     std::unique_ptr<game::Autoplay> bot_;
     bool keepGoing_ = false;
+    engine::Ref<game::PlayerController> player_;
 };
 
 }  // namespace bench

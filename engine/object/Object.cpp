@@ -6,12 +6,12 @@
 
 namespace engine {
 
-Object::Object(Stage& stage, std::string name)
+Object::Object(Stage& stage, const std::string& name)
     : stage_(stage),
-      name_(std::move(name)),
+      name_(&name),
       id_(stage.nextObjectId()),
       transform_(*this),
-      life_(std::make_shared<ObjectLife>()) {
+      life_(std::allocate_shared<ObjectLife>(kept_memory::Allocator<ObjectLife>{})) {
     life_->object = this;
 }
 
@@ -31,8 +31,8 @@ Object::~Object() {
 }
 
 void Object::setName(std::string name) {
-    std::string old = std::move(name_);
-    name_ = std::move(name);
+    const std::string& old = *name_;
+    name_ = &stage_.internName(name);
     stage_.indexName(*this, old);
 }
 

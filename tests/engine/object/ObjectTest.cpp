@@ -38,6 +38,43 @@ TEST(Objects, TemplatesBuildAFreshTreeNamedAfterThem) {
     EXPECT_TRUE(approxEqual(b.transform().rotation(), Quat::euler(0, 0, 90)));
 }
 
+TEST(Objects, ClonesAreNamedAfterTheirTemplateWhateverItsLength) {
+    World world;
+    for (size_t length : {1u, 56u, 57u, 58u, 200u}) {
+        const std::string name(length, 'n');
+        Object& clone = world.instantiate(Template{name, [](Object&) {}});
+        EXPECT_EQ(clone.name(), name + "(Clone)") << length;
+        EXPECT_EQ(world.find(name + "(Clone)"), &clone) << length;
+    }
+}
+
+TEST(Objects, RenamedObjectsAreFoundByTheirNewNameOnly) {
+    World world;
+    Object& o = world.create("Before");
+    o.setName("After");
+    EXPECT_EQ(o.name(), "After");
+    EXPECT_EQ(world.find("After"), &o);
+    EXPECT_EQ(world.find("Before"), nullptr);
+}
+
+// The memory of a destroyed object and its components is kept for the next ones: what
+// referred to the old object must not see the new one.
+TEST(Objects, RefsToADestroyedObjectStayEmptyWhenItsMemoryIsUsedAgain) {
+    World world;
+    Object& old = world.create("Shot");
+    Ref<Object> toOld = old.ref();
+    Ref<Marker> toOldMarker = old.refTo(old.add<Marker>());
+    world.destroy(old);
+    world.runFrame(1.0 / 60);
+    for (int i = 0; i < 8; ++i) {
+        Object& next = world.create("Shot");
+        next.add<Marker>().value = i;
+    }
+    EXPECT_FALSE(toOld);
+    EXPECT_FALSE(toOldMarker);
+    EXPECT_EQ(toOld.owner(), nullptr);
+}
+
 TEST(Objects, CreationStepsOfABuiltTreeRunWhenTheTreeIsComplete) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
     World world;
