@@ -14,12 +14,16 @@ void eraseOne(std::vector<Object*>& v, Object* o) {
 
 // The first active object filed under `key`, in the order they were filed.
 template <class Index>
-Object* firstActive(const Index& index, std::string_view key) {
+Object* firstActiveUnder(const Index& index, std::string_view key) {
     auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
+    return it == index.end() ? nullptr : Stage::firstActive(it->second);
+}
+
+template <class Index>
+const std::vector<Object*>& filedUnder(Index& index, std::string_view key) {
+    auto it = index.find(key);
+    if (it == index.end()) it = index.emplace(std::string(key), std::vector<Object*>{}).first;
+    return it->second;
 }
 }  // namespace
 
@@ -128,7 +132,7 @@ void Stage::destroy(const Ref<Object>& o) {
 
 Object* Stage::findWithTag(std::string_view tag) const {
     ++lookups_;
-    return firstActive(byTag_, tag);
+    return firstActiveUnder(byTag_, tag);
 }
 
 std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
@@ -143,7 +147,23 @@ std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
 
 Object* Stage::find(std::string_view name) const {
     ++lookups_;
-    return firstActive(byName_, name);
+    return firstActiveUnder(byName_, name);
+}
+
+const std::vector<Object*>& Stage::filedUnderName(std::string_view name) {
+    ++lookups_;
+    return filedUnder(byName_, name);
+}
+
+const std::vector<Object*>& Stage::filedUnderTag(std::string_view tag) {
+    ++lookups_;
+    return filedUnder(byTag_, tag);
+}
+
+Object* Stage::firstActive(const std::vector<Object*>& filed) {
+    for (Object* o : filed)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
 }
 
 void Stage::indexName(Object& o, const std::string& oldName) {

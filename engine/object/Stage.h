@@ -47,8 +47,14 @@ public:
     Object* findWithTag(std::string_view tag) const;  // active objects only
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     Object* find(std::string_view name) const;  // active objects only
-    // Lookups by name or tag (find, findWithTag, findAllWithTag) since the stage began: a
-    // steady frame should make none.
+    // Every object filed under a name or a tag, active or not, in the order they were filed
+    // (the order the finds above go by). The list lives as long as the stage: what looks
+    // every frame keeps it instead of searching again.
+    const std::vector<Object*>& filedUnderName(std::string_view name);
+    const std::vector<Object*>& filedUnderTag(std::string_view tag);
+    static Object* firstActive(const std::vector<Object*>& filed);
+    // Lookups by name or tag (the finds, the filed lists) since the stage began: a steady
+    // frame should make none.
     uint64_t lookupsByName() const { return lookups_; }
     const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }

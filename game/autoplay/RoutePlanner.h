@@ -7,7 +7,6 @@
 // quarter of a second), dangers in the same unit.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -46,7 +45,8 @@ private:
     static size_t Index(Cell c) { return size_t(c.y * kColumns + c.x); }
     void MarkDangers(const BotFieldView& view, const Options& options);
     void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
-    static void ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f);
+    template <class F>
+    static void ForAnchorsIn(const engine::Rect& area, F&& f);
     void AddDanger(const engine::Rect& area, int amount);
     void Spread(const BotFieldView& view);
 
@@ -55,7 +55,12 @@ private:
     std::vector<uint8_t> open_;  // drivable and not taken by a tank
     std::vector<int> cost_;
     std::vector<int> cameFrom_;
-    std::vector<std::vector<int>> buckets_;  // Dijkstra's open places, by cost
+    // Dijkstra's open places, by cost: each bucket's first and last entry, and the entries.
+    struct Entry {
+        int place, next;
+    };
+    std::vector<int> firstOf_, lastOf_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace game
