@@ -55,6 +55,7 @@ public:
     }
     void step(engine::InputFrame input = {}) {
         if (bot_) bot_->fill(input);
+        if (answer_) answer_->fill(input);
         world_.input().setFrame(std::move(input));
         world_.runFrame(kFrame);
     }
@@ -66,7 +67,11 @@ public:
             frame();
     }
     void keepGoing() { keepGoing_ = true; }
-    void letTheBotPlay() { bot_ = game::MakeAutoplay(world_); }
+    // The bot steers, and the continue offer is turned down as a headless run does.
+    void letTheBotPlay() {
+        bot_ = game::MakeAutoplay(world_);
+        answer_ = game::MakeContinueAnswer(world_, false);
+    }
     bool handedOver() { return game::LevelOutcome(world_) != game::Outcome::Running; }
 
 private:
@@ -74,7 +79,7 @@ private:
     engine::Resources resources_;
     engine::Preferences prefs_;
     engine::World world_;
-    std::unique_ptr<game::Autoplay> bot_;
+    std::unique_ptr<game::Autoplay> bot_, answer_;
     bool keepGoing_ = false;
     engine::Ref<game::PlayerController> player_;
 };
