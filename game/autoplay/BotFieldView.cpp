@@ -155,7 +155,7 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
     for (size_t i = 0; i < tanks_.size(); ++i) {
         KnownTank& known = tanks_[i];
         if (!known.object) {  // gone: its place is free
-            known = std::move(tanks_.back());
+            if (&known != &tanks_.back()) known = std::move(tanks_.back());
             tanks_.pop_back();
             --i;
             continue;
