@@ -20,6 +20,7 @@ World& Object::world() const {
 }
 
 Object::~Object() {
+    ++stage_.activityVersion_;
     life_->alive = false;
     life_->object = nullptr;
     // Children go first, then this object's components, newest first.
@@ -57,6 +58,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
+    ++stage_.activityVersion_;
     activeSelf_ = active;
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     propagateActive(parentActive && active);

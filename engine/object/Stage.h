@@ -56,6 +56,9 @@ public:
     // Lookups by name or tag (the finds, the filed lists) since the stage began: a steady
     // frame should make none.
     uint64_t lookupsByName() const { return lookups_; }
+    // Grows whenever an object is switched on or off or goes: what was read of the objects'
+    // activity holds while it stands still.
+    uint64_t activityVersion() const { return activityVersion_; }
     const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }
 
@@ -162,6 +165,7 @@ private:
     int batchDepth_ = 0;
     std::vector<Object*> treeWalk_, treeOrder_;  // the room of destroyNow's walks
     mutable uint64_t lookups_ = 0;
+    uint64_t activityVersion_ = 0;
     std::vector<Ref<Object>> newViewListeners_;
 };
 

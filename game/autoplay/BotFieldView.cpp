@@ -100,6 +100,27 @@ void LevelLookup::Refresh(engine::World& world) {
         grid_ = map;
     }
     FindWalls();
+    ReadStanding();
+}
+
+void LevelLookup::ReadStanding() {
+    const uint64_t version = world_->activityVersion();
+    if (seenValid_ && version == seenVersion_) return;
+    seenValid_ = true;
+    seenVersion_ = version;
+    seen_.assign(byCell_.size(), {});
+    for (size_t i = 0; i < byCell_.size(); ++i) {
+        const WallCell& wall = byCell_[i];
+        const engine::Object* cell = wall.cell.get();
+        if (!cell) continue;
+        Seen& seen = seen_[i];
+        seen.first = wall.first.get();
+        seen.standing = 0;
+        if (!cell->activeSelf()) continue;
+        for (size_t k = 0; k < 4; ++k)
+            if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
+                seen.standing |= 1 << k;
+    }
 }
 
 bool LevelLookup::SameGround(const Grid& map) const {
@@ -126,6 +147,7 @@ void LevelLookup::FindWalls() {
     if (looked_ && all.size() == listed_ && (all.empty() || first_.get() == all.front().get()))
         return;
     looked_ = true;
+    seenValid_ = false;
     listed_ = all.size();
     first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
     byCell_.assign(size_t(kSide * kSide), {});
@@ -170,17 +192,11 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
 }
 
 std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide || byCell_.empty()) return std::nullopt;
-    const WallCell& wall = byCell_[size_t(y * kSide + x)];
-    const engine::Object* cell = wall.cell.get();
-    if (!cell) return std::nullopt;
-    if (const WallTrigger* first = wall.first.get()) resist = first->isInvulnarable;
-    if (!cell->activeSelf()) return 0;
-    int standing = 0;
-    for (size_t k = 0; k < 4; ++k)
-        if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
-            standing |= 1 << k;
-    return standing;
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide || seen_.empty()) return std::nullopt;
+    const Seen& seen = seen_[size_t(y * kSide + x)];
+    if (seen.standing < 0) return std::nullopt;
+    if (seen.first) resist = seen.first->isInvulnarable;
+    return seen.standing;
 }
 
 Cell TankSight::anchor() const {

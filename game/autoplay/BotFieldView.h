@@ -220,6 +220,7 @@ private:
         engine::Ref<WallTrigger> first;  // a base wall's parts turn to steel and back
     };
     void FindWalls();
+    void ReadStanding();  // the standing parts of every cell, again if anything switched
     bool SameGround(const Grid& map) const;  // the grid's cells but tanks are those of `ground_`
     void SeeGrid(const Grid& map);
 
@@ -227,6 +228,18 @@ private:
     size_t listed_ = 0;
     engine::Ref<engine::Object> first_;
     std::vector<WallCell> byCell_;
+    // What Standing() tells of each cell, read again only when an object of the world was
+    // switched on or off or went (the world's activity version moved) or the cells were
+    // found again: the walls stand still nearly every frame. A base wall turns to steel
+    // and back without switching, so whether a cell resists is read from its first part,
+    // which lives as long as the version holds.
+    struct Seen {
+        int standing = -1;  // -1: no wall object
+        const WallTrigger* first = nullptr;
+    };
+    std::vector<Seen> seen_;
+    uint64_t seenVersion_ = 0;
+    bool seenValid_ = false;
     CellMap loaded_;
     const engine::World* world_ = nullptr;
     Tagged tagged_;

@@ -28,10 +28,10 @@ engine::Rect Grown(engine::Rect r, float by) {
 
 void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
     from_ = from;
-    danger_.assign(size_t(kColumns * kRows), 0);
-    open_.assign(size_t(kColumns * kRows), 0);
-    cost_.assign(size_t(kColumns * kRows), kUnreached);
-    cameFrom_.assign(size_t(kColumns * kRows), -1);
+    danger_.assign(size_t(kPlaces), 0);
+    open_.assign(size_t(kPlaces), 0);
+    cost_.assign(size_t(kPlaces), kUnreached);
+    cameFrom_.assign(size_t(kPlaces), -1);
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x)
             open_[Index({x, y})] = view.drivable({x, y});
@@ -39,20 +39,11 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     Spread(view);
 }
 
-int RoutePlanner::danger(Cell a) const {
-    return IsAnchor(a) ? danger_[Index(a)] : 0;
-}
-
-int RoutePlanner::cost(Cell a) const {
-    return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
-}
-
 std::vector<Cell> RoutePlanner::way(Cell a) const {
     std::vector<Cell> cells;
     if (cost(a) >= kUnreached) return cells;
-    for (int i = int(Index(a)); i >= 0 && !(Cell{i % kColumns, i / kColumns} == from_);
-         i = cameFrom_[size_t(i)])
-        cells.push_back({i % kColumns, i / kColumns});
+    for (int i = int(Index(a)); i >= 0 && !(CellAt(i) == from_); i = cameFrom_[size_t(i)])
+        cells.push_back(CellAt(i));
     std::reverse(cells.begin(), cells.end());
     return cells;
 }
@@ -61,11 +52,10 @@ Direction RoutePlanner::firstStep(Cell a) const {
     // The way's first cell, walked back to without writing the way down.
     if (cost(a) >= kUnreached) return None;
     int first = -1;
-    for (int i = int(Index(a)); i >= 0 && !(Cell{i % kColumns, i / kColumns} == from_);
-         i = cameFrom_[size_t(i)])
+    for (int i = int(Index(a)); i >= 0 && !(CellAt(i) == from_); i = cameFrom_[size_t(i)])
         first = i;
     if (first < 0) return None;
-    const Cell next{first % kColumns, first / kColumns};
+    const Cell next = CellAt(first);
     for (int d = 0; d < 4; ++d)
         if (next == Cell{from_.x + kDx[d], from_.y + kDy[d]}) return Direction(d);
     return None;
@@ -159,6 +149,14 @@ void RoutePlanner::Spread(const BotFieldView&) {
             entries_[size_t(lastOf_[size_t(bucket)])].next = entry;
         lastOf_[size_t(bucket)] = entry;
     };
+    // The cost of stepping onto each place; the border and the closed places cost more
+    // than any way, so that a step there never improves on one.
+    stepCost_.assign(size_t(kPlaces), kUnreached);
+    for (int y = 1; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            if (const size_t n = Index({x, y}); open_[n]) stepCost_[n] = 1 + danger_[n];
+    // Up, right, down, left, as the directions go.
+    constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
     cost_[Index(from_)] = 0;
     put(0, int(Index(from_)));
     for (size_t c = 0; c < firstOf_.size(); ++c) {
@@ -166,13 +164,9 @@ void RoutePlanner::Spread(const BotFieldView&) {
         for (int e = firstOf_[c]; e >= 0; e = entries_[size_t(e)].next) {
             const int i = entries_[size_t(e)].place;
             if (int(c) > cost_[size_t(i)]) continue;
-            const int x = i % kColumns, y = i / kColumns;
-            for (int d = 0; d < 4; ++d) {
-                const Cell next{x + kDx[d], y + kDy[d]};
-                if (!IsAnchor(next)) continue;
-                const size_t n = Index(next);
-                if (!open_[n]) continue;
-                const int through = int(c) + 1 + danger_[n];
+            for (int step : kSteps) {
+                const size_t n = size_t(i + step);
+                const int through = int(c) + stepCost_[n];
                 if (through >= cost_[n]) continue;
                 cost_[n] = through;
                 cameFrom_[n] = i;

@@ -176,6 +176,40 @@ TEST(Objects, ReparentingKeepsTheWorldPosition) {
     EXPECT_TRUE(approxEqual(o.transform().position(), {32, 32, 30}));
 }
 
+// A physics shape is filed again when its transform's version moves: a move to where the
+// object already stands must leave the versions alone, a real one reach the children.
+TEST(Objects, OnlyARealMoveMarksATransformAndItsChildrenChanged) {
+    World world;
+    Object& holder = world.create("holder");
+    Object& child = world.create("child", &holder);
+    holder.transform().setLocalPosition({10, 20, 0});
+    const uint64_t held = holder.transform().version(), carried = child.transform().version();
+    holder.transform().setLocalPosition({10, 20, 0});
+    EXPECT_EQ(holder.transform().version(), held);
+    EXPECT_EQ(child.transform().version(), carried);
+    holder.transform().setLocalPosition({10, 21, 0});
+    EXPECT_NE(holder.transform().version(), held);
+    EXPECT_NE(child.transform().version(), carried);
+    EXPECT_TRUE(approxEqual(child.transform().position(), {10, 21, 0}));
+}
+
+// What reads the objects' activity keeps it while the stage's activity version holds.
+TEST(Objects, SwitchingOnOrOffAndDestroyingMoveTheActivityVersion) {
+    World world;
+    Object& o = world.create("o");
+    uint64_t version = world.activityVersion();
+    o.setActive(true);  // already on: nothing changes
+    EXPECT_EQ(world.activityVersion(), version);
+    for (bool active : {false, true}) {
+        o.setActive(active);
+        EXPECT_GT(world.activityVersion(), version);
+        version = world.activityVersion();
+    }
+    world.destroy(o);
+    world.runFrame(1.0 / 60);
+    EXPECT_GT(world.activityVersion(), version);
+}
+
 TEST(Objects, ComponentsAddedAtRunTimeStartAtOnce) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
     World world;
