@@ -21,7 +21,6 @@
 #include "game/content/Layers.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/content/WorldTemplates.h"
-#include "game/display/CachedLayers.h"
 #include "game/display/CameraAspect.h"
 #include "game/display/ConsoleLayout.h"
 #include "game/display/FieldScreenArea.h"
@@ -98,7 +97,6 @@ Object& Canvas(engine::World& world, engine::Camera& camera) {
     auto& c = canvas.add<engine::Canvas>();
     c.referenceResolution = {1280, 720};
     c.camera = engine::refOf(&camera);
-    c.cachedLayer = cached::kConsole;
     canvas.add<ControlLooks>();
     return canvas;
 }
