@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/game/PlayedLevel.h"
+#include "bench/support/DrawWindow.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/QuadCopy.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWidth = bench::DrawWindow::kWidth, kHeight = bench::DrawWindow::kHeight;
 constexpr int kFrames = 240;  // the frames drawn over and over, about four seconds of play
 
 // The frames of a level in play, as draw lists, past its start screen.
@@ -63,45 +64,7 @@ LevelFrames& frames() {
     return f;
 }
 
-// A window and renderer per renderer name, kept for the whole run.
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::SdlTextureCache> textures;
-    std::unique_ptr<engine::SdlTextRenderer> texts;
-    std::unique_ptr<engine::SdlDrawer> drawer;
-    engine::Letterbox box;
-
-    explicit Window(const std::string& name) {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        window = SDL_CreateWindow("level drawn", 0, 0, kWidth, kHeight, 0);
-        if (!window) return;
-        if (name == "software") {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        } else {
-            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-                SDL_RendererInfo info;
-                if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name)
-                    renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
-            }
-        }
-        if (!renderer) return;
-        textures = std::make_unique<engine::SdlTextureCache>(renderer);
-        texts = std::make_unique<engine::SdlTextRenderer>(renderer, engine::FontFinder::standard());
-        drawer = std::make_unique<engine::SdlDrawer>(renderer, *textures, *texts);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        box = engine::Letterbox(kWidth, kHeight, w, h);
-    }
-
-    static Window* get(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<Window>> windows;
-        auto& w = windows[name];
-        if (!w) w = std::make_unique<Window>(name);
-        return w->drawer ? w.get() : nullptr;
-    }
-};
+using Window = bench::DrawWindow;
 
 Window* prepare(benchmark::State& state, const std::string& renderer) {
     engine::log::setLevel(engine::log::Level::Warning);
