@@ -5,13 +5,12 @@
 #include <spng.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileReader.h"
 
 namespace engine {
-
-static_assert(sizeof(Color32) == 4, "pixels are decoded straight into the picture");
 
 namespace {
 
@@ -31,18 +30,43 @@ bool WithinLimits(const spng_ihdr& header, const ImageLimits& limits) {
            static_cast<long long>(header.width) * header.height <= limits.maxPixels;
 }
 
+// Decodes the whole picture into `rows`; rows further apart than a row's bytes are decoded
+// one by one (not interlaced) or through a picture of their own (interlaced).
+int DecodeRows(spng_ctx* ctx, const spng_ihdr& header, const PixelRows& rows) {
+    size_t size = 0;
+    int rc = spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size);
+    const size_t rowBytes = static_cast<size_t>(header.width) * 4;
+    if (rc == 0 && size != rowBytes * header.height) rc = SPNG_EOVERFLOW;
+    if (rc != 0) return rc;
+    if (rows.pitch == rowBytes)
+        return spng_decode_image(ctx, rows.first, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (header.interlace_method != 0) {
+        std::vector<uint8_t> whole(size);
+        rc = spng_decode_image(ctx, whole.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        for (uint32_t y = 0; rc == 0 && y < header.height; ++y)
+            std::memcpy(rows.first + y * rows.pitch, whole.data() + y * rowBytes, rowBytes);
+        return rc;
+    }
+    rc = spng_decode_image(ctx, nullptr, 0, SPNG_FMT_RGBA8,
+                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    spng_row_info row{};
+    while (rc == 0 && (rc = spng_get_row_info(ctx, &row)) == 0)
+        rc = spng_decode_row(ctx, rows.first + row.row_num * rows.pitch, rowBytes);
+    return rc == SPNG_EOI ? 0 : rc;
+}
+
 }  // namespace
 
-std::optional<Image> PngDecoder::decode(const std::vector<uint8_t>& bytes,
-                                        const std::string& nameForLog, ImageLimits limits) const {
+bool PngDecoder::decodeInto(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
+                            const PixelRowsFor& rowsFor, ImageLimits limits) const {
     if (bytes.empty()) {
         log::error("picture \"", nameForLog, "\" is empty");
-        return std::nullopt;
+        return false;
     }
     SpngContext png;
     if (!png.ctx) {
         log::error("picture \"", nameForLog, "\" cannot be read: out of memory");
-        return std::nullopt;
+        return false;
     }
     // No chunk can be longer than the file, and no more than the file is kept of them.
     spng_set_chunk_limits(png.ctx, bytes.size(), bytes.size());
@@ -51,26 +75,26 @@ std::optional<Image> PngDecoder::decode(const std::vector<uint8_t>& bytes,
     if (rc == 0) rc = spng_get_ihdr(png.ctx, &header);
     if (rc != 0) {
         log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
-        return std::nullopt;
+        return false;
     }
     if (!WithinLimits(header, limits)) {
         log::error("picture \"", nameForLog, "\" is ", header.width, " x ", header.height,
                    ", larger than the ", limits.maxWidth, " x ", limits.maxHeight,
                    " it may be: it is not read");
-        return std::nullopt;
+        return false;
     }
-    std::vector<Color32> pixels(static_cast<size_t>(header.width) * header.height);
-    size_t size = 0;
-    rc = spng_decoded_image_size(png.ctx, SPNG_FMT_RGBA8, &size);
-    if (rc == 0 && size != pixels.size() * sizeof(Color32)) rc = SPNG_EOVERFLOW;
-    if (rc == 0)
-        rc = spng_decode_image(png.ctx, pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    std::optional<PixelRows> rows =
+        rowsFor(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (!rows || !rows->first || rows->pitch < static_cast<size_t>(header.width) * 4) {
+        log::error("picture \"", nameForLog, "\" cannot be read: no room for its pixels");
+        return false;
+    }
+    rc = DecodeRows(png.ctx, header, *rows);
     if (rc != 0) {
         log::error("picture \"", nameForLog, "\" cannot be read: ", spng_strerror(rc));
-        return std::nullopt;
+        return false;
     }
-    return Image(static_cast<int>(header.width), static_cast<int>(header.height),
-                 std::move(pixels));
+    return true;
 }
 
 std::optional<Image> loadPng(const std::string& path, ImageLimits limits) {

@@ -15,8 +15,8 @@ namespace engine {
 // against the bytes there are.
 class PngDecoder final : public ImageDecoder {
 public:
-    std::optional<Image> decode(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
-                                ImageLimits limits = {}) const override;
+    bool decodeInto(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
+                    const PixelRowsFor& rowsFor, ImageLimits limits = {}) const override;
 };
 
 // A PNG file over this is not a picture of the game's.
