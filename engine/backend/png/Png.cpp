@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <spng.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -107,7 +111,74 @@ std::optional<Image> loadPng(const std::string& path, ImageLimits limits) {
                                limits);
 }
 
+namespace {
+
+// A picture of at most 256 colours, as indices into them.
+struct Indexed {
+    spng_plte palette{};
+    spng_trns alpha{};
+    std::vector<uint8_t> indices;
+};
+
+std::optional<Indexed> IndexedFrom(const Image& image) {
+    Indexed out;
+    std::unordered_map<uint32_t, uint8_t> known;
+    out.indices.reserve(image.pixelsTopDown().size());
+    for (Color32 c : image.pixelsTopDown()) {
+        const uint32_t key = static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+                             static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24;
+        auto it = known.find(key);
+        if (it == known.end()) {
+            if (known.size() == 256) return std::nullopt;
+            const uint32_t n = out.palette.n_entries++;
+            out.palette.entries[n] = {c.r, c.g, c.b, 0};
+            out.alpha.type3_alpha[n] = c.a;
+            it = known.emplace(key, static_cast<uint8_t>(n)).first;
+        }
+        out.indices.push_back(it->second);
+    }
+    out.alpha.n_type3_entries = out.palette.n_entries;
+    return out;
+}
+
+// Written with a palette: a quarter of the bytes to inflate when the picture is read again.
+bool SaveIndexed(const Image& image, const Indexed& indexed, const std::string& path) {
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+    if (!ctx) return false;
+    spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{static_cast<uint32_t>(image.width()),
+                     static_cast<uint32_t>(image.height()),
+                     8,
+                     SPNG_COLOR_TYPE_INDEXED,
+                     0,
+                     0,
+                     0};
+    Indexed chunks = indexed;  // the encoder takes them by pointer to non-const
+    int rc = spng_set_ihdr(ctx, &header);
+    if (rc == 0) rc = spng_set_plte(ctx, &chunks.palette);
+    if (rc == 0) rc = spng_set_trns(ctx, &chunks.alpha);
+    if (rc == 0)
+        rc = spng_encode_image(ctx, chunks.indices.data(), chunks.indices.size(), SPNG_FMT_PNG,
+                               SPNG_ENCODE_FINALIZE);
+    size_t size = 0;
+    void* bytes = rc == 0 ? spng_get_png_buffer(ctx, &size, &rc) : nullptr;
+    spng_ctx_free(ctx);
+    if (!bytes) {
+        log::error("cannot write \"", path, "\": ", spng_strerror(rc));
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    std::free(bytes);
+    if (!out.flush()) log::error("cannot write \"", path, "\"");
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
 bool savePng(const Image& image, const std::string& path) {
+    if (std::optional<Indexed> indexed = IndexedFrom(image))
+        return SaveIndexed(image, *indexed, path);
     const int w = image.width(), h = image.height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {

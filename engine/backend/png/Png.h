@@ -24,7 +24,8 @@ inline constexpr size_t kMaxPngFileBytes = size_t{64} << 20;
 
 // Nothing, with a log line, when the file is missing, too large or not such a picture.
 std::optional<Image> loadPng(const std::string& path, ImageLimits limits = {});
-// False, with a log line, when the file cannot be written.
+// False, with a log line, when the file cannot be written. A picture of at most 256 colours
+// is written with a palette (it reads faster), any other with 8-bit R, G, B, A.
 bool savePng(const Image& image, const std::string& path);
 
 }  // namespace engine
