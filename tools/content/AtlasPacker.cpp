@@ -68,16 +68,23 @@ std::optional<PackedAtlas> AtlasPacker::pack(const std::vector<SpriteArt>& sprit
     std::ostringstream manifest;
     manifest << "brickfire-atlas 1\n";
     if (!shared.empty()) {
-        // The narrowest power-of-two width whose packing is no taller than it is wide.
-        int width = 128, height = -1;
-        for (; width <= options.maxSize; width *= 2) {
-            height = place(shared, width, options.padding);
-            if (height >= 0 && height <= width) break;
+        // The power-of-two width whose packing takes the fewest pixels: each is decoded and
+        // held in memory while the game runs.
+        int width = -1, height = -1;
+        for (int w = 128; w <= options.maxSize; w *= 2) {
+            const int h = place(shared, w, options.padding);
+            if (h >= 0 && h <= options.maxSize &&
+                (width < 0 ||
+                 static_cast<long long>(w) * h < static_cast<long long>(width) * height)) {
+                width = w;
+                height = h;
+            }
         }
-        if (width > options.maxSize || height < 0 || height > options.maxSize) {
+        if (width < 0) {
             problem = notFitting(options.maxSize);
             return std::nullopt;
         }
+        place(shared, width, options.padding);
         AtlasPage page{textureFile, Raster(width, height)};
         manifest << "texture " << textureFile << "\nppu 1\n";
         for (size_t k = 0; k < shared.size(); ++k) {

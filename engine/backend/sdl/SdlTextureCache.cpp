@@ -225,7 +225,9 @@ SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part,
 }
 
 void SdlTextureCache::endDraw() {
-    constexpr uint64_t kKeptFor = 30;  // pictures
+    // Only what the picture just drawn used: a part drawn at a new size on every picture (a
+    // curtain that opens) would otherwise hold a window-sized copy for each size.
+    constexpr uint64_t kKeptFor = 1;  // pictures
     ++draws_;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (draws_ - it->second.lastDrawn > kKeptFor) {

@@ -60,8 +60,8 @@ public:
     // A part of a texture scaled to width x height by the renderer itself, as a texture of
     // its own; null if it cannot be made. Kept while it is drawn: see endDraw.
     SDL_Texture* scaledPart(const Texture& texture, const SDL_Rect& part, int width, int height);
-    // After each picture: the scaled parts left out of the last few pictures (the window's
-    // size changed) are let go.
+    // After each picture: the scaled parts it left out (the window's size changed, a part
+    // grows from picture to picture) are let go.
     void endDraw();
 
 private:
