@@ -30,12 +30,13 @@ void noteOpacity(SdlTextureCache::Texture& t, const PixelRows& rows) {
         t.allOpaque = std::all_of(row, row + t.width, [](Color32 c) { return c.a == 255; });
     }
     if (t.allOpaque) return;
-    t.opaquePixels.resize(static_cast<size_t>(t.width) * static_cast<size_t>(t.height));
+    const size_t count = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+    t.opaquePixels.assign((count + 63) / 64, 0);
+    size_t i = 0;
     for (int y = 0; y < t.height; ++y) {
         const auto* row = reinterpret_cast<const Color32*>(rows.first + y * rows.pitch);
-        for (int x = 0; x < t.width; ++x)
-            t.opaquePixels[static_cast<size_t>(y) * static_cast<size_t>(t.width) +
-                           static_cast<size_t>(x)] = row[x].a == 255;
+        for (int x = 0; x < t.width; ++x, ++i)
+            t.opaquePixels[i / 64] |= static_cast<uint64_t>(row[x].a == 255) << (i % 64);
     }
 }
 
@@ -153,8 +154,9 @@ bool SdlTextureCache::opaque(const Texture& t, const SDL_Rect& part) {
     bool all = true;
     for (int y = y0; y < y1 && all; ++y) {
         const size_t row = static_cast<size_t>(y) * static_cast<size_t>(t.width);
-        for (int x = x0; x < x1 && all; ++x)
-            all = t.opaquePixels[row + static_cast<size_t>(x)];
+        for (size_t i = row + static_cast<size_t>(x0); i < row + static_cast<size_t>(x1) && all;
+             ++i)
+            all = (t.opaquePixels[i / 64] >> (i % 64) & 1) != 0;
     }
     t.opaqueParts.emplace(key, all);
     return all;

@@ -33,7 +33,9 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool allOpaque = false;
-        std::vector<bool> opaquePixels;  // rows from the top; empty when all are opaque
+        // A bit a pixel, rows from the top, 64 to a word: whether it is opaque; empty when
+        // all are.
+        std::vector<uint64_t> opaquePixels;
         mutable std::unordered_map<uint64_t, bool> opaqueParts;
     };
 
