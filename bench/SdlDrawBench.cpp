@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/support/DrawWindow.h"
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -36,7 +37,8 @@ namespace {
 
 using engine::Color32;
 
-constexpr int kWidth = 1280, kHeight = 720, kCell = 16, kField = 26;
+constexpr int kWidth = bench::DrawWindow::kWidth, kHeight = bench::DrawWindow::kHeight;
+constexpr int kCell = 16, kField = 26;
 
 // Pictures of the kind the game draws: opaque 16 x 16 wall tiles, tanks with see-through
 // edges.
@@ -116,45 +118,7 @@ struct Level {
     }
 };
 
-// A window and renderer per renderer name, kept for the whole run.
-struct Stage {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::SdlTextureCache> textures;
-    std::unique_ptr<engine::SdlTextRenderer> texts;
-    std::unique_ptr<engine::SdlDrawer> drawer;
-    engine::Letterbox box;
-
-    explicit Stage(const std::string& name) {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
-        if (!window) return;
-        if (name == "software") {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        } else {
-            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-                SDL_RendererInfo info;
-                if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name)
-                    renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
-            }
-        }
-        if (!renderer) return;
-        textures = std::make_unique<engine::SdlTextureCache>(renderer);
-        texts = std::make_unique<engine::SdlTextRenderer>(renderer, engine::FontFinder::standard());
-        drawer = std::make_unique<engine::SdlDrawer>(renderer, *textures, *texts);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        box = engine::Letterbox(kWidth, kHeight, w, h);
-    }
-
-    static Stage* get(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<Stage>> stages;
-        auto& s = stages[name];
-        if (!s) s = std::make_unique<Stage>(name);
-        return s->drawer ? s.get() : nullptr;
-    }
-};
+using Stage = bench::DrawWindow;
 
 Level& level() {
     static Level l;

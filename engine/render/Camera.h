@@ -16,6 +16,9 @@ public:
     int depth = 0;
     bool clearBackground = true;
     Color background = Color::black();
+    // The cached layer its background belongs to (SpriteRenderer::cachedLayer): a layer
+    // that begins with it is opaque, which a window copies fastest.
+    int cachedLayer = 0;
 
     // The world rectangle in view on a screen of `screenW` x `screenH` pixels.
     Rect worldView(float screenW, float screenH) const;

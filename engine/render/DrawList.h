@@ -1,6 +1,11 @@
 #pragma once
 // What one frame draws, in order, in screen pixels of the game's picture (origin at the
 // top left, y downwards). Built by the graphics system, carried out by a backend.
+//
+// Commands may belong to a cached layer (`layer` above 0): a picture that seldom changes (a
+// console's frame, a field's walls), whose consecutive commands a backend may draw once into
+// a picture of its own and copy from then on, drawing them again only when they change or
+// the window's size does. A list looks the same drawn with or without the cache.
 
 #include <string>
 #include <vector>
@@ -38,6 +43,7 @@ struct DrawCommand {
     enum class Kind { Clear, Quad, Text };
     Kind kind;
     size_t index;
+    int layer = 0;  // the cached layer the command belongs to; 0 for none
     bool operator==(const DrawCommand&) const = default;
 };
 
@@ -48,23 +54,25 @@ struct DrawList {
     std::vector<DrawQuad> quads;
     std::vector<DrawText> texts;
     std::vector<DrawCommand> commands;
+    int layer = 0;  // the cached layer that commands added now belong to
 
     void clear() {
         clears.clear();
         quads.clear();
         texts.clear();
         commands.clear();
+        layer = 0;
     }
     void add(DrawClear c) {
-        commands.push_back({DrawCommand::Kind::Clear, clears.size()});
+        commands.push_back({DrawCommand::Kind::Clear, clears.size(), layer});
         clears.push_back(c);
     }
     void add(const DrawQuad& q) {
-        commands.push_back({DrawCommand::Kind::Quad, quads.size()});
+        commands.push_back({DrawCommand::Kind::Quad, quads.size(), layer});
         quads.push_back(q);
     }
     void add(DrawText t) {
-        commands.push_back({DrawCommand::Kind::Text, texts.size()});
+        commands.push_back({DrawCommand::Kind::Text, texts.size(), layer});
         texts.push_back(std::move(t));
     }
     // The same picture: the same size, the same commands in the same order, and textures of

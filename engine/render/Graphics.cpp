@@ -21,6 +21,7 @@ void Graphics::add(Camera& c) {
 }
 void Graphics::remove(Camera& c) {
     std::erase(cameras_, &c);
+    std::erase_if(sorted_, [&](const auto& entry) { return entry.first == &c; });
 }
 
 void Graphics::add(SpriteRenderer& r) {
@@ -125,10 +126,10 @@ const DrawList& Graphics::buildDrawList() {
     list_.width = screenW_;
     list_.height = screenH_;
     list_.textures = &textures_;
-    std::vector<const Camera*> order(cameras_.begin(), cameras_.end());
-    std::stable_sort(order.begin(), order.end(),
+    cameraOrder_.assign(cameras_.begin(), cameras_.end());
+    std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* c : order)
+    for (const Camera* c : cameraOrder_)
         drawCamera(*c);
     stage_.ui().draw(list_);
     return list_;
@@ -138,32 +139,78 @@ void Graphics::drawCamera(const Camera& cam) {
     float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
     Rect px = cam.pixelViewport(w, h);
     Rect view = cam.worldView(w, h);
-    if (cam.clearBackground)
+    if (cam.clearBackground) {
+        list_.layer = cam.cachedLayer;
         list_.add(DrawClear{{px.x, h - px.y - px.h, px.w, px.h}, cam.background});
+        list_.layer = 0;
+    }
     items_.clear();
     for (const SpriteRenderer* r : renderers_) {
         if (!r || !r->sprite || r->color.a <= 0.f) continue;
-        if (!view.overlaps(r->worldBounds())) continue;
-        items_.push_back({r->transform().position().z, r->sortingOrder, r->order, r, nullptr});
+        Item item{
+            r->transform().position().z, r->sortingOrder, r->order, r, nullptr, r->cachedLayer, {}};
+        r->worldCorners(item.corners);
+        float x0 = item.corners[0].x, x1 = x0, y0 = item.corners[0].y, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, item.corners[i].x), x1 = std::max(x1, item.corners[i].x);
+            y0 = std::min(y0, item.corners[i].y), y1 = std::max(y1, item.corners[i].y);
+        }
+        if (view.overlaps({x0, y0, x1 - x0, y1 - y0})) items_.push_back(item);
     }
     for (const WorldText* t : texts_) {
         Vec3 p = t->transform().position();
         Rect around{p.x - t->height * 8, p.y - t->height, t->height * 16, t->height * 2};
         if (!view.overlaps(around)) continue;
-        items_.push_back({p.z, t->sortingOrder, t->order, nullptr, t});
+        items_.push_back({p.z, t->sortingOrder, t->order, nullptr, t, t->cachedLayer, {}});
     }
-    // Far first: a larger z is drawn earlier, so a smaller z ends on top.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    auto kept = std::find_if(sorted_.begin(), sorted_.end(),
+                             [&](const auto& entry) { return entry.first == &cam; });
+    if (kept == sorted_.end()) kept = sorted_.insert(sorted_.end(), {&cam, {}});
+    sortItems(kept->second);
+    emitItems(kept->second, view, px);
+}
+
+// Far first: a larger z is drawn earlier, so a smaller z ends on top. The order is a strict
+// one (no two items share `order`), so the last frame's, if it still holds, is the order.
+void Graphics::sortItems(std::vector<uint32_t>& sorted) {
+    auto before = [this](uint32_t i, uint32_t j) {
+        const Item &a = items_[i], &b = items_[j];
         if (a.z != b.z) return a.z > b.z;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
-    });
-    for (const Item& it : items_) {
-        if (it.sprite)
-            emitSprite(*it.sprite, view, px);
-        else
-            emitText(*it.text, view, px);
+    };
+    if (sorted.size() == items_.size() && std::is_sorted(sorted.begin(), sorted.end(), before))
+        return;
+    sorted.resize(items_.size());
+    for (uint32_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
+    std::sort(sorted.begin(), sorted.end(), before);
+}
+
+// A cached layer is drawn whole where its first item stands in the order.
+void Graphics::emitItems(const std::vector<uint32_t>& sorted, const Rect& view, const Rect& px) {
+    layersDone_.clear();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const Item& item = items_[sorted[i]];
+        if (item.layer == 0) {
+            emit(item, view, px);
+            continue;
+        }
+        if (std::find(layersDone_.begin(), layersDone_.end(), item.layer) != layersDone_.end())
+            continue;
+        layersDone_.push_back(item.layer);
+        list_.layer = item.layer;
+        for (size_t j = i; j < sorted.size(); ++j)
+            if (items_[sorted[j]].layer == item.layer) emit(items_[sorted[j]], view, px);
+        list_.layer = 0;
     }
+}
+
+void Graphics::emit(const Item& item, const Rect& view, const Rect& px) {
+    if (item.sprite)
+        emitSprite(*item.sprite, item.corners, view, px);
+    else
+        emitText(*item.text, view, px);
 }
 
 namespace {
@@ -172,26 +219,31 @@ struct Piece {
     float from, to;          // in the sprite's own 0..1 texture space
     float destFrom, destTo;  // fraction of the picture's side
 };
-std::vector<Piece> wrapPieces(float a, float b) {
-    std::vector<Piece> out;
+struct Pieces {
+    Piece piece[8];
+    int count = 0;
+    const Piece* begin() const { return piece; }
+    const Piece* end() const { return piece + count; }
+};
+Pieces wrapPieces(float a, float b) {
+    Pieces out;
     float span = b - a;
     if (span <= 0) return out;
     float cur = a;
-    while (cur < b - 1e-6f && out.size() < 8) {
+    while (cur < b - 1e-6f && out.count < 8) {
         float base = std::floor(cur + 1e-6f);
         float end = std::min(b, base + 1.f);
-        out.push_back({cur - base, end - base, (cur - a) / span, (end - a) / span});
+        out.piece[out.count++] = {cur - base, end - base, (cur - a) / span, (end - a) / span};
         cur = end;
     }
     return out;
 }
 }  // namespace
 
-void Graphics::emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px) {
+void Graphics::emitSprite(const SpriteRenderer& r, const Vec3 c[4], const Rect& view,
+                          const Rect& px) {
     const Sprite& s = *r.sprite;
     if (s.textureId < 0) s.textureId = textureId(s.texture);
-    Vec3 c[4];
-    r.worldCorners(c);
     float h = static_cast<float>(screenH_);
     auto toScreen = [&](Vec2 p) {
         return Vec2{px.x + (p.x - view.x) / view.w * px.w,

@@ -58,13 +58,15 @@ private:
     void watch(SpriteRenderer& r);
     void unwatch(SpriteRenderer& r);
     void drawCamera(const Camera& cam);
-    void emitSprite(const SpriteRenderer& r, const Rect& view, const Rect& px);
+    void emitSprite(const SpriteRenderer& r, const Vec3 corners[4], const Rect& view,
+                    const Rect& px);
     void emitText(const WorldText& t, const Rect& view, const Rect& px);
 
     Stage& stage_;
     SpriteLibrary sprites_;
     int screenW_ = 1280, screenH_ = 720;
     std::vector<Camera*> cameras_;
+    std::vector<const Camera*> cameraOrder_;  // this frame's, by depth
     std::vector<SpriteRenderer*> renderers_;  // null where one was removed
     size_t liveSprites_ = 0;
     // The renderers whose objects listen for leaving the view, in the order of renderers_,
@@ -83,8 +85,16 @@ private:
         uint64_t order;
         const SpriteRenderer* sprite;
         const WorldText* text;
+        int layer;
+        Vec3 corners[4];  // a sprite's, in the world
     };
+    void sortItems(std::vector<uint32_t>& sorted);
+    void emitItems(const std::vector<uint32_t>& sorted, const Rect& view, const Rect& px);
+    void emit(const Item& item, const Rect& view, const Rect& px);
     std::vector<Item> items_;
+    // Each camera's items in drawing order, kept from frame to frame: it seldom changes.
+    std::vector<std::pair<const Camera*, std::vector<uint32_t>>> sorted_;
+    std::vector<int> layersDone_;
 };
 
 }  // namespace engine

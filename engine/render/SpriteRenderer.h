@@ -26,6 +26,10 @@ public:
     // The picture's size in world units; by default the sprite's own. A sprite sheet shows
     // one tile at a time and is drawn at one tile's size.
     std::optional<Vec2> size;
+    // A cached layer (above 0) holds what seldom changes: its sprites and texts are drawn
+    // together, where the first of them would be, and a window keeps their picture until
+    // it changes. Only what nothing else is drawn between belongs in one layer.
+    int cachedLayer = 0;
 
     // The sprite's corners in world space: bottom left, bottom right, top right, top left.
     void worldCorners(Vec3 out[4]) const;

@@ -134,7 +134,11 @@ void Ui::draw(DrawList& list) {
     Graphics& g = stage_.graphics();
     float w = static_cast<float>(g.screenWidth()), h = static_cast<float>(g.screenHeight());
     for (const Canvas* c : canvases_)
-        if (c->shown()) drawTree(c->object(), c->scaleFactor(w, h), list, false);
+        if (c->shown()) {
+            list.layer = c->cachedLayer;
+            drawTree(c->object(), c->scaleFactor(w, h), list, false);
+            list.layer = 0;
+        }
 }
 
 namespace {

@@ -19,6 +19,7 @@ public:
     TextAlign align = TextAlign::Center;
     std::string font = "sans";  // "sans", "mono" or "pixel"
     int sortingOrder = 0;
+    int cachedLayer = 0;  // as a sprite's (SpriteRenderer::cachedLayer)
 
     void onEnable() override;
     void onDisable() override;

@@ -10,6 +10,7 @@
 #include "game/content/Assets.h"
 #include "game/content/LevelSceneParts.h"
 #include "game/content/WorldTemplates.h"
+#include "game/display/CachedLayers.h"
 #include "game/display/Camera3d.h"
 #include "game/display/CameraAspect.h"
 #include "game/display/ConsoleLayout.h"
@@ -34,20 +35,23 @@ const engine::Sprite* SpriteOf(engine::World& world, const char* name) {
 engine::SpriteRenderer& Piece(Object& console, const char* name, const char* sprite, float z) {
     Object& o = console.world().create(name, &console);
     o.transform().setLocalPosition({0, 0, z});
-    return o.add<engine::SpriteRenderer>(SpriteOf(console.world(), sprite));
+    auto& renderer = o.add<engine::SpriteRenderer>(SpriteOf(console.world(), sprite));
+    renderer.cachedLayer = cached::kConsole;
+    return renderer;
 }
 
 engine::WorldText& HudLine(Object& hud, const char* name, const char* icon, float y) {
     engine::World& world = hud.world();
     Object& picture = world.create(std::string(name) + " Icon", &hud);
     picture.transform().setPosition({InterfaceAI::kLeft + 8, y, 0});
-    picture.add<engine::SpriteRenderer>(SpriteOf(world, icon));
+    picture.add<engine::SpriteRenderer>(SpriteOf(world, icon)).cachedLayer = cached::kConsole;
     Object& line = world.create(name, &hud);
     line.transform().setPosition({InterfaceAI::kLeft + 36, y, 0});
     auto& text = line.add<engine::WorldText>();
     text.font = "pixel";
     text.height = 26;
     text.align = engine::TextAlign::Left;
+    text.cachedLayer = cached::kConsole;
     return text;
 }
 
@@ -108,6 +112,7 @@ LevelConsole BuildConsole(engine::World& world) {
     main.transform().setPosition({kFieldCentre, kFieldCentre, 0});
     c.main = &main.add<engine::Camera>();
     c.main->orthoSize = 450;
+    c.main->cachedLayer = cached::kTerrain;  // its black is the ground's
     // The side panel first: its icons are made before the big controls may move it.
     AddSidePanel(main, c);
 

@@ -20,6 +20,7 @@
 #include "game/content/Layers.h"
 #include "game/content/LevelScene.h"
 #include "game/content/PlayerTemplates.h"
+#include "game/display/CachedLayers.h"
 #include "game/player/ControlLooks.h"
 #include "game/player/Joystick.h"
 #include "game/player/KeyboardFire.h"
@@ -229,9 +230,11 @@ void addBase(engine::Object& field, engine::AudioSource& fallSound) {
     base.add<engine::Animator>();
     auto& trigger = base.add<BaseTrigger>();
     engine::Object& eagle = world.create("Eagle", &base);
-    eagle.add<engine::SpriteRenderer>(world.graphics().sprite(art::kEagle));
+    eagle.add<engine::SpriteRenderer>(world.graphics().sprite(art::kEagle)).cachedLayer =
+        cached::kTerrain;
     engine::Object& fallen = world.create("Eagle Fallen", &base);
-    fallen.add<engine::SpriteRenderer>(world.graphics().sprite(art::kEagleFallen));
+    fallen.add<engine::SpriteRenderer>(world.graphics().sprite(art::kEagleFallen)).cachedLayer =
+        cached::kTerrain;
     fallen.setActive(false);
     trigger.eagle = eagle.ref();
     trigger.destroyedEagle = fallen.ref();

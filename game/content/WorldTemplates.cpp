@@ -13,6 +13,7 @@
 #include "game/combat/WaterRotator.h"
 #include "game/content/Assets.h"
 #include "game/content/Layers.h"
+#include "game/display/CachedLayers.h"
 #include "game/world/Cells.h"
 #include "game/world/Depths.h"
 
@@ -33,10 +34,11 @@ const engine::Sprite* SpriteNamed(engine::Object& o, const char* name) {
 }
 
 // A picture filling the whole cell, on a child at the cell's centre.
-void AddCellPicture(engine::Object& root, const char* sprite, const char* childName) {
+void AddCellPicture(engine::Object& root, const char* sprite, const char* childName,
+                    int cachedLayer) {
     engine::Object& picture = root.world().create(childName, &root);
     picture.transform().setLocalPosition({kCellSize / 2, kCellSize / 2, 0});
-    picture.add<engine::SpriteRenderer>(SpriteNamed(root, sprite));
+    picture.add<engine::SpriteRenderer>(SpriteNamed(root, sprite)).cachedLayer = cachedLayer;
 }
 
 struct PartLook {
@@ -57,6 +59,7 @@ std::vector<engine::Ref<WallTrigger>> AddWallParts(engine::Object& root, PartLoo
         auto& renderer = part.add<engine::SpriteRenderer>(
             look.sprite ? SpriteNamed(root, look.sprite) : nullptr);
         renderer.sortingOrder = 1;  // a base part's steel look covers its brick look
+        renderer.cachedLayer = cached::kTerrain;
         part.add<engine::TriggerBox>(engine::Vec2{kPart, kPart}, engine::Vec2{}, true);
         auto& trigger = part.add<WallTrigger>();
         trigger.isInvulnarable = look.invulnerable;
@@ -64,7 +67,8 @@ std::vector<engine::Ref<WallTrigger>> AddWallParts(engine::Object& root, PartLoo
         if (look.base) {
             trigger.steelSprite = SpriteNamed(root, art::kSteelPart);
             engine::Object& brick = root.world().create("Brick Look", &part);
-            brick.add<engine::SpriteRenderer>(SpriteNamed(root, art::kBrickPart));
+            brick.add<engine::SpriteRenderer>(SpriteNamed(root, art::kBrickPart)).cachedLayer =
+                cached::kTerrain;
         }
         parts.push_back(part.refTo(trigger));
     }
@@ -98,7 +102,7 @@ void BuildBaseWall(engine::Object& root) {
 
 void BuildTrees(engine::Object& root) {
     MarkCell(root, cells::kTrees);
-    AddCellPicture(root, art::kTrees, "Trees");
+    AddCellPicture(root, art::kTrees, "Trees", cached::kTrees);
 }
 
 void BuildWater(engine::Object& root) {
@@ -108,7 +112,7 @@ void BuildWater(engine::Object& root) {
     root.add<engine::TriggerBox>(engine::Vec2{kCellSize, kCellSize},
                                  engine::Vec2{kCellSize / 2, kCellSize / 2}, true);
     root.add<WaterClear>();
-    AddCellPicture(root, art::kWater, "Water Surface");
+    AddCellPicture(root, art::kWater, "Water Surface", 0);  // it scrolls on every frame
     engine::Object& surface = *root.child(0);
     surface.add<Water>();
     surface.add<WaterRotator>();
@@ -116,11 +120,12 @@ void BuildWater(engine::Object& root) {
 
 void BuildIce(engine::Object& root) {
     MarkCell(root, cells::kIce);
-    AddCellPicture(root, art::kIce, "Ice");
+    AddCellPicture(root, art::kIce, "Ice", cached::kTerrain);
 }
 
 void BuildEnemyIcon(engine::Object& root) {
-    root.add<engine::SpriteRenderer>(SpriteNamed(root, art::kHudEnemy));
+    root.add<engine::SpriteRenderer>(SpriteNamed(root, art::kHudEnemy)).cachedLayer =
+        cached::kConsole;
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ Letterbox::Letterbox(int gameWidth, int gameHeight, int outputWidth, int outputH
     offsetY_ = static_cast<float>(picture_.y);
 }
 
+Letterbox Letterbox::movedTo(int x, int y) const {
+    Letterbox moved = *this;
+    moved.picture_.x -= x;
+    moved.picture_.y -= y;
+    moved.offsetX_ -= static_cast<float>(x);
+    moved.offsetY_ -= static_cast<float>(y);
+    return moved;
+}
+
 Vec2 Letterbox::toOutput(Vec2 game) const {
     return {offsetX_ + game.x * scale_, offsetY_ + game.y * scale_};
 }

@@ -19,6 +19,9 @@ public:
     Vec2 toOutput(Vec2 game) const;
     Vec2 toGame(Vec2 output) const;
 
+    // The same picture drawn into an output whose origin stands at (x, y) of this one.
+    Letterbox movedTo(int x, int y) const;
+
     bool operator==(const Letterbox&) const = default;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/QuadCopy.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -51,6 +52,36 @@ bool worthScalingOnce(const SDL_Rect& src, const SDL_FRect& dst) {
            (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h);
 }
 
+// The part of the picture a run of commands may touch, in whole output pixels. A text's size
+// is known only once it is drawn: a run with texts may touch the whole picture.
+SDL_Rect layerBounds(const DrawList& list, size_t begin, size_t end, const Letterbox& box) {
+    const RectI p = box.picture();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto take = [&](Vec2 v) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    };
+    for (size_t i = begin; i < end; ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Text) return {p.x, p.y, p.w, p.h};
+        if (c.kind == DrawCommand::Kind::Clear) {
+            const Rect& a = list.clears[c.index].area;
+            take(box.toOutput({a.x, a.y}));
+            take(box.toOutput({a.x + a.w, a.y + a.h}));
+        } else {
+            for (const Vec2& corner : list.quads[c.index].corners)
+                take(box.toOutput(corner));
+        }
+    }
+    const int left = std::max(p.x, static_cast<int>(std::floor(x0)) - 1);
+    const int top = std::max(p.y, static_cast<int>(std::floor(y0)) - 1);
+    const int right = std::min(p.x + p.w, static_cast<int>(std::ceil(x1)) + 1);
+    const int bottom = std::min(p.y + p.h, static_cast<int>(std::ceil(y1)) + 1);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
@@ -66,29 +97,117 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     }
     // Clipped only when there are bars to keep clear.
     SDL_Rect picture{p.x, p.y, p.w, p.h};
-    if (bars) SDL_RenderSetClipRect(renderer_, &picture);
-    for (const DrawCommand& c : list.commands) {
-        switch (c.kind) {
-            case DrawCommand::Kind::Clear: {
-                const DrawClear& clear = list.clears[c.index];
-                SDL_Color col = toSdl(clear.color);
-                SDL_Rect r = toOutput(clear.area, box);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-                SDL_RenderFillRect(renderer_, &r);
-                break;
-            }
-            case DrawCommand::Kind::Quad:
-                drawQuad(list, list.quads[c.index], box);
-                break;
-            case DrawCommand::Kind::Text:
-                drawText(list.texts[c.index], box);
-                break;
+    clip_.reset();
+    if (bars) clip_ = picture;
+    if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+    findRuns(list, box);
+    size_t run = 0;
+    for (size_t i = 0; i < list.commands.size();) {
+        if (run < runs_.size() && runs_[run].begin == i) {
+            drawRun(list, run, box);
+            i = runs_[run++].end;
+        } else {
+            drawCommand(list, list.commands[i++], box);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    layers_.endDraw();
     texts_.endFrame();
     textures_.endDraw();
+}
+
+void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box) {
+    for (size_t i = begin; i < end; ++i)
+        drawCommand(list, list.commands[i], box);
+}
+
+void SdlDrawer::drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear: {
+            const DrawClear& clear = list.clears[c.index];
+            SDL_Color col = toSdl(clear.color);
+            SDL_Rect r = toOutput(clear.area, box);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRect(renderer_, &r);
+            break;
+        }
+        case DrawCommand::Kind::Quad:
+            drawQuad(list, list.quads[c.index], box);
+            break;
+        case DrawCommand::Kind::Text:
+            drawText(list.texts[c.index], box);
+            break;
+    }
+}
+
+// The runs of cached layers, each with its kept picture where it has one. Found before
+// anything is drawn, so that a kept layer leaves out what a later one covers.
+void SdlDrawer::findRuns(const DrawList& list, const Letterbox& box) {
+    runs_.clear();
+    runsSeen_.clear();
+    for (size_t i = 0; i < list.commands.size();) {
+        const int layer = list.commands[i].layer;
+        size_t end = i + 1;
+        if (layer == 0) {
+            i = end;
+            continue;
+        }
+        while (end < list.commands.size() && list.commands[end].layer == layer)
+            ++end;
+        auto seen = std::find_if(runsSeen_.begin(), runsSeen_.end(),
+                                 [&](const auto& entry) { return entry.first == layer; });
+        if (seen == runsSeen_.end()) seen = runsSeen_.insert(runsSeen_.end(), {layer, 0});
+        runs_.push_back({i, end, resolveLayer(list, i, end, box, seen->second++)});
+        i = end;
+    }
+}
+
+// A layer that stands as it stood in the last picture is copied from its kept picture; one
+// that has changed is drawn straight, and kept once it stands still again.
+SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin, size_t end,
+                                              const Letterbox& box, int run) {
+    if (!keepLayers_ || !layers_.available()) return nullptr;
+    SdlLayerCache::Layer& layer = layers_.use(list.commands[begin].layer, run);
+    if (!layer.content.sameAs(list, begin, end, box)) {
+        layer.content.assign(list, begin, end, box);
+        layer.state = SdlLayerCache::State::Changed;
+    } else if (layer.state == SdlLayerCache::State::Changed) {
+        keepLayer(layer, list, begin, end, box);
+    }
+    return layer.state == SdlLayerCache::State::Kept ? &layer : nullptr;
+}
+
+void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) {
+    const Run& r = runs_[run];
+    if (!r.kept) {
+        drawCommands(list, r.begin, r.end, box);
+        return;
+    }
+    hidden_.clear();
+    for (size_t later = run + 1; later < runs_.size(); ++later)
+        if (runs_[later].kept) SdlLayerCache::AddSolidParts(*runs_[later].kept, hidden_);
+    layers_.copy(*r.kept, hidden_);
+}
+
+void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin,
+                          size_t end, const Letterbox& box) {
+    const SDL_Rect bounds = layerBounds(list, begin, end, box);
+    if (bounds.w <= 0 || bounds.h <= 0) {
+        layer.spans.clear();
+        layer.state = SdlLayerCache::State::Kept;  // it draws nothing inside the picture
+        return;
+    }
+    if (!layers_.beginDrawing(layer, bounds)) {
+        layer.state = SdlLayerCache::State::Straight;
+        return;
+    }
+    drawCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
+    layers_.endDrawing(layer);
+    log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
+               layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
+               bounds.w, "x", bounds.h, " at ", bounds.x, ",", bounds.y, " in ", layer.spans.size(),
+               " copies");
 }
 
 void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {

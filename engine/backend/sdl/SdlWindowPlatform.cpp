@@ -170,6 +170,11 @@ void SdlWindowPlatform::handleEvent(const SDL_Event& e, World& world) {
         case SDL_KEYDOWN:
             if (!handleShortcut(e.key)) input_->handle(e);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            drawer_->forgetLayers();  // the kept pictures are gone with the textures
+            redrawAsked_ = true;
+            break;
         case SDL_CONTROLLERDEVICEREMOVED:
             input_->handle(e);
             world.notifyFocus(false);  // as on a phone whose pad drops: the game pauses

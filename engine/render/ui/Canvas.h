@@ -17,6 +17,9 @@ public:
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
     int sortingOrder = 0;
+    // The cached layer everything on it is drawn in (SpriteRenderer::cachedLayer); 0 for
+    // none. A screen whose controls stand still is then copied, not drawn again.
+    int cachedLayer = 0;
     Ref<Camera> camera;  // none (or gone): shown whatever the cameras do
 
     bool shown() const;

@@ -140,3 +140,24 @@ TEST_F(GraphicsWorld, PixelTextsReadUtf8AndDrawSmallCyrillicLettersAsCapitals) {
     EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "П 10"), "");
     EXPECT_EQ(pixelGlyphsMissing(world.graphics(), "Пé1ё"), "éё");
 }
+
+// A cached layer is drawn whole where its first member stands in the order, the camera's
+// background with it; what is not in it keeps its own place around it.
+TEST_F(GraphicsWorld, ACachedLayerIsDrawnTogetherWhereItsFirstMemberStands) {
+    camera->cachedLayer = 1;
+    sprite("ground", "block", {0, 0, 50}).cachedLayer = 1;
+    sprite("water", "block", {30, 0, 50});  // not in the layer, between its members
+    sprite("wall", "block", {60, 0, 40}).cachedLayer = 1;
+    sprite("tank", "block", {0, 30, 30});
+    sprite("trees", "block", {0, 60, 20}).cachedLayer = 2;
+    const DrawList& list = world.graphics().buildDrawList();
+    std::vector<int> layers;
+    for (const DrawCommand& c : list.commands)
+        layers.push_back(c.layer);
+    // The clear, the ground and the wall; the water and the tank; the trees.
+    EXPECT_EQ(layers, (std::vector<int>{1, 1, 1, 0, 0, 2}));
+    ASSERT_EQ(list.quads.size(), 5u);
+    EXPECT_FLOAT_EQ(list.quads[1].corners[0].x, 150.f);  // the wall, x 60
+    EXPECT_FLOAT_EQ(list.quads[2].corners[0].x, 120.f);  // the water, x 30
+    EXPECT_EQ(world.graphics().buildDrawList().commands.back().layer, 2) << "built anew";
+}

@@ -1,0 +1,301 @@
+#include "engine/backend/sdl/SdlLayerCache.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Whether the texture numbers a run draws from still stand for the same pictures.
+bool SameTextureNames(const std::vector<std::pair<int, std::string>>& names, const DrawList& list) {
+    for (const auto& [id, name] : names)
+        if (!list.textures || static_cast<size_t>(id) >= list.textures->size() ||
+            (*list.textures)[static_cast<size_t>(id)] != name)
+            return false;
+    return true;
+}
+
+enum class Tile { Clear, Opaque, Partly, SeeThrough };
+
+Tile Classify(const std::vector<Uint32>& pixels, int w, int x0, int y0, int x1, int y1) {
+    bool any = false, all = true;
+    for (int y = y0; y < y1; ++y) {
+        const Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 alpha = row[x] >> 24;
+            if (alpha != 0 && alpha != 255) return Tile::SeeThrough;
+            any = any || alpha != 0;
+            all = all && alpha != 0;
+        }
+    }
+    return !any ? Tile::Clear : all ? Tile::Opaque : Tile::Partly;
+}
+
+}  // namespace
+
+bool SdlLayerCache::Content::sameAs(const DrawList& list, size_t begin, size_t end,
+                                    const Letterbox& at) const {
+    if (!(at == box) || end - begin != commands.size()) return false;
+    for (size_t k = 0; k < commands.size(); ++k) {
+        const DrawCommand& c = list.commands[begin + k];
+        const DrawCommand& mine = commands[k];
+        if (c.kind != mine.kind) return false;
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear:
+                if (!(list.clears[c.index] == clears[mine.index])) return false;
+                break;
+            case DrawCommand::Kind::Quad:
+                if (!(list.quads[c.index] == quads[mine.index])) return false;
+                break;
+            case DrawCommand::Kind::Text:
+                if (!(list.texts[c.index] == texts[mine.index])) return false;
+                break;
+        }
+    }
+    return SameTextureNames(textureNames, list);
+}
+
+void SdlLayerCache::Content::assign(const DrawList& list, size_t begin, size_t end,
+                                    const Letterbox& at) {
+    box = at;
+    commands.clear();
+    clears.clear();
+    quads.clear();
+    texts.clear();
+    textureNames.clear();
+    for (size_t k = begin; k < end; ++k) {
+        const DrawCommand& c = list.commands[k];
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear:
+                commands.push_back({c.kind, clears.size(), c.layer});
+                clears.push_back(list.clears[c.index]);
+                break;
+            case DrawCommand::Kind::Quad: {
+                const DrawQuad& q = list.quads[c.index];
+                commands.push_back({c.kind, quads.size(), c.layer});
+                quads.push_back(q);
+                const bool named = list.textures && q.texture >= 0 &&
+                                   static_cast<size_t>(q.texture) < list.textures->size();
+                const bool known =
+                    std::any_of(textureNames.begin(), textureNames.end(),
+                                [&](const auto& entry) { return entry.first == q.texture; });
+                if (named && !known)
+                    textureNames.emplace_back(q.texture,
+                                              (*list.textures)[static_cast<size_t>(q.texture)]);
+                break;
+            }
+            case DrawCommand::Kind::Text:
+                commands.push_back({c.kind, texts.size(), c.layer});
+                texts.push_back(list.texts[c.index]);
+                break;
+        }
+    }
+}
+
+SdlLayerCache::SdlLayerCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    available_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format))
+        windowFormat_ = format;
+}
+
+SdlLayerCache::~SdlLayerCache() {
+    for (Layer& layer : layers_)
+        release(layer);
+}
+
+void SdlLayerCache::release(Layer& layer) {
+    for (SDL_Texture** t : {&layer.target, &layer.solid.texture, &layer.blended.texture}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    layer.targetW = layer.targetH = 0;
+}
+
+SdlLayerCache::Layer& SdlLayerCache::use(int id, int run) {
+    auto it = std::find_if(layers_.begin(), layers_.end(),
+                           [&](const Layer& l) { return l.id == id && l.run == run; });
+    if (it == layers_.end()) {
+        layers_.emplace_back();
+        it = std::prev(layers_.end());
+        it->id = id;
+        it->run = run;
+    }
+    it->used = true;
+    return *it;
+}
+
+bool SdlLayerCache::beginDrawing(Layer& layer, const SDL_Rect& bounds) {
+    release(layer);
+    layer.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     bounds.w, bounds.h);
+    if (!layer.target || SDL_SetRenderTarget(renderer_, layer.target) != 0) {
+        log::warn("a layer of the picture cannot be kept: ", SDL_GetError());
+        release(layer);
+        return false;
+    }
+    layer.targetW = bounds.w;
+    layer.targetH = bounds.h;
+    layer.bounds = bounds;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlLayerCache::endDrawing(Layer& layer) {
+    std::vector<Uint32> pixels(static_cast<size_t>(layer.targetW) *
+                               static_cast<size_t>(layer.targetH));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), layer.targetW * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool exact = read && FindSpans(pixels, layer.targetW, layer.targetH, layer.spans);
+    const bool kept =
+        exact && keep(layer, pixels, Span::Kind::Solid) && keep(layer, pixels, Span::Kind::Blended);
+    SDL_DestroyTexture(layer.target);
+    layer.target = nullptr;
+    layer.state = kept ? State::Kept : State::Straight;
+    if (!kept) release(layer);
+}
+
+// The texture of the opaque or of the blended spans, just large enough for them.
+bool SdlLayerCache::keep(Layer& layer, const std::vector<Uint32>& pixels, Span::Kind kind) {
+    const bool blended = kind == Span::Kind::Blended;
+    int x0 = layer.targetW, y0 = layer.targetH, x1 = 0, y1 = 0;
+    for (const Span& s : layer.spans) {
+        if (s.kind != kind) continue;
+        x0 = std::min(x0, s.rect.x);
+        y0 = std::min(y0, s.rect.y);
+        x1 = std::max(x1, s.rect.x + s.rect.w);
+        y1 = std::max(y1, s.rect.y + s.rect.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return true;  // none of that kind
+    const int w = x1 - x0, h = y1 - y0;
+    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return false;
+    const Uint32* from = pixels.data() +
+                         static_cast<size_t>(y0) * static_cast<size_t>(layer.targetW) +
+                         static_cast<size_t>(x0);
+    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const bool ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, layer.targetW * 4,
+                                      format, converted.data(), w * 4) == 0 &&
+                    SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    (blended ? layer.blended : layer.solid) = {texture, {x0, y0}};
+    return true;
+}
+
+bool SdlLayerCache::FindSpans(const std::vector<Uint32>& pixels, int w, int h,
+                              std::vector<Span>& spans) {
+    spans.clear();
+    for (int y = 0; y < h; y += kTile) {
+        const int y1 = std::min(h, y + kTile);
+        const size_t thisRow = spans.size();
+        for (int x = 0; x < w; x += kTile) {
+            const int x1 = std::min(w, x + kTile);
+            const Tile tile = Classify(pixels, w, x, y, x1, y1);
+            if (tile == Tile::SeeThrough) return false;
+            if (tile == Tile::Clear) continue;
+            const Span::Kind kind = tile == Tile::Opaque ? Span::Kind::Solid : Span::Kind::Blended;
+            if (spans.size() > thisRow && spans.back().kind == kind &&
+                spans.back().rect.x + spans.back().rect.w == x)
+                spans.back().rect.w = x1 - spans.back().rect.x;
+            else
+                spans.push_back({{x, y, x1 - x, y1 - y}, kind});
+        }
+        // A span just like one ending right above it lengthens that one.
+        const auto rowBegins = spans.begin() + static_cast<std::ptrdiff_t>(thisRow);
+        size_t out = thisRow;
+        for (size_t i = thisRow; i < spans.size(); ++i) {
+            const Span s = spans[i];
+            auto above = std::find_if(spans.begin(), rowBegins, [&](const Span& a) {
+                return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.kind == s.kind &&
+                       a.rect.y + a.rect.h == s.rect.y;
+            });
+            if (above != rowBegins)
+                above->rect.h += s.rect.h;
+            else
+                spans[out++] = s;
+        }
+        spans.resize(out);
+    }
+    return true;
+}
+
+namespace {
+
+// What is left of rectangles once another is taken out of them: up to four pieces each.
+void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
+    const size_t count = pieces.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_Rect r = pieces[i];
+        SDL_Rect common;
+        if (!SDL_IntersectRect(&r, &hole, &common)) continue;
+        pieces[i].w = 0;  // replaced by what surrounds the hole
+        const int right = r.x + r.w, bottom = r.y + r.h;
+        const int commonRight = common.x + common.w, commonBottom = common.y + common.h;
+        if (common.y > r.y) pieces.push_back({r.x, r.y, r.w, common.y - r.y});
+        if (commonBottom < bottom)
+            pieces.push_back({r.x, commonBottom, r.w, bottom - commonBottom});
+        if (common.x > r.x) pieces.push_back({r.x, common.y, common.x - r.x, common.h});
+        if (commonRight < right)
+            pieces.push_back({commonRight, common.y, right - commonRight, common.h});
+    }
+    std::erase_if(pieces, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+}
+
+}  // namespace
+
+void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out) {
+    for (const Span& s : layer.spans)
+        if (s.kind == Span::Kind::Solid && layer.solid.texture)
+            out.push_back(
+                {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
+}
+
+void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {
+    std::vector<SDL_Rect> pieces;
+    for (const Span& s : layer.spans) {
+        const Kept& from = s.kind == Span::Kind::Blended ? layer.blended : layer.solid;
+        if (!from.texture) continue;
+        pieces.assign(1,
+                      {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
+        for (const SDL_Rect& hole : hidden)
+            Subtract(pieces, hole);
+        // From output pixels to the texture's.
+        const int dx = layer.bounds.x + from.origin.x, dy = layer.bounds.y + from.origin.y;
+        for (const SDL_Rect& to : pieces) {
+            const SDL_Rect part{to.x - dx, to.y - dy, to.w, to.h};
+            SDL_RenderCopy(renderer_, from.texture, &part, &to);
+        }
+    }
+}
+
+void SdlLayerCache::endDraw() {
+    for (Layer& layer : layers_)
+        if (!layer.used) release(layer);
+    std::erase_if(layers_, [](const Layer& l) { return !l.used; });
+    for (Layer& layer : layers_)
+        layer.used = false;
+}
+
+void SdlLayerCache::forget() {
+    for (Layer& layer : layers_) {
+        release(layer);
+        layer.state = State::Changed;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+// The pictures of a draw list's cached layers (DrawCommand::layer), each drawn once into a
+// texture of its own at the window's pixels and copied from there on every frame, until
+// what the layer draws or the window's size changes.
+//
+// What a layer draws is remembered command by command, so a change of any of them (a wall
+// part shot away, a counter that goes down) draws it again: there is nothing to invalidate
+// by hand. A layer that has just changed is drawn straight into the window until it stands
+// still for one picture, so one that changes on every frame costs nothing more than before.
+//
+// The kept picture is copied in tiles: those it covers wholly without blending, from a
+// texture in the window's pixel format (the fastest copy there is), those it covers in part
+// blended, and those it leaves clear not at all. A picture blended into a clear texture and
+// then onto the window comes out the same only where each pixel is wholly opaque or wholly
+// clear: a layer with see-through pixels (a faded panel, a smoothed edge over nothing) is
+// drawn straight, as if it were not cached. (Drawing such tiles again clipped to them would
+// not do: the renderer samples a scaled picture that is clipped a texel off.)
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class SdlLayerCache {
+public:
+    // What one run of a layer's commands drew, to compare the next frame's with.
+    struct Content {
+        std::vector<DrawCommand> commands;  // indices into the vectors below
+        std::vector<DrawClear> clears;
+        std::vector<DrawQuad> quads;
+        std::vector<DrawText> texts;
+        std::vector<std::pair<int, std::string>> textureNames;
+        Letterbox box;
+
+        bool sameAs(const DrawList& list, size_t begin, size_t end, const Letterbox& box) const;
+        void assign(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
+    };
+
+    enum class State {
+        Changed,  // drawn straight this picture; kept at the next if it stands still
+        Kept,     // copied from its textures
+        Straight  // drawn straight: see-through, or its textures cannot be made
+    };
+
+    struct Span {
+        enum class Kind { Solid, Blended };
+        SDL_Rect rect;  // in the layer's picture
+        Kind kind;
+        bool operator==(const Span& o) const {
+            return kind == o.kind && rect.x == o.rect.x && rect.y == o.rect.y &&
+                   rect.w == o.rect.w && rect.h == o.rect.h;
+        }
+    };
+
+    // A kept picture: its wholly opaque tiles in the window's own pixel format (copied
+    // as they are, the cheapest copy), the others with their alpha.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        SDL_Point origin{};  // where the texture starts in the layer's picture
+    };
+
+    struct Layer {
+        int id = 0, run = 0;  // the layer, and which of its runs in the list (usually 0)
+        Content content;
+        State state = State::Changed;
+        SDL_Texture* target = nullptr;  // drawn into, then read back
+        int targetW = 0, targetH = 0;
+        SDL_Rect bounds{};  // where the layer's picture goes in the output
+        std::vector<Span> spans;
+        Kept solid, blended;
+        bool used = false;
+    };
+
+    static constexpr int kTile = 32;  // output pixels
+
+    explicit SdlLayerCache(SDL_Renderer* renderer);
+    ~SdlLayerCache();
+    SdlLayerCache(const SdlLayerCache&) = delete;
+    SdlLayerCache& operator=(const SdlLayerCache&) = delete;
+
+    // Whether the renderer can draw into textures; without it nothing is kept.
+    bool available() const { return available_; }
+
+    // The layer for this picture's `run`-th run of layer `id`.
+    Layer& use(int id, int run);
+    // Makes the layer's texture ready to be drawn into (set as the renderer's target, clear)
+    // for the part of the output given; false if it cannot be made.
+    bool beginDrawing(Layer& layer, const SDL_Rect& bounds);
+    // Reads back what was drawn, finds its tiles and sets the renderer's target back.
+    void endDrawing(Layer& layer);
+    // Copies a kept layer into the output, leaving out what lies
+    // under the output rectangles given (the opaque parts of layers drawn over it later).
+    void copy(const Layer& layer, const std::vector<SDL_Rect>& hidden);
+    // The opaque parts of a kept layer, in output pixels.
+    static void AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out);
+    // After each picture: the layers it left out are let go.
+    void endDraw();
+    // Every texture is dropped (the renderer lost them); each layer is drawn again.
+    void forget();
+
+    size_t layerCount() const { return layers_.size(); }
+    size_t keptCount() const {
+        return static_cast<size_t>(std::count_if(
+            layers_.begin(), layers_.end(), [](const Layer& l) { return l.state == State::Kept; }));
+    }
+
+    // The spans to copy for a picture of w x h pixels (ARGB, rows from the top), in tiles of
+    // kTile pixels, side by side and one above the other joined; false if a pixel is neither
+    // wholly opaque nor wholly clear.
+    static bool FindSpans(const std::vector<Uint32>& pixels, int w, int h,
+                          std::vector<Span>& spans);
+
+private:
+    void release(Layer& layer);
+    bool keep(Layer& layer, const std::vector<Uint32>& pixels, Span::Kind kind);
+
+    SDL_Renderer* renderer_;
+    bool available_ = false;
+    Uint32 windowFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    std::deque<Layer> layers_;  // a deque: layers in use keep their place as others are added
+};
+
+}  // namespace engine
