@@ -139,10 +139,19 @@ bool AtEditor(const engine::World& world) {
     return world.sceneIndex() == scenes::kEditor;
 }
 
-Outcome LevelOutcome(engine::World& world) {
-    // The level has handed over when the score tally's panel is up.
-    if (world.sceneIndex() != scenes::kLevel || !world.find("ScreenScore")) return Outcome::Running;
+namespace {
+constexpr const char* kTallyName = "ScreenScore";
+constexpr const char* kRefereeName = "GameLevelProgress";
+
+// The level has handed over when the score tally's panel is up.
+Outcome OutcomeWith(const engine::World& world, bool tallyUp) {
+    if (world.sceneIndex() != scenes::kLevel || !tallyUp) return Outcome::Running;
     return shared().playerLifes <= 0 ? Outcome::Lost : Outcome::Cleared;
+}
+}  // namespace
+
+Outcome LevelOutcome(engine::World& world) {
+    return OutcomeWith(world, world.find(kTallyName) != nullptr);
 }
 
 namespace {
@@ -170,10 +179,17 @@ Snapshot TakeSnapshot(engine::World&) {
     return snap;
 }
 
+const RunLog::Watched& RunLog::watch(engine::World& world) {
+    if (watched_.world != &world)
+        watched_ = {&world, &world.filedUnderName(kRefereeName), &world.filedUnderName(kTallyName)};
+    return watched_;
+}
+
 void RunLog::afterFrame(engine::World& world) {
     if (world.sceneIndex() != scenes::kLevel) return;
+    const Watched& watched = watch(world);
     // A level screen is new when its referee is: each load builds one.
-    engine::Object* referee = world.find("GameLevelProgress");
+    engine::Object* referee = engine::Stage::firstActive(*watched.referees);
     if (referee && referee->id() != levelScreen_) {
         levelScreen_ = referee->id();
         const SharedState& s = shared();
@@ -187,7 +203,7 @@ void RunLog::afterFrame(engine::World& world) {
         }
     }
     if (levels_.empty() || handedOver()) return;
-    Outcome outcome = LevelOutcome(world);
+    Outcome outcome = OutcomeWith(world, engine::Stage::firstActive(*watched.tallies) != nullptr);
     if (outcome == Outcome::Running) return;
     LevelRecord& r = levels_.back();
     handOver_ = TakeSnapshot(world);

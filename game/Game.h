@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class Object;
 class World;
 struct InputFrame;
 }  // namespace engine
@@ -104,6 +105,16 @@ public:
     Snapshot snapshot(engine::World& world) const;
 
 private:
+    // The level screen's referee and its score tally, as the world files them by name:
+    // looked up once per world, not every frame.
+    struct Watched {
+        const engine::World* world = nullptr;
+        const std::vector<engine::Object*>* referees = nullptr;
+        const std::vector<engine::Object*>* tallies = nullptr;
+    };
+    const Watched& watch(engine::World& world);
+
+    Watched watched_;
     uint64_t levelScreen_ = 0;  // the referee of the level screen seen last
     std::vector<LevelRecord> levels_;
     std::optional<Snapshot> handOver_;

@@ -22,11 +22,18 @@ namespace bench {
 constexpr double kFrame = 1.0 / 60.0;
 
 // What keeps the level going: no harm to the player's tank, no way through to the base.
-inline void KeepTheLevelGoing(engine::World& world) {
-    if (engine::Object* player = world.findWithTag("Player"))
-        if (auto* controller = player->get<game::PlayerController>()) controller->invul = true;
+// `player` keeps the tank found, so that the hold looks it up only when it is new.
+inline void KeepTheLevelGoing(engine::World& world, engine::Ref<game::PlayerController>& player) {
+    if (!player)
+        if (engine::Object* tank = world.findWithTag("Player"))
+            player = engine::refOf(tank->get<game::PlayerController>());
+    if (game::PlayerController* controller = player.get()) controller->invul = true;
     for (const auto& wall : game::shared().baseTexture)
         if (game::Wall* w = wall.get()) w->SetState(true);
+}
+inline void KeepTheLevelGoing(engine::World& world) {
+    engine::Ref<game::PlayerController> player;
+    KeepTheLevelGoing(world, player);
 }
 
 class PlayedLevel {
@@ -48,18 +55,23 @@ public:
     }
     void step(engine::InputFrame input = {}) {
         if (bot_) bot_->fill(input);
+        if (answer_) answer_->fill(input);
         world_.input().setFrame(std::move(input));
         world_.runFrame(kFrame);
     }
     void hold() {
-        if (keepGoing_) KeepTheLevelGoing(world_);
+        if (keepGoing_) KeepTheLevelGoing(world_, player_);
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i)
             frame();
     }
     void keepGoing() { keepGoing_ = true; }
-    void letTheBotPlay() { bot_ = game::MakeAutoplay(world_); }
+    // The bot steers, and the continue offer is turned down as a headless run does.
+    void letTheBotPlay() {
+        bot_ = game::MakeAutoplay(world_);
+        answer_ = game::MakeContinueAnswer(world_, false);
+    }
     bool handedOver() { return game::LevelOutcome(world_) != game::Outcome::Running; }
 
 private:
@@ -67,8 +79,9 @@ private:
     engine::Resources resources_;
     engine::Preferences prefs_;
     engine::World world_;
-    std::unique_ptr<game::Autoplay> bot_;
+    std::unique_ptr<game::Autoplay> bot_, answer_;
     bool keepGoing_ = false;
+    engine::Ref<game::PlayerController> player_;
 };
 
 }  // namespace bench

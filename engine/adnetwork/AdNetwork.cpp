@@ -1,6 +1,8 @@
 #include "engine/adnetwork/AdNetwork.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 
 #include "engine/adnetwork/AdPresenter.h"
 #include "engine/adnetwork/AdSlot.h"
@@ -284,7 +286,8 @@ void AdNetwork::addCreative(AdFormat format, std::string name) {
 
 void AdNetwork::advance(double seconds) {
     Core& c = *core_;
-    std::deque<std::function<void()>> here;  // where there is no thread to hand them to
+    // Where there is no thread to hand them to; made only then, as a deque takes memory.
+    std::optional<std::deque<std::function<void()>>> here;
     {
         std::unique_lock lock(c.mutex);
         c.now += seconds;
@@ -293,14 +296,15 @@ void AdNetwork::advance(double seconds) {
             c.ready.push_back(std::move(c.scheduled[due++].run));
         c.scheduled.erase(c.scheduled.begin(), c.scheduled.begin() + static_cast<long>(due));
         if (!c.ready.empty() && !c.startWorker()) {
-            here.swap(c.ready);
+            here.emplace().swap(c.ready);
         } else if (!c.ready.empty()) {
             c.wake.notify_one();
             if (c.lockstep) c.idle.wait(lock, [&] { return c.ready.empty() && c.delivering == 0; });
         }
     }
-    for (auto& task : here)
-        task();
+    if (here)
+        for (auto& task : *here)
+            task();
     c.updateBanners();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/object/KeptMemory.h"
 #include "engine/object/Routine.h"
 
 namespace engine {
@@ -67,6 +68,10 @@ public:
         if (listening_) l.current = l.subscribe();
     }
 
+    // Components come and go with their objects: their memory is kept for the next ones.
+    static void* operator new(std::size_t bytes) { return kept_memory::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { kept_memory::give(block, bytes); }
+
     // Routines owned by this component.
     RoutineRef start(Routine routine);
     void stop(const RoutineRef& routine);
@@ -94,9 +99,9 @@ private:
     };
     Object* object_ = nullptr;
     bool listening_ = false;
-    std::vector<Listener> listeners_;
+    KeptVector<Listener> listeners_;
     bool enabled_ = true;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    KeptVector<std::shared_ptr<RoutineState>> routines_;
 };
 
 }  // namespace engine

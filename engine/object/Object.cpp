@@ -6,12 +6,12 @@
 
 namespace engine {
 
-Object::Object(Stage& stage, std::string name)
+Object::Object(Stage& stage, const std::string& name)
     : stage_(stage),
-      name_(std::move(name)),
+      name_(&name),
       id_(stage.nextObjectId()),
       transform_(*this),
-      life_(std::make_shared<ObjectLife>()) {
+      life_(std::allocate_shared<ObjectLife>(kept_memory::Allocator<ObjectLife>{})) {
     life_->object = this;
 }
 
@@ -20,6 +20,7 @@ World& Object::world() const {
 }
 
 Object::~Object() {
+    ++stage_.activityVersion_;
     life_->alive = false;
     life_->object = nullptr;
     // Children go first, then this object's components, newest first.
@@ -31,8 +32,8 @@ Object::~Object() {
 }
 
 void Object::setName(std::string name) {
-    std::string old = std::move(name_);
-    name_ = std::move(name);
+    const std::string& old = *name_;
+    name_ = &stage_.internName(name);
     stage_.indexName(*this, old);
 }
 
@@ -57,6 +58,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
+    ++stage_.activityVersion_;
     activeSelf_ = active;
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     propagateActive(parentActive && active);

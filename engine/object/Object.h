@@ -9,6 +9,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "engine/object/KeptMemory.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
@@ -50,11 +51,14 @@ constexpr unsigned hooksOf() {
 
 class Object {
 public:
+    using Children = KeptVector<std::unique_ptr<Object>>;
+    using Components = KeptVector<std::unique_ptr<Component>>;
+
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return *name_; }
     void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
@@ -69,7 +73,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     Object* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    const Children& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     Object* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     void setParent(Object* parent, bool keepWorldPosition = true);
@@ -104,7 +108,7 @@ public:
             if (T* t = ch->findInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const Components& components() const { return components_; }
     // Gives `notice` to each component of `target` that has been created and is enabled, in
     // the order they were added, while the object lives and stays active: how a system tells
     // an object of a contact, a pointer or leaving the view.
@@ -132,15 +136,20 @@ public:
     bool leftViewWanted() const { return (hooks_ & kHookLeftView) != 0; }
     bool handlesPointer() const { return (hooks_ & kHookPointer) != 0; }
 
+    // Objects come and go all the time (a shot's explosion): their memory is kept for the
+    // next ones.
+    static void* operator new(std::size_t bytes) { return kept_memory::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { kept_memory::give(block, bytes); }
+
 private:
     friend class Stage;
-    Object(Stage& stage, std::string name);
+    Object(Stage& stage, const std::string& name);
     void addComponent(std::unique_ptr<Component> c, unsigned hooks);
     void propagateActive(bool nowActive);
     void deactivateHooks();  // routines stopped, "when disabled" called
 
     Stage& stage_;
-    std::string name_;
+    const std::string* name_;  // the stage's own copy, where it files the object by name
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -151,8 +160,8 @@ private:
     uint64_t id_ = 0;
     Transform transform_;
     Object* parent_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Children children_;
+    Components components_;
     std::shared_ptr<ObjectLife> life_;
 };
 

@@ -67,7 +67,7 @@ RoutineRef Scheduler::start(Component& owner, Routine routine) {
         h.destroy();
         return {};
     }
-    auto state = std::allocate_shared<RoutineState>(routine_memory::Allocator<RoutineState>{});
+    auto state = std::allocate_shared<RoutineState>(kept_memory::Allocator<RoutineState>{});
     state->handle = h;
     state->scheduler = this;
     state->owner = &owner;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/base/Coroutine.h"
-#include "engine/object/RoutineMemory.h"
+#include "engine/object/KeptMemory.h"
 
 namespace engine {
 
@@ -36,9 +36,9 @@ public:
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
-        static void* operator new(std::size_t bytes) { return routine_memory::take(bytes); }
+        static void* operator new(std::size_t bytes) { return kept_memory::take(bytes); }
         static void operator delete(void* frame, std::size_t bytes) {
-            routine_memory::give(frame, bytes);
+            kept_memory::give(frame, bytes);
         }
     };
     using Handle = coro::coroutine_handle<promise_type>;

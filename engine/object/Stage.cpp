@@ -14,12 +14,16 @@ void eraseOne(std::vector<Object*>& v, Object* o) {
 
 // The first active object filed under `key`, in the order they were filed.
 template <class Index>
-Object* firstActive(const Index& index, std::string_view key) {
+Object* firstActiveUnder(const Index& index, std::string_view key) {
     auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
+    return it == index.end() ? nullptr : Stage::firstActive(it->second);
+}
+
+template <class Index>
+const std::vector<Object*>& filedUnder(Index& index, std::string_view key) {
+    auto it = index.find(key);
+    if (it == index.end()) it = index.emplace(std::string(key), std::vector<Object*>{}).first;
+    return it->second;
 }
 }  // namespace
 
@@ -33,11 +37,17 @@ Stage::~Stage() {
 
 // ---- objects ----
 
-Object& Stage::create(std::string name, Object* parent) {
-    std::unique_ptr<Object> obj(new Object(*this, std::move(name)));
+const std::string& Stage::internName(std::string_view name) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) it = byName_.emplace(std::string(name), std::vector<Object*>{}).first;
+    return it->first;
+}
+
+Object& Stage::create(std::string_view name, Object* parent) {
+    std::unique_ptr<Object> obj(new Object(*this, internName(name)));
     Object& o = *obj;
     ++objectCount_;
-    byName_[o.name()].push_back(&o);
+    byName_.find(name)->second.push_back(&o);
     byTag_[o.tag()].push_back(&o);
     if (parent) {
         o.parent_ = parent;
@@ -57,7 +67,19 @@ Object& Stage::instantiate(const Template& t, Object* parent) {
 
 Object& Stage::instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent) {
     beginBatch();
-    Object& root = create(t.name + "(Clone)", parent);
+    // The clone's name is put together without the heap where it is short.
+    constexpr std::string_view kClone = "(Clone)";
+    char shortName[64];
+    std::string longName;
+    std::string_view name;
+    if (t.name.size() + kClone.size() <= sizeof shortName) {
+        t.name.copy(shortName, t.name.size());
+        kClone.copy(shortName + t.name.size(), kClone.size());
+        name = {shortName, t.name.size() + kClone.size()};
+    } else {
+        name = longName = t.name + std::string(kClone);
+    }
+    Object& root = create(name, parent);
     root.transform().setLocalScale(t.scale);
     if (t.build) t.build(root);
     root.transform().setPosition(position);
@@ -72,10 +94,17 @@ void Stage::beginBatch() {
 
 void Stage::endBatch() {
     if (--batchDepth_ > 0) return;
-    auto batch = std::move(batch_);
-    batch_.clear();
+    // Waking may build more batches: each walks a list of its own, kept for the next.
+    std::vector<Ref<Object>> batch;
+    if (!spareBatches_.empty()) {
+        batch = std::move(spareBatches_.back());
+        spareBatches_.pop_back();
+    }
+    batch.swap(batch_);
     for (auto& ref : batch)
         if (Object* o = ref.get(); o && o->activeInHierarchy()) awaken(*o);
+    batch.clear();
+    spareBatches_.push_back(std::move(batch));
 }
 
 void Stage::awaken(Object& o) {
@@ -102,10 +131,12 @@ void Stage::destroy(const Ref<Object>& o) {
 }
 
 Object* Stage::findWithTag(std::string_view tag) const {
-    return firstActive(byTag_, tag);
+    ++lookups_;
+    return firstActiveUnder(byTag_, tag);
 }
 
 std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
+    ++lookups_;
     std::vector<Object*> out;
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
@@ -115,7 +146,24 @@ std::vector<Object*> Stage::findAllWithTag(std::string_view tag) const {
 }
 
 Object* Stage::find(std::string_view name) const {
-    return firstActive(byName_, name);
+    ++lookups_;
+    return firstActiveUnder(byName_, name);
+}
+
+const std::vector<Object*>& Stage::filedUnderName(std::string_view name) {
+    ++lookups_;
+    return filedUnder(byName_, name);
+}
+
+const std::vector<Object*>& Stage::filedUnderTag(std::string_view tag) {
+    ++lookups_;
+    return filedUnder(byTag_, tag);
+}
+
+Object* Stage::firstActive(const std::vector<Object*>& filed) {
+    for (Object* o : filed)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
 }
 
 void Stage::indexName(Object& o, const std::string& oldName) {
@@ -147,11 +195,16 @@ std::unique_ptr<Object> Stage::detachForReparent(Object& o) {
 }
 
 void Stage::destroyNow(Object& o) {
+    // The walks' lists are the stage's, taken for the time of the walk (a hook that destroys
+    // at once makes lists of its own).
+    std::vector<Object*> stack = std::move(treeWalk_);
+    std::vector<Object*> order = std::move(treeOrder_);
+    stack.clear();
+    order.clear();
     if (o.activeInHierarchy_) {
         o.activeInHierarchy_ = false;
         // Children first see themselves deactivated, then this object.
-        std::vector<Object*> stack{&o};
-        std::vector<Object*> order;
+        stack.push_back(&o);
         while (!stack.empty()) {
             Object* cur = stack.back();
             stack.pop_back();
@@ -164,7 +217,7 @@ void Stage::destroyNow(Object& o) {
             cur->deactivateHooks();
         }
     }
-    std::vector<Object*> stack{&o};
+    stack.push_back(&o);
     while (!stack.empty()) {
         Object* cur = stack.back();
         stack.pop_back();
@@ -173,6 +226,8 @@ void Stage::destroyNow(Object& o) {
         for (auto& ch : cur->children_)
             stack.push_back(ch.get());
     }
+    treeWalk_ = std::move(stack);
+    treeOrder_ = std::move(order);
     unindex(o);
     std::unique_ptr<Object> owned = detachForReparent(o);
     owned.reset();
@@ -180,10 +235,14 @@ void Stage::destroyNow(Object& o) {
 
 void Stage::flushDestroys() {
     while (!pendingDestroy_.empty()) {
-        auto pending = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
+        // Destroys asked for meanwhile wait for the next round; both lists keep their room.
+        std::vector<Ref<Object>> pending = std::move(destroying_);
+        pending.clear();
+        pending.swap(pendingDestroy_);
         for (auto& ref : pending)
             if (Object* o = ref.get()) destroyNow(*o);
+        pending.clear();
+        destroying_ = std::move(pending);
     }
 }
 

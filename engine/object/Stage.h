@@ -39,7 +39,7 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     // Objects.
-    Object& create(std::string name, Object* parent = nullptr);
+    Object& create(std::string_view name, Object* parent = nullptr);
     Object& instantiate(const Template& t, Object* parent = nullptr);
     Object& instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr);
     void destroy(Object& object);  // at the end of the frame
@@ -47,7 +47,19 @@ public:
     Object* findWithTag(std::string_view tag) const;  // active objects only
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     Object* find(std::string_view name) const;  // active objects only
-    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    // Every object filed under a name or a tag, active or not, in the order they were filed
+    // (the order the finds above go by). The list lives as long as the stage: what looks
+    // every frame keeps it instead of searching again.
+    const std::vector<Object*>& filedUnderName(std::string_view name);
+    const std::vector<Object*>& filedUnderTag(std::string_view tag);
+    static Object* firstActive(const std::vector<Object*>& filed);
+    // Lookups by name or tag (the finds, the filed lists) since the stage began: a steady
+    // frame should make none.
+    uint64_t lookupsByName() const { return lookups_; }
+    // Grows whenever an object is switched on or off or goes: what was read of the objects'
+    // activity holds while it stands still.
+    uint64_t activityVersion() const { return activityVersion_; }
+    const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }
 
     // Builds objects as one batch: their creation steps run when the outermost batch ends.
@@ -114,6 +126,8 @@ private:
     void registerComponent(Component& c, unsigned hooks);
     void unregisterComponent(Component& c);
     void markStartPending() { startsPending_ = true; }
+    // The stage's own copy of a name, kept as long as the stage: objects point to it.
+    const std::string& internName(std::string_view name);
     void indexName(Object& o, const std::string& oldName);
     void indexTag(Object& o, const std::string& oldTag);
     void unindex(Object& o);
@@ -131,7 +145,7 @@ private:
     Time time_;
     Scheduler scheduler_;
     Systems systems_;
-    std::vector<std::unique_ptr<Object>> roots_;
+    Object::Children roots_;
     size_t objectCount_ = 0;
     uint64_t lastObjectId_ = 0;
     // Looked up by a view of the name, without making a string of it.
@@ -145,9 +159,13 @@ private:
     NameIndex byTag_;
     StepList frameList_, lateList_, physicsList_, appList_, startList_;
     bool startsPending_ = false;
-    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Object>> pendingDestroy_, destroying_;
     std::vector<Ref<Object>> batch_;
+    std::vector<std::vector<Ref<Object>>> spareBatches_;  // their room kept for the next batches
     int batchDepth_ = 0;
+    std::vector<Object*> treeWalk_, treeOrder_;  // the room of destroyNow's walks
+    mutable uint64_t lookups_ = 0;
+    uint64_t activityVersion_ = 0;
     std::vector<Ref<Object>> newViewListeners_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/object/Object.h"
 
@@ -37,6 +38,9 @@ void Transform::removeWatcher(TransformWatcher& watcher) {
 }
 
 void Transform::setLocalPosition(Vec3 p) {
+    // A layout step puts many things where they already stand each frame: that changes
+    // nothing, and must not re-file them or their children.
+    if (std::memcmp(&p, &localPosition_, sizeof p) == 0) return;
     localPosition_ = p;
     markChanged();
 }

@@ -121,11 +121,15 @@ void Physics::remove(TriggerBox& box) {
         std::erase(dynamicIds_, id);
     }
     // Contacts of the shape end now; both sides hear of it while their objects are active.
-    std::vector<uint64_t> ended;
+    // The lists are the system's, taken for the time of the call (a handler that removes
+    // another shape makes lists of its own).
+    std::vector<uint64_t> ended = std::move(endedRoom_);
+    std::vector<std::pair<Ref<Object>, Ref<Object>>> ends = std::move(endsRoom_);
+    ended.clear();
+    ends.clear();
     for (uint64_t p : contacts_)
         if (firstOf(p) == id || secondOf(p) == id) ended.push_back(p);
     std::erase_if(contacts_, [&](uint64_t p) { return firstOf(p) == id || secondOf(p) == id; });
-    std::vector<std::pair<Ref<Object>, Ref<Object>>> ends;
     for (uint64_t p : ended) {
         const Shape& a = shapes_[static_cast<size_t>(firstOf(p))];
         const Shape& b = shapes_[static_cast<size_t>(secondOf(p))];
@@ -144,6 +148,10 @@ void Physics::remove(TriggerBox& box) {
         else
             deliver(a.get(), b.get(), kEnd);
     }
+    ended.clear();
+    ends.clear();
+    endedRoom_ = std::move(ended);
+    endsRoom_ = std::move(ends);
 }
 
 void Physics::followMovingShapes() {
@@ -244,10 +252,13 @@ void Physics::deliver(uint64_t pair, int kind) {
     deliver(&a->object(), &b->object(), kind);
     --dispatching_;
     if (dispatching_ == 0 && !deferredEnds_.empty()) {
-        auto ends = std::move(deferredEnds_);
-        deferredEnds_.clear();
+        std::vector<std::pair<Ref<Object>, Ref<Object>>> ends = std::move(deliveringEnds_);
+        ends.clear();
+        ends.swap(deferredEnds_);
         for (auto& [x, y] : ends)
             deliver(x.get(), y.get(), kEnd);
+        ends.clear();
+        deliveringEnds_ = std::move(ends);
     }
 }
 

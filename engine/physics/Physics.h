@@ -85,6 +85,8 @@ private:
     int dispatching_ = 0;  // inside a contact delivery: ends wait until it is over
     std::vector<std::pair<Ref<Object>, Ref<Object>>> deferredEnds_;
     std::vector<int> idsFreedInStep_;
+    std::vector<uint64_t> endedRoom_;  // remove()'s lists, their room kept
+    std::vector<std::pair<Ref<Object>, Ref<Object>>> endsRoom_, deliveringEnds_;
     bool stepping_ = false;
 };
 

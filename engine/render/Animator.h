@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/KeptMemory.h"
 
 namespace engine {
 
@@ -34,8 +35,12 @@ private:
         int value = 0;
         double changedAt = 0;
     };
-    std::unordered_map<std::string, Param> params_;
-    std::vector<Rule> rules_;
+    // Animators come and go with explosions: their lists' memory is kept for the next ones.
+    using Params =
+        std::unordered_map<std::string, Param, std::hash<std::string>, std::equal_to<std::string>,
+                           kept_memory::Allocator<std::pair<const std::string, Param>>>;
+    Params params_;
+    KeptVector<Rule> rules_;
 };
 
 }  // namespace engine

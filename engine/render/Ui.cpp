@@ -71,7 +71,8 @@ void Ui::deliver(Object& target, const PointerEvent& e) {
 
 void Ui::dispatchPointers() {
     // The keys reach only the menus shown now: a camera's canvas is away with its camera.
-    std::vector<Canvas*> shown;
+    std::vector<Canvas*>& shown = shownCanvases_;  // its room kept from frame to frame
+    shown.clear();
     for (Canvas* c : canvases_)
         if (c->shown()) shown.push_back(c);
     navigation_.update(shown);

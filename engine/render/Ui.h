@@ -57,6 +57,7 @@ private:
 
     Stage& stage_;
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> shownCanvases_;  // those shown in this frame
     std::map<int, Ref<Object>> pressed_;
     UiNavigation navigation_;
 };

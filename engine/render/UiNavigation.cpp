@@ -157,6 +157,11 @@ void UiNavigation::updateMove() {
 
 void UiNavigation::clickShortcuts(const std::vector<Canvas*>& canvases) {
     const Input& in = stage_.input();
+    // Most frames press nothing new: no shortcut can fire, and the tree need not be walked.
+    bool anyPressed = false;
+    for (uint32_t bit = 1; bit && !anyPressed; bit <<= 1)
+        anyPressed = in.pressed(static_cast<Button>(bit));
+    if (!anyPressed) return;
     std::vector<Ref<UiButton>> hit;
     for (const Canvas* c : canvases) {
         ForEachActive(c->object(), [&](const Object& o) {

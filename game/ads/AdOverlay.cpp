@@ -22,7 +22,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr const char* kObjectName = "Ad Overlay";
 constexpr Vec2 kCard{760, 460};
 constexpr engine::Color kBackdrop{0.02f, 0.02f, 0.05f, 0.92f};
 constexpr engine::Color kLabel = engine::Color{1.f, 0.84f, 0.2f, 1.f};

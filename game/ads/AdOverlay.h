@@ -37,6 +37,7 @@ public:
     static AdOverlay& Create(engine::World& world, HouseAdArt* art);
     // The overlay of a world, if it has one.
     static AdOverlay* Of(engine::World& world);
+    static constexpr const char* kObjectName = "Ad Overlay";  // the object it stands on
 
     HouseAdArt* art = nullptr;
 

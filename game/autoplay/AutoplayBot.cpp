@@ -101,7 +101,8 @@ AutoplayBot::Act AutoplayBot::FireOrTurn(const BotFieldView& view, Direction d) 
 AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act) {
     if (view.me.shielded) return act;
     const Direction hold = act.fire ? None : act.steer;
-    const float hit = TankMotion::FirstHit(view, hold, kWatchBullets);
+    TankMotion::EnemyFlights(view, flights_);
+    const float hit = TankMotion::FirstHit(view, flights_, hold, kWatchBullets);
     if (hit < 0) return act;
     if (const std::optional<Incoming> in = IncomingBullet(view, kWatchBullets);
         in && WeaponReady(view)) {
@@ -115,7 +116,7 @@ AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act
     Act best = act;
     float latest = hit;
     for (Direction d : {None, Up, Right, Down, Left}) {
-        const float t = TankMotion::FirstHit(view, d, kWatchBullets);
+        const float t = TankMotion::FirstHit(view, flights_, d, kWatchBullets);
         if (t < 0) return {d, false};
         if (t > latest) best = {d, false}, latest = t;
     }
@@ -252,14 +253,16 @@ void AutoplayBot::Apply(const BotFieldView& view, const Act& act, engine::InputF
 
 void AutoplayBot::fill(engine::InputFrame& input) {
     const float frameTime = static_cast<float>(world_.time().deltaTime());
-    BotFieldView view =
-        BotFieldView::See(world_, level_, previous_ ? &*previous_ : nullptr, frameTime);
+    BotFieldView& view = views_[now_];
+    const BotFieldView* previous = seenBefore_ ? &views_[1 - now_] : nullptr;
+    BotFieldView::See(view, world_, level_, previous, frameTime);
     if (view.present && view.canSteer && !shared().map.empty()) {
         const Act act = Decide(view);
         Apply(view, act, input);
     }
     lastAt_ = view.me.at;
-    previous_ = std::move(view);
+    seenBefore_ = true;
+    now_ = 1 - now_;  // this frame's view is the next one's previous
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/autoplay/BotFieldView.h"
 #include "game/autoplay/GoalChooser.h"
 #include "game/autoplay/RoutePlanner.h"
+#include "game/autoplay/TankMotion.h"
 
 namespace engine {
 class World;
@@ -63,7 +64,11 @@ private:
     engine::World& world_;
     LevelLookup level_;
     RoutePlanner plan_;
-    std::optional<BotFieldView> previous_;
+    // This frame's view and the last one's, taking turns, their lists keeping their room.
+    BotFieldView views_[2];
+    int now_ = 0;
+    bool seenBefore_ = false;
+    std::vector<TankMotion::Flight> flights_;  // this frame's enemy bullets
     std::optional<GoalChooser::Goal> goal_;
     bool pressedFirst_ = false;      // the last press was Fire1: the next is Fire2
     double lastShot_ = -1;           // game time of the last press that fired

@@ -70,11 +70,84 @@ bool BotFieldView::UnderTrees(const engine::Rect& box) const {
     return true;
 }
 
-void LevelLookup::Refresh() {
+void WallParts::set(int x, int y, int parts) {
+    if (!CellMap::Inside(x, y)) return;
+    cells_.set(x, y, parts);
+    for (int k = 0; k < 4; ++k) {
+        const int px = 2 * x + k % 2, py = 2 * y + k / 2;
+        const uint64_t down = uint64_t{1} << py, across = uint64_t{1} << px;
+        if (parts & (1 << k)) {
+            columns_[size_t(px)] |= down;
+            rows_[size_t(py)] |= across;
+        } else {
+            columns_[size_t(px)] &= ~down;
+            rows_[size_t(py)] &= ~across;
+        }
+    }
+}
+
+void LevelLookup::Refresh(engine::World& world) {
+    if (world_ != &world) {
+        world_ = &world;
+        tagged_ = {&world.filedUnderTag("Enemy"), &world.filedUnderTag("Bullet"),
+                   &world.filedUnderTag("Bonus"), &world.filedUnderTag("Player")};
+    }
+    // The tanks' footprints come and go in the grid all the time; the view leaves them out,
+    // so it is made again only when a cell of the ground changes.
+    const Grid& map = shared().map;
+    if (!gridSeen_ || !(map == grid_)) {
+        if (!gridSeen_ || !SameGround(map)) SeeGrid(map);
+        grid_ = map;
+    }
+    FindWalls();
+    ReadStanding();
+}
+
+void LevelLookup::ReadStanding() {
+    const uint64_t version = world_->activityVersion();
+    if (seenValid_ && version == seenVersion_) return;
+    seenValid_ = true;
+    seenVersion_ = version;
+    seen_.assign(byCell_.size(), {});
+    for (size_t i = 0; i < byCell_.size(); ++i) {
+        const WallCell& wall = byCell_[i];
+        const engine::Object* cell = wall.cell.get();
+        if (!cell) continue;
+        Seen& seen = seen_[i];
+        seen.first = wall.first.get();
+        seen.standing = 0;
+        if (!cell->activeSelf()) continue;
+        for (size_t k = 0; k < 4; ++k)
+            if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
+                seen.standing |= 1 << k;
+    }
+}
+
+bool LevelLookup::SameGround(const Grid& map) const {
+    if (map.rows() != grid_.rows() || map.columns() != grid_.columns()) return false;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int c = map.inside(y, x) ? map.at(y, x) : 0;
+            if ((IsTankCode(c) ? 0 : c) != ground_.code(x, y)) return false;
+        }
+    return true;
+}
+
+void LevelLookup::SeeGrid(const Grid& map) {
+    gridSeen_ = true;
+    ground_ = BotFieldView(map);
+    wallCells_.clear();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (IsWallCode(ground_.code(x, y))) wallCells_.push_back(y * kSide + x);
+}
+
+void LevelLookup::FindWalls() {
     const ObjectList& all = shared().allObject;
     if (looked_ && all.size() == listed_ && (all.empty() || first_.get() == all.front().get()))
         return;
     looked_ = true;
+    seenValid_ = false;
     listed_ = all.size();
     first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
     byCell_.assign(size_t(kSide * kSide), {});
@@ -100,18 +173,30 @@ void LevelLookup::Refresh() {
     }
 }
 
+LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
+    for (size_t i = 0; i < tanks_.size(); ++i) {
+        KnownTank& known = tanks_[i];
+        if (!known.object) {  // gone: its place is free
+            if (&known != &tanks_.back()) known = std::move(tanks_.back());
+            tanks_.pop_back();
+            --i;
+            continue;
+        }
+        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get()};
+    }
+    Tank found{enemy.get<AITrigger>(), enemy.get<AIMovement>()};
+    // Only a tank with both is kept: a part added later would not be seen otherwise.
+    if (found.body && found.movement)
+        tanks_.push_back({enemy.ref(), engine::refOf(found.body), engine::refOf(found.movement)});
+    return found;
+}
+
 std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide || byCell_.empty()) return std::nullopt;
-    const WallCell& wall = byCell_[size_t(y * kSide + x)];
-    const engine::Object* cell = wall.cell.get();
-    if (!cell) return std::nullopt;
-    if (const WallTrigger* first = wall.first.get()) resist = first->isInvulnarable;
-    if (!cell->activeSelf()) return 0;
-    int standing = 0;
-    for (size_t k = 0; k < 4; ++k)
-        if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
-            standing |= 1 << k;
-    return standing;
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide || seen_.empty()) return std::nullopt;
+    const Seen& seen = seen_[size_t(y * kSide + x)];
+    if (seen.standing < 0) return std::nullopt;
+    if (seen.first) resist = seen.first->isInvulnarable;
+    return seen.standing;
 }
 
 Cell TankSight::anchor() const {
@@ -128,15 +213,28 @@ BotFieldView::BotFieldView(const Grid& map) {
             steel_.set(x, y, c == cells::kSteel ? 1 : 0);
             loaded_.set(x, y, c);
         }
+    for (int y = 1; y <= 25; ++y)
+        for (int x = 0; x <= 24; ++x)
+            drivable_.set(x, y, OpenUnder({x, y}) ? 1 : 0);
 }
 
 void BotFieldView::setParts(int x, int y, int parts) {
     parts_.set(x, y, parts);
-    if (parts == 0 && IsWallCode(code(x, y))) terrain_.set(x, y, 0);
+    if (parts == 0 && IsWallCode(code(x, y))) {
+        terrain_.set(x, y, 0);
+        MarkDrivableAround(x, y);
+    }
 }
 
-bool BotFieldView::drivable(Cell a) const {
-    if (a.x < 0 || a.x > 24 || a.y < 1 || a.y > 25) return false;
+// The anchors whose tank covers the cell (x, y).
+void BotFieldView::MarkDrivableAround(int x, int y) {
+    for (int ay = y; ay <= y + 1; ++ay)
+        for (int ax = x - 1; ax <= x; ++ax)
+            if (ax >= 0 && ax <= 24 && ay >= 1 && ay <= 25)
+                drivable_.set(ax, ay, OpenUnder({ax, ay}) ? 1 : 0);
+}
+
+bool BotFieldView::OpenUnder(Cell a) const {
     for (Cell c :
          {Cell{a.x, a.y}, Cell{a.x + 1, a.y}, Cell{a.x, a.y - 1}, Cell{a.x + 1, a.y - 1}}) {
         if (!cells::OpenGround(code(c.x, c.y))) return false;
@@ -146,36 +244,61 @@ bool BotFieldView::drivable(Cell a) const {
 
 BotFieldView BotFieldView::See(engine::World& world, LevelLookup& level,
                                const BotFieldView* previous, float frameTime) {
-    BotFieldView view(shared().map);
-    level.Refresh();
-    view.loaded_ = level.loaded();
-    view.SeeWalls(level);
-    view.SeeTanks(world, previous, frameTime);
-    view.SeeBullets(world);
-    view.SeeBonus(world);
-    view.SeeMe(world);
+    BotFieldView view;
+    See(view, world, level, previous, frameTime);
     return view;
 }
 
-void BotFieldView::SeeWalls(const LevelLookup& level) {
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const int c = code(x, y);
-            if (!IsWallCode(c)) continue;
-            bool resists = c == cells::kSteel;  // the objects may tell otherwise
-            // A grid without objects: the cell counts as whole.
-            if (const std::optional<int> standing = level.Standing(x, y, resists)) {
-                parts_.set(x, y, *standing);
-                steel_.set(x, y, resists ? 1 : 0);
-            }
-        }
+void BotFieldView::StartFrom(const BotFieldView& ground) {
+    terrain_ = ground.terrain_;
+    parts_ = ground.parts_;
+    steel_ = ground.steel_;
+    drivable_ = ground.drivable_;
+    enemies.clear();
+    bullets.clear();
+    bonus.reset();
+    present = false;
+    me = TankSight{};
+    myCell = Cell{};
+    tankLevel = 1;
+    canSteer = false;
+    myBulletsInFlight = 0;
+    tracked_.clear();
 }
 
-void BotFieldView::SeeTanks(engine::World& world, const BotFieldView* previous, float frameTime) {
-    for (engine::Object* enemy : world.findAllWithTag("Enemy")) {
-        const auto* body = enemy->get<AITrigger>();
+void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& level,
+                       const BotFieldView* previous, float frameTime) {
+    level.Refresh(world);
+    view.StartFrom(level.ground());
+    view.loaded_ = level.loaded();
+    view.SeeWalls(level);
+    const LevelLookup::Tagged& tagged = level.tagged();
+    view.SeeTanks(level, *tagged.enemies, previous, frameTime);
+    view.SeeBullets(*tagged.bullets);
+    view.SeeBonus(*tagged.bonuses);
+    view.SeeMe(engine::Stage::firstActive(*tagged.players));
+}
+
+void BotFieldView::SeeWalls(const LevelLookup& level) {
+    for (int i : level.wallCells()) {
+        const int x = i % kSide, y = i / kSide;
+        bool resists = code(x, y) == cells::kSteel;  // the objects may tell otherwise
+        // A grid without objects: the cell counts as whole.
+        if (const std::optional<int> standing = level.Standing(x, y, resists)) {
+            if (*standing != parts_.at(x, y)) parts_.set(x, y, *standing);
+            steel_.set(x, y, resists ? 1 : 0);
+        }
+    }
+}
+
+void BotFieldView::SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
+                            const BotFieldView* previous, float frameTime) {
+    for (engine::Object* enemy : tagged) {
+        if (!enemy->activeInHierarchy()) continue;
+        const LevelLookup::Tank tank = level.TankOf(*enemy);
+        const AITrigger* body = tank.body;
         if (!body || body->dead) continue;
-        const auto* movement = enemy->get<AIMovement>();
+        const AIMovement* movement = tank.movement;
         TankSight t;
         t.at = enemy->transform().position().xy();
         if (UnderTrees(t.box())) continue;
@@ -192,8 +315,9 @@ void BotFieldView::SeeTanks(engine::World& world, const BotFieldView* previous, 
     }
 }
 
-void BotFieldView::SeeBullets(engine::World& world) {
-    for (engine::Object* bullet : world.findAllWithTag("Bullet")) {
+void BotFieldView::SeeBullets(const std::vector<engine::Object*>& tagged) {
+    for (engine::Object* bullet : tagged) {
+        if (!bullet->activeInHierarchy()) continue;
         const auto* flight = bullet->get<BulletController>();
         if (!flight) continue;
         BulletSight b;
@@ -206,8 +330,9 @@ void BotFieldView::SeeBullets(engine::World& world) {
     }
 }
 
-void BotFieldView::SeeBonus(engine::World& world) {
-    for (engine::Object* found : world.findAllWithTag("Bonus")) {
+void BotFieldView::SeeBonus(const std::vector<engine::Object*>& tagged) {
+    for (engine::Object* found : tagged) {
+        if (!found->activeInHierarchy()) continue;
         // A picked-up or outlived bonus waits far off the field.
         const engine::Vec2 p = found->transform().position().xy();
         if (p.x < 0 || p.y < 0 || p.x > kFieldUnits || p.y > kFieldUnits) continue;
@@ -216,8 +341,7 @@ void BotFieldView::SeeBonus(engine::World& world) {
     }
 }
 
-void BotFieldView::SeeMe(engine::World& world) {
-    engine::Object* player = world.findWithTag("Player");
+void BotFieldView::SeeMe(engine::Object* player) {
     if (!player) return;
     const auto* controller = player->get<PlayerController>();
     present = true;

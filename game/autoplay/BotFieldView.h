@@ -26,6 +26,8 @@ class World;
 
 namespace game {
 
+class AIMovement;
+class AITrigger;
 class WallTrigger;
 
 enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
@@ -89,28 +91,25 @@ private:
     int outside_;
 };
 
-// What stays put in a level, looked up once per level: the wall cell objects by cell (from
-// the shared list of the objects built from the grid) and the level as loaded.
-class LevelLookup {
+// The wall parts that stand, a bit per part (bit k of a cell is part k), with every column
+// and every row of parts also kept as a set of bits: a bullet's way finds its first part at
+// once instead of part by part.
+class WallParts {
 public:
-    void Refresh();
-    const CellMap& loaded() const { return loaded_; }
-    // The parts of the cell's wall that stand (bit k for part k), and whether they resist
-    // bullets; nothing if the cell has no wall object.
-    std::optional<int> Standing(int x, int y, bool& resist) const;
+    static constexpr int kParts = 2 * cells::kLevelSize;  // parts along a side of the field
+    int at(int x, int y) const { return cells_.at(x, y); }
+    void set(int x, int y, int parts);
+    // Bit py of column px is the part (px, py); bit px of row py the same part.
+    uint64_t column(int px) const { return px >= 0 && px < kParts ? columns_[size_t(px)] : 0; }
+    uint64_t row(int py) const { return py >= 0 && py < kParts ? rows_[size_t(py)] : 0; }
 
 private:
-    struct WallCell {
-        engine::Ref<engine::Object> cell;
-        std::array<engine::Ref<engine::Object>, 4> parts;
-        engine::Ref<WallTrigger> first;  // a base wall's parts turn to steel and back
-    };
-    bool looked_ = false;
-    size_t listed_ = 0;
-    engine::Ref<engine::Object> first_;
-    std::vector<WallCell> byCell_;
-    CellMap loaded_;
+    CellMap cells_{0};
+    std::array<uint64_t, kParts> columns_{};
+    std::array<uint64_t, kParts> rows_{};
 };
+
+class LevelLookup;
 
 class BotFieldView {
 public:
@@ -118,12 +117,16 @@ public:
     // upper half.
     static constexpr int kAllParts = 0xF;
 
+    BotFieldView() = default;  // an empty field, steel all round it, nothing on it
     // The walls as the grid tells them (tanks left out), every wall cell whole: for tests
     // and for a field without objects.
     explicit BotFieldView(const Grid& map);
     // The field as the world shows it now; `previous` gives the tanks' speeds.
     static BotFieldView See(engine::World& world, LevelLookup& level, const BotFieldView* previous,
                             float frameTime);
+    // The same into `view`, whose lists keep their room (the bot sees every frame).
+    static void See(BotFieldView& view, engine::World& world, LevelLookup& level,
+                    const BotFieldView* previous, float frameTime);
 
     // The cell's code without tanks; outside the field, steel.
     int code(int x, int y) const { return terrain_.at(x, y); }
@@ -132,11 +135,14 @@ public:
     // Its parts resist bullets (steel, or a fortified base wall).
     bool steelParts(int x, int y) const { return steel_.at(x, y) != 0; }
     void setParts(int x, int y, int parts);
-    const CellMap& partsMap() const { return parts_; }
+    const WallParts& partsMap() const { return parts_; }
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
     // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
-    bool drivable(Cell anchor) const;
+    bool drivable(Cell anchor) const {
+        return anchor.x >= 0 && anchor.x <= 24 && anchor.y >= 1 && anchor.y <= 25 &&
+               drivable_.at(anchor.x, anchor.y) != 0;
+    }
     // Trees are drawn over tanks and bullets: what is wholly under them is out of sight.
     bool UnderTrees(const engine::Rect& box) const;
 
@@ -153,21 +159,100 @@ public:
     int myBulletsInFlight = 0;
 
 private:
+    friend class LevelLookup;
     struct Tracked {
         const engine::Object* id = nullptr;
         engine::Vec2 at;
     };
+    bool OpenUnder(Cell anchor) const;  // what drivable() tells, from the terrain
+    void MarkDrivableAround(int x, int y);
+    void StartFrom(const BotFieldView& ground);  // the walls whole, nothing seen yet
     void SeeWalls(const LevelLookup& level);
-    void SeeTanks(engine::World& world, const BotFieldView* previous, float frameTime);
-    void SeeBullets(engine::World& world);
-    void SeeBonus(engine::World& world);
-    void SeeMe(engine::World& world);
+    // From the objects the world files under the tags "Enemy", "Bullet", "Bonus", "Player".
+    void SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
+                  const BotFieldView* previous, float frameTime);
+    void SeeBullets(const std::vector<engine::Object*>& tagged);
+    void SeeBonus(const std::vector<engine::Object*>& tagged);
+    void SeeMe(engine::Object* player);
 
     CellMap terrain_{2};
-    CellMap parts_{0};
+    WallParts parts_;
     CellMap steel_{1};
     CellMap loaded_{0};             // the level as loaded: where the ice is
+    CellMap drivable_{0};           // per anchor: drivable()
     std::vector<Tracked> tracked_;  // the enemies' objects, for the next frame's speeds
+};
+
+// What stays put in a level, looked up once per level: the wall cell objects by cell (from
+// the shared list of the objects built from the grid), the level as loaded, the lists of
+// the tanks, bullets and bonuses as the world files them by tag, and the view of the grid
+// as it stood last (rebuilt only when a cell changes).
+class LevelLookup {
+public:
+    void Refresh(engine::World& world);
+    const CellMap& loaded() const { return loaded_; }
+    // The parts of the cell's wall that stand (bit k for part k), and whether they resist
+    // bullets; nothing if the cell has no wall object.
+    std::optional<int> Standing(int x, int y, bool& resist) const;
+    // The grid's walls whole, and the cells that hold a wall there.
+    const BotFieldView& ground() const { return ground_; }
+    const std::vector<int>& wallCells() const { return wallCells_; }
+
+    struct Tagged {
+        const std::vector<engine::Object*>* enemies = nullptr;
+        const std::vector<engine::Object*>* bullets = nullptr;
+        const std::vector<engine::Object*>* bonuses = nullptr;
+        const std::vector<engine::Object*>* players = nullptr;
+    };
+    const Tagged& tagged() const { return tagged_; }
+
+    // An enemy tank's body and movement, found once per tank.
+    struct Tank {
+        AITrigger* body = nullptr;
+        AIMovement* movement = nullptr;
+    };
+    Tank TankOf(engine::Object& enemy);
+
+private:
+    struct WallCell {
+        engine::Ref<engine::Object> cell;
+        std::array<engine::Ref<engine::Object>, 4> parts;
+        engine::Ref<WallTrigger> first;  // a base wall's parts turn to steel and back
+    };
+    void FindWalls();
+    void ReadStanding();  // the standing parts of every cell, again if anything switched
+    bool SameGround(const Grid& map) const;  // the grid's cells but tanks are those of `ground_`
+    void SeeGrid(const Grid& map);
+
+    bool looked_ = false;
+    size_t listed_ = 0;
+    engine::Ref<engine::Object> first_;
+    std::vector<WallCell> byCell_;
+    // What Standing() tells of each cell, read again only when an object of the world was
+    // switched on or off or went (the world's activity version moved) or the cells were
+    // found again: the walls stand still nearly every frame. A base wall turns to steel
+    // and back without switching, so whether a cell resists is read from its first part,
+    // which lives as long as the version holds.
+    struct Seen {
+        int standing = -1;  // -1: no wall object
+        const WallTrigger* first = nullptr;
+    };
+    std::vector<Seen> seen_;
+    uint64_t seenVersion_ = 0;
+    bool seenValid_ = false;
+    CellMap loaded_;
+    const engine::World* world_ = nullptr;
+    Tagged tagged_;
+    bool gridSeen_ = false;
+    Grid grid_;  // the grid as it stood when `ground_` was made
+    BotFieldView ground_;
+    std::vector<int> wallCells_;  // y * side + x
+    struct KnownTank {
+        engine::Ref<engine::Object> object;
+        engine::Ref<AITrigger> body;
+        engine::Ref<AIMovement> movement;
+    };
+    std::vector<KnownTank> tanks_;
 };
 
 }  // namespace game

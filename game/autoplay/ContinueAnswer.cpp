@@ -23,19 +23,30 @@ void ContinueAnswer::Press(engine::InputFrame& input, const engine::UiButton* bu
     input.pointers.push_back({engine::PointerEvent::Kind::Up, 0, at});
 }
 
+const ContinueAnswer::Watched& ContinueAnswer::watched() {
+    if (!watched_.overlay)
+        watched_ = {&world_.filedUnderName(AdOverlay::kObjectName),
+                    &world_.filedUnderName("adsMenu"), &world_.filedUnderName("Pause")};
+    return watched_;
+}
+
 void ContinueAnswer::fill(engine::InputFrame& input) {
-    if (AdOverlay* ads = AdOverlay::Of(world_); ads && ads->showingFullScreen()) {
+    using engine::Stage;
+    const Watched& w = watched();
+    engine::Object* overlay = Stage::firstActive(*w.overlay);
+    if (AdOverlay* ads = overlay ? overlay->get<AdOverlay>() : nullptr;
+        ads && ads->showingFullScreen()) {
         bool done = !ads->showingVideo() || ads->videoFinished();
         if (ads->canClose() && done) Press(input, ads->closeButton());
         return;
     }
-    if (world_.find("adsMenu")) {
+    if (Stage::firstActive(*w.offer)) {
         Press(input, ButtonNamed(world_, yes_ ? "adsYesBtn" : "adsNoBtn"));
         resumeAfterVideo_ = yes_;
         return;
     }
     if (!resumeAfterVideo_) return;
-    engine::Object* pauseObject = world_.find("Pause");
+    engine::Object* pauseObject = Stage::firstActive(*w.pause);
     const Pause* pause = pauseObject ? pauseObject->get<Pause>() : nullptr;
     if (pause && pause->paused) {
         Press(input, ButtonNamed(world_, "PauseButton"));

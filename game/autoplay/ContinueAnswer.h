@@ -4,10 +4,13 @@
 // as soon as it can be closed, and resumes the game that a video left paused. It acts as a
 // person does, by pressing the buttons on the screen, so a replay records it.
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "game/Game.h"
 
 namespace engine {
+class Object;
 class UiButton;
 class World;
 }  // namespace engine
@@ -23,7 +26,16 @@ public:
     static void Press(engine::InputFrame& input, const engine::UiButton* button);
 
 private:
+    // The objects it watches every frame, as the world files them by name: found once.
+    struct Watched {
+        const std::vector<engine::Object*>* overlay = nullptr;  // the full-screen ads
+        const std::vector<engine::Object*>* offer = nullptr;    // the continue offer
+        const std::vector<engine::Object*>* pause = nullptr;    // the pause screen
+    };
+    const Watched& watched();
+
     engine::World& world_;
+    Watched watched_;
     bool yes_;
     bool resumeAfterVideo_ = false;  // Yes was pressed: the game will stand paused after it
 };

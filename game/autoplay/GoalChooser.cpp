@@ -93,7 +93,7 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;
             (vertical ? farEdge.x : farEdge.y) = across;
-            const std::vector<int> shots = OpenLane(view, edge, side, kMaxBrickShots).shots;
+            const auto shots = OpenLane(view, edge, side, kMaxBrickShots).shots;
             const bool missHitsBase = EndsAtBase(TraceShot(view, farEdge, fire));
             for (int k = 0; k < 25; ++k) {
                 if (shots[size_t(k)] < 0) break;

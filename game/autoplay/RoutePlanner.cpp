@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "game/autoplay/ShotTrace.h"
 
@@ -29,10 +28,10 @@ engine::Rect Grown(engine::Rect r, float by) {
 
 void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
     from_ = from;
-    danger_.assign(size_t(kColumns * kRows), 0);
-    open_.assign(size_t(kColumns * kRows), 0);
-    cost_.assign(size_t(kColumns * kRows), kUnreached);
-    cameFrom_.assign(size_t(kColumns * kRows), -1);
+    danger_.assign(size_t(kPlaces), 0);
+    open_.assign(size_t(kPlaces), 0);
+    cost_.assign(size_t(kPlaces), kUnreached);
+    cameFrom_.assign(size_t(kPlaces), -1);
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x)
             open_[Index({x, y})] = view.drivable({x, y});
@@ -40,34 +39,31 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     Spread(view);
 }
 
-int RoutePlanner::danger(Cell a) const {
-    return IsAnchor(a) ? danger_[Index(a)] : 0;
-}
-
-int RoutePlanner::cost(Cell a) const {
-    return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
-}
-
 std::vector<Cell> RoutePlanner::way(Cell a) const {
     std::vector<Cell> cells;
     if (cost(a) >= kUnreached) return cells;
-    for (int i = int(Index(a)); i >= 0 && !(Cell{i % kColumns, i / kColumns} == from_);
-         i = cameFrom_[size_t(i)])
-        cells.push_back({i % kColumns, i / kColumns});
+    for (int i = int(Index(a)); i >= 0 && !(CellAt(i) == from_); i = cameFrom_[size_t(i)])
+        cells.push_back(CellAt(i));
     std::reverse(cells.begin(), cells.end());
     return cells;
 }
 
 Direction RoutePlanner::firstStep(Cell a) const {
-    const std::vector<Cell> cells = way(a);
-    if (cells.empty()) return None;
+    // The way's first cell, walked back to without writing the way down.
+    if (cost(a) >= kUnreached) return None;
+    int first = -1;
+    for (int i = int(Index(a)); i >= 0 && !(CellAt(i) == from_); i = cameFrom_[size_t(i)])
+        first = i;
+    if (first < 0) return None;
+    const Cell next = CellAt(first);
     for (int d = 0; d < 4; ++d)
-        if (cells.front() == Cell{from_.x + kDx[d], from_.y + kDy[d]}) return Direction(d);
+        if (next == Cell{from_.x + kDx[d], from_.y + kDy[d]}) return Direction(d);
     return None;
 }
 
 // The anchors whose tank would overlap `area`.
-void RoutePlanner::ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f) {
+template <class F>
+void RoutePlanner::ForAnchorsIn(const engine::Rect& area, F&& f) {
     const int x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
     const int x1 =
         std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
@@ -136,29 +132,49 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options)
         }
 }
 
-// Dijkstra's search with a bucket for every cost: the costs are small whole numbers.
+// Dijkstra's search with a bucket for every cost: the costs are small whole numbers. A
+// bucket is a list threaded through one array of entries, places in the order they were
+// put there, so that a search takes no memory once the planner has planned a few times.
 void RoutePlanner::Spread(const BotFieldView&) {
     if (!IsAnchor(from_)) return;
-    std::vector<std::vector<int>>& buckets = buckets_;  // kept from plan to plan
-    for (auto& bucket : buckets)
-        bucket.clear();
-    if (buckets.empty()) buckets.resize(1);
+    entries_.clear();
+    firstOf_.assign(1, -1);
+    lastOf_.assign(1, -1);
+    auto put = [&](int bucket, int place) {
+        const int entry = static_cast<int>(entries_.size());
+        entries_.push_back({place, -1});
+        if (lastOf_[size_t(bucket)] < 0)
+            firstOf_[size_t(bucket)] = entry;
+        else
+            entries_[size_t(lastOf_[size_t(bucket)])].next = entry;
+        lastOf_[size_t(bucket)] = entry;
+    };
+    // The cost of stepping onto each place; the border and the closed places cost more
+    // than any way, so that a step there never improves on one.
+    stepCost_.assign(size_t(kPlaces), kUnreached);
+    for (int y = 1; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            if (const size_t n = Index({x, y}); open_[n]) stepCost_[n] = 1 + danger_[n];
+    // Up, right, down, left, as the directions go.
+    constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
     cost_[Index(from_)] = 0;
-    buckets[0].push_back(int(Index(from_)));
-    for (size_t c = 0; c < buckets.size(); ++c) {
-        for (size_t k = 0; k < buckets[c].size(); ++k) {
-            const int i = buckets[c][k];
+    put(0, int(Index(from_)));
+    for (size_t c = 0; c < firstOf_.size(); ++c) {
+        // Read on after each place: a place may be put in this same bucket meanwhile.
+        for (int e = firstOf_[c]; e >= 0; e = entries_[size_t(e)].next) {
+            const int i = entries_[size_t(e)].place;
             if (int(c) > cost_[size_t(i)]) continue;
-            const Cell at{i % kColumns, i / kColumns};
-            for (int d = 0; d < 4; ++d) {
-                const Cell next{at.x + kDx[d], at.y + kDy[d]};
-                if (!IsAnchor(next) || !open_[Index(next)]) continue;
-                const int through = int(c) + 1 + danger_[Index(next)];
-                if (through >= cost_[Index(next)]) continue;
-                cost_[Index(next)] = through;
-                cameFrom_[Index(next)] = i;
-                if (size_t(through) >= buckets.size()) buckets.resize(size_t(through) + 1);
-                buckets[size_t(through)].push_back(int(Index(next)));
+            for (int step : kSteps) {
+                const size_t n = size_t(i + step);
+                const int through = int(c) + stepCost_[n];
+                if (through >= cost_[n]) continue;
+                cost_[n] = through;
+                cameFrom_[n] = i;
+                if (size_t(through) >= firstOf_.size()) {
+                    firstOf_.resize(size_t(through) + 1, -1);
+                    lastOf_.resize(size_t(through) + 1, -1);
+                }
+                put(through, int(n));
             }
         }
     }

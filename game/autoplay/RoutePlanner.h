@@ -7,7 +7,6 @@
 // quarter of a second), dangers in the same unit.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -33,8 +32,11 @@ public:
     // Dangers of the field as it stands, and the ways from `from`.
     void Plan(const BotFieldView& view, Cell from, const Options& options);
 
-    int danger(Cell anchor) const;
-    int cost(Cell anchor) const;  // kUnreached when there is no way
+    // Inline: the goal chooser asks for thousands of places a frame.
+    int danger(Cell a) const { return IsAnchor(a) ? danger_[Index(a)] : 0; }
+    int cost(Cell a) const {  // kUnreached when there is no way
+        return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
+    }
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -43,10 +45,16 @@ public:
     static bool IsAnchor(Cell c) { return c.x >= 0 && c.x < kColumns && c.y >= 1 && c.y < kRows; }
 
 private:
-    static size_t Index(Cell c) { return size_t(c.y * kColumns + c.x); }
+    // The places are kept with a closed border round them (a column each side, a row above
+    // and below), so that a step of the search needs no bounds check.
+    static constexpr int kWidth = kColumns + 2;
+    static constexpr int kPlaces = kWidth * (kRows + 1);
+    static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
+    static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
     void MarkDangers(const BotFieldView& view, const Options& options);
     void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
-    static void ForAnchorsIn(const engine::Rect& area, const std::function<void(size_t)>& f);
+    template <class F>
+    static void ForAnchorsIn(const engine::Rect& area, F&& f);
     void AddDanger(const engine::Rect& area, int amount);
     void Spread(const BotFieldView& view);
 
@@ -55,7 +63,13 @@ private:
     std::vector<uint8_t> open_;  // drivable and not taken by a tank
     std::vector<int> cost_;
     std::vector<int> cameFrom_;
-    std::vector<std::vector<int>> buckets_;  // Dijkstra's open places, by cost
+    std::vector<int> stepCost_;  // to step onto a place: 1 + its danger; closed: kUnreached
+    // Dijkstra's open places, by cost: each bucket's first and last entry, and the entries.
+    struct Entry {
+        int place, next;
+    };
+    std::vector<int> firstOf_, lastOf_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace game

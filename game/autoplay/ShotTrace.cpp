@@ -1,6 +1,8 @@
 #include "game/autoplay/ShotTrace.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "game/world/Cells.h"
@@ -41,33 +43,69 @@ Lane LaneFrom(engine::Vec2 start, Direction d) {
     return {d, sign * (vertical ? start.y : start.x), vertical ? start.x : start.y};
 }
 
-// The first wall part the bullet meets, walking its way one row of parts at a time.
-bool HitsWall(const BotFieldView& view, const CellMap& partsGrid, const Lane& lane, float limit,
-              ShotEnd& end) {
-    const int firstAcross = static_cast<int>(std::floor((lane.across - kHalf) / kPart));
-    const int lastAcross = static_cast<int>(std::floor((lane.across + kHalf - 0.001f) / kPart));
-    // Parts along the way, counted in the direction of flight (negated when it falls).
-    for (int i = static_cast<int>(std::floor((lane.along - kHalf) / kPart));; ++i) {
-        const float low = kPart * float(i);
-        const float distance = std::max(0.f, low - (lane.along + kHalf)) + 0.5f;
-        if (distance > limit) return false;
-        // Part row i on the signed axis is part row -i - 1 on the field's axis when falling.
-        const int along = lane.growing() ? i : -i - 1;
-        for (int j = firstAcross; j <= lastAcross; ++j) {
-            const int px = lane.vertical() ? j : along, py = lane.vertical() ? along : j;
-            const int x = px >> 1, y = py >> 1;
-            if (px < 0 || py < 0) continue;
-            const int parts = partsGrid.at(x, y);
-            if (!(parts & (1 << ((py & 1) * 2 + (px & 1))))) continue;
-            const int code = view.code(x, y);
-            end.what = view.steelParts(x, y)      ? ShotEnd::Steel
-                       : code == cells::kBaseWall ? ShotEnd::BaseWall
-                                                  : ShotEnd::Brick;
-            end.cell = {x, y};
-            end.distance = distance;
-            return true;
-        }
+// The lines of parts a bullet's strip covers (columns for a bullet flying up or down, rows
+// for one flying across): at most two, as a bullet is narrower than a part. Bit i of a line
+// is its part i along the field's axis. A trace reads nothing of the walls but these.
+struct Strip {
+    int first = 0, last = -1;
+    std::array<uint64_t, 2> lines{};
+    bool stands(int line, int along) const { return (lines[size_t(line - first)] >> along) & 1; }
+    // The part (px, py) is shot away; one outside the strip does not matter to it.
+    void takeAway(const Lane& lane, int px, int py) {
+        const int line = lane.vertical() ? px : py, along = lane.vertical() ? py : px;
+        if (line < first || line > last || along < 0 || along >= 64) return;
+        lines[size_t(line - first)] &= ~(uint64_t{1} << along);
     }
+};
+
+Strip StripOf(const WallParts& parts, const Lane& lane) {
+    Strip strip;
+    strip.first = static_cast<int>(std::floor((lane.across - kHalf) / kPart));
+    strip.last = static_cast<int>(std::floor((lane.across + kHalf - 0.001f) / kPart));
+    for (int j = strip.first; j <= strip.last; ++j)
+        strip.lines[size_t(j - strip.first)] = lane.vertical() ? parts.column(j) : parts.row(j);
+    return strip;
+}
+
+// The first wall part the bullet meets: the nearest part ahead in any line of its strip,
+// and of the lines with a part there the lowest.
+bool HitsWall(const BotFieldView& view, const Strip& strip, const Lane& lane, float limit,
+              ShotEnd& end) {
+    uint64_t standing = 0;
+    for (int j = strip.first; j <= strip.last; ++j)
+        standing |= strip.lines[size_t(j - strip.first)];
+    // Parts along the way are counted in the direction of flight (negated when it falls):
+    // part row i on that axis is part row -i - 1 on the field's axis when falling.
+    const int first = static_cast<int>(std::floor((lane.along - kHalf) / kPart));
+    int along = -1;  // on the field's axis
+    if (lane.growing()) {
+        const int from = std::max(first, 0);
+        const uint64_t ahead = from >= 64 ? 0 : standing & (~uint64_t{0} << from);
+        if (ahead) along = std::countr_zero(ahead);
+    } else {
+        const int from = -first - 1;  // the highest part row it can still meet
+        const uint64_t ahead = from < 0     ? 0
+                               : from >= 63 ? standing
+                                            : standing & ((uint64_t{1} << (from + 1)) - 1);
+        if (ahead) along = 63 - std::countl_zero(ahead);
+    }
+    if (along < 0) return false;
+    const int i = lane.growing() ? along : -along - 1;
+    const float distance = std::max(0.f, kPart * float(i) - (lane.along + kHalf)) + 0.5f;
+    if (distance > limit) return false;
+    for (int j = strip.first; j <= strip.last; ++j) {
+        if (j < 0 || !strip.stands(j, along)) continue;
+        const int px = lane.vertical() ? j : along, py = lane.vertical() ? along : j;
+        const int x = px >> 1, y = py >> 1;
+        const int code = view.code(x, y);
+        end.what = view.steelParts(x, y)      ? ShotEnd::Steel
+                   : code == cells::kBaseWall ? ShotEnd::BaseWall
+                                              : ShotEnd::Brick;
+        end.cell = {x, y};
+        end.distance = distance;
+        return true;
+    }
+    return false;
 }
 
 // A tank crossing the bullet's way counts only where it is hit squarely: it stops a
@@ -93,19 +131,9 @@ bool HitsTank(const std::vector<TankSight>& tanks, const engine::Rect& box, Dire
     return false;
 }
 
-}  // namespace
-
-engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
-    return tank.centre() + Along(d) * reach;
-}
-
-ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
-                  const std::vector<TankSight>& tanks, float speed) {
-    return TraceShotThrough(view, view.partsMap(), start, d, tanks, speed);
-}
-
-ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine::Vec2 start,
-                         Direction d, const std::vector<TankSight>& tanks, float speed) {
+// The bullet's way through the walls of its strip, the base, the border and the tanks.
+ShotEnd TraceStrip(const BotFieldView& view, const Strip& strip, engine::Vec2 start, Direction d,
+                   const std::vector<TankSight>& tanks, float speed) {
     ShotEnd end;
     if (d == None) return end;
     const Lane lane = LaneFrom(start, d);
@@ -127,7 +155,7 @@ ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine:
         }
     }
     ShotEnd wall;
-    if (HitsWall(view, parts, lane, end.distance, wall) && wall.distance <= end.distance)
+    if (HitsWall(view, strip, lane, end.distance, wall) && wall.distance <= end.distance)
         end = wall;
     // Tanks, foreseen as they move while the bullet flies.
     if (!tanks.empty()) {
@@ -144,16 +172,35 @@ ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine:
     return end;
 }
 
+}  // namespace
+
+engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
+    return tank.centre() + Along(d) * reach;
+}
+
+ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
+                  const std::vector<TankSight>& tanks, float speed) {
+    return TraceShotThrough(view, view.partsMap(), start, d, tanks, speed);
+}
+
+ShotEnd TraceShotThrough(const BotFieldView& view, const WallParts& parts, engine::Vec2 start,
+                         Direction d, const std::vector<TankSight>& tanks, float speed) {
+    if (d == None) return ShotEnd{};
+    return TraceStrip(view, StripOf(parts, LaneFrom(start, d)), start, d, tanks, speed);
+}
+
 LaneOpening OpenLane(const BotFieldView& view, engine::Vec2 start, Direction d, int maxShots) {
     constexpr int kCells = cells::kLevelSize;
     LaneOpening lane;
-    std::vector<int>& shots = lane.shots;
-    shots.assign(kCells + 1, -1);
-    CellMap parts = view.partsMap();
+    auto& shots = lane.shots;
+    shots.fill(-1);
+    // The parts shot away are taken from the strip alone: a trace reads no other part.
+    const Lane way = LaneFrom(start, d);
+    Strip strip = StripOf(view.partsMap(), way);
     int fired = 0;
     int reached = 0;  // cells known so far
     while (true) {
-        const ShotEnd end = TraceShotThrough(view, parts, start, d);
+        const ShotEnd end = TraceStrip(view, strip, start, d, {}, 480);
         const int far = std::min(kCells, static_cast<int>(end.distance / kCellUnits));
         for (; reached <= far; ++reached)
             shots[size_t(reached)] = fired;
@@ -165,14 +212,12 @@ LaneOpening OpenLane(const BotFieldView& view, engine::Vec2 start, Direction d, 
         for (int y = CellIndex(box.y); y <= CellIndex(box.yMax() - 0.001f); ++y)
             for (int x = CellIndex(box.x); x <= CellIndex(box.xMax() - 0.001f); ++x) {
                 if (view.code(x, y) != cells::kBrick) continue;
-                int standing = parts.at(x, y);
                 for (int k = 0; k < 4; ++k) {
                     const engine::Rect part{kCellUnits * float(x) + kPart * float(k % 2),
                                             kCellUnits * float(y) + kPart * float(k / 2), kPart,
                                             kPart};
-                    if (part.overlaps(box)) standing &= ~(1 << k);
+                    if (part.overlaps(box)) strip.takeAway(way, 2 * x + k % 2, 2 * y + k / 2);
                 }
-                parts.set(x, y, standing);
             }
         ++fired;
     }

@@ -3,6 +3,7 @@
 // the base, the field's border and the tanks, which move on as the bullet flies. A bullet
 // is 8 units square; it stops at the first part, tank or border it overlaps.
 
+#include <array>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -27,13 +28,14 @@ ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks = {}, float speed = 480);
 
 // The same with the wall parts given apart from the view (a copy with some parts shot away).
-ShotEnd TraceShotThrough(const BotFieldView& view, const CellMap& parts, engine::Vec2 start,
+ShotEnd TraceShotThrough(const BotFieldView& view, const WallParts& parts, engine::Vec2 start,
                          Direction d, const std::vector<TankSight>& tanks = {}, float speed = 480);
 
 // How many shots it takes to open a lane. Bullets are fired from `start` along `d`, the
 // bricks they meet shot away part by part, up to `maxShots` bullets.
 struct LaneOpening {
-    std::vector<int> shots;  // [k]: bullets fired before one gets k cells far; -1 if none can
+    // [k]: bullets fired before one gets k cells far; -1 if none can.
+    std::array<int, cells::kLevelSize + 1> shots;
     ShotEnd::What stop = ShotEnd::Border;  // what the last bullet ends at
     int shotsToStop = 0;                   // bullets fired before one reaches it
 };

@@ -81,16 +81,22 @@ void TankMotion::Step(const BotFieldView& view, Direction d) {
     cell_.y = Follow(cell_.y, at_.y, 24, 2);
 }
 
-float TankMotion::FirstHit(const BotFieldView& view, Direction hold, float seconds) {
-    struct Flight {
-        engine::Vec2 at, along;
-        float speed, reach;
-    };
-    std::vector<Flight> flights;
+void TankMotion::EnemyFlights(const BotFieldView& view, std::vector<Flight>& flights) {
+    flights.clear();
     for (const BulletSight& b : view.bullets)
         if (b.enemy)
             flights.push_back(
                 {b.at, Along(b.heading), b.speed, TraceShot(view, b.at, b.heading).distance});
+}
+
+float TankMotion::FirstHit(const BotFieldView& view, Direction hold, float seconds) {
+    std::vector<Flight> flights;
+    EnemyFlights(view, flights);
+    return FirstHit(view, flights, hold, seconds);
+}
+
+float TankMotion::FirstHit(const BotFieldView& view, const std::vector<Flight>& flights,
+                           Direction hold, float seconds) {
     if (flights.empty()) return -1;
     TankMotion tank(view);
     for (float t = kFrame; t <= seconds; t += kFrame) {

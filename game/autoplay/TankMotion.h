@@ -4,6 +4,8 @@
 // the cell the tank is counted in, a step is 4 cells a second, walls and water stop it),
 // and whether an enemy bullet now in flight hits it on the way.
 
+#include <vector>
+
 #include "game/autoplay/BotFieldView.h"
 
 namespace game {
@@ -21,9 +23,19 @@ public:
     Cell cell() const { return cell_; }
     engine::Rect box() const { return {at_.x, at_.y - 32, 64, 64}; }
 
+    // The enemy bullets in flight, each with how far it flies before something stops it.
+    struct Flight {
+        engine::Vec2 at, along;
+        float speed, reach;
+    };
+    static void EnemyFlights(const BotFieldView& view, std::vector<Flight>& flights);
+
     // The seconds until the first enemy bullet hits the tank with the stick held towards
     // `hold` for `seconds`, or a negative number if none does.
     static float FirstHit(const BotFieldView& view, Direction hold, float seconds);
+    // The same for the bullets' flights found already.
+    static float FirstHit(const BotFieldView& view, const std::vector<Flight>& flights,
+                          Direction hold, float seconds);
 
 private:
     bool Blocked(const BotFieldView& view, Direction d) const;

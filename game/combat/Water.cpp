@@ -7,7 +7,12 @@ namespace game {
 
 void Water::onLateFrame() {
     uvOffset += uvAnimationRate * world().time().deltaTime();
-    engine::SpriteRenderer* renderer = object().get<engine::SpriteRenderer>();
+    // Found once: every water cell scrolls every frame.
+    engine::SpriteRenderer* renderer = renderer_.get();
+    if (!renderer) {
+        renderer = object().get<engine::SpriteRenderer>();
+        renderer_ = engine::refOf(renderer);
+    }
     if (renderer && renderer->enabled()) renderer->textureOffset = uvOffset;
 }
 

@@ -5,7 +5,12 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -17,6 +22,9 @@ public:
     engine::Vec2 uvOffset{0, 0};
 
     void onLateFrame() override;
+
+private:
+    engine::Ref<engine::SpriteRenderer> renderer_;
 };
 
 }  // namespace game

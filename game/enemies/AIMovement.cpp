@@ -141,18 +141,25 @@ void AIMovement::SetTreads(bool on) {
 
 Routine AIMovement::SetWeight(int startX, int startY, int targetX, int targetY) {
     if (shared().timeStop) co_await WaitSeconds(1);
-    Grid weights = WeightMap::Initial(shared().map, startX, startY, targetX, targetY);
-    if (check) ShowWeights(weights);
-    WeightMap::Spread(weights, startX, startY);
+    WeightMap::Initial(weights_, shared().map, startX, startY, targetX, targetY);
+    if (check) ShowWeights(weights_);
+    WeightMap::Spread(weights_, startX, startY);
     co_await NextFrame{};
     if (shared().timeStop) {
         start(SetWeight(startX, startY, targetX, targetY));
         co_return;
     }
-    start(MoveAI(std::move(weights), startX, startY));
+    start(MoveAI(startX, startY));
 }
 
 Routine AIMovement::MoveAI(Grid weightMap, int myPosX, int myPosY) {
+    weights_ = std::move(weightMap);
+    return MoveAI(myPosX, myPosY);
+}
+
+Routine AIMovement::MoveAI(int myPosX, int myPosY) {
+    // The map is read before the first wait: the next one is built only after this move.
+    const Grid& weightMap = weights_;
     int newX = myPosX, newY = myPosY;
     changeState += 1;
     const int own = WeightAt(weightMap, myPosX, myPosY);

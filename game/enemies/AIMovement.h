@@ -56,7 +56,8 @@ public:
     engine::Routine TargetPlayer();
     engine::Routine TargetBase();
     engine::Routine SetWeight(int startX, int startY, int targetX, int targetY);
-    engine::Routine MoveAI(Grid weightMap, int myPosX, int myPosY);
+    engine::Routine MoveAI(int myPosX, int myPosY);  // on `weights_`, built just before
+    engine::Routine MoveAI(Grid weightMap, int myPosX, int myPosY);  // on a map of its own
 
     // Wandering.
     void randomInt();
@@ -85,6 +86,8 @@ private:
     void HandOverToTargets(int fromX, int fromY);
     void SetEngineSound(bool on);
     void SetTreads(bool on);
+
+    Grid weights_;  // the weight map of the move under way, its storage kept for the next
 };
 
 }  // namespace game

@@ -94,7 +94,15 @@ void sweep(Cells& c, int step, const std::vector<int>& frontier, std::vector<int
 }  // namespace
 
 Grid WeightMap::Initial(const Grid& level, int startX, int startY, int targetX, int& targetY) {
-    Grid weights(level.rows(), level.columns(), -2);
+    Grid weights;
+    Initial(weights, level, startX, startY, targetX, targetY);
+    return weights;
+}
+
+void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY, int targetX,
+                        int& targetY) {
+    if (weights.rows() != level.rows() || weights.columns() != level.columns())
+        weights = Grid(level.rows(), level.columns(), -2);
     for (int y = 0; y < level.rows(); ++y)
         for (int x = 0; x < level.columns(); ++x)
             weights.set(y, x, openForEnemy(level.at(y, x), x, y, startX, startY) ? -1 : -2);
@@ -103,7 +111,6 @@ Grid WeightMap::Initial(const Grid& level, int startX, int startY, int targetX, 
     weights.set(targetY, targetX + 1, -1);
     weights.set(targetY - 1, targetX, -1);
     weights.set(targetY - 1, targetX + 1, -1);
-    return weights;
 }
 
 void WeightMap::Spread(Grid& weights, int startX, int startY) {

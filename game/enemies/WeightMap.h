@@ -14,6 +14,10 @@ public:
     // -2 elsewhere, the target's anchor 0 and the rest of its footprint open. A target in
     // row 0 is moved to row 1 (the footprint needs the row below); `targetY` says where.
     static Grid Initial(const Grid& level, int startX, int startY, int targetX, int& targetY);
+    // The same into `weights`, whose storage is kept when it has the level's size: a tank
+    // builds a map every few cells it drives.
+    static void Initial(Grid& weights, const Grid& level, int startX, int startY, int targetX,
+                        int& targetY);
 
     // Spreads the wavefront over `weights` exactly as sweeping the whole grid once per
     // step would, but visits only the cells of the current step, so that a target the

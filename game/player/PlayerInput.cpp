@@ -51,9 +51,11 @@ void PlayerInput::UnClick() {
 
 void PlayerInput::showFirst() {
     // A tank without a weapon is given one, so that the button always has something to fire.
-    if (engine::Object* tank = world().find(kPlayerTankName);
-        tank && !tank->get<WeaponController>())
-        wC = refOf(&tank->add<WeaponController>());
+    // The weapon found already lives on the tank: no need to look for the tank again.
+    if (!wC)
+        if (engine::Object* tank = world().find(kPlayerTankName);
+            tank && !tank->get<WeaponController>())
+            wC = refOf(&tank->add<WeaponController>());
     setShown(bigSet() ? BigButtonFireClicked : ButtonFireClicked, true);
 }
 

@@ -38,6 +38,43 @@ TEST(Objects, TemplatesBuildAFreshTreeNamedAfterThem) {
     EXPECT_TRUE(approxEqual(b.transform().rotation(), Quat::euler(0, 0, 90)));
 }
 
+TEST(Objects, ClonesAreNamedAfterTheirTemplateWhateverItsLength) {
+    World world;
+    for (size_t length : {1u, 56u, 57u, 58u, 200u}) {
+        const std::string name(length, 'n');
+        Object& clone = world.instantiate(Template{name, [](Object&) {}});
+        EXPECT_EQ(clone.name(), name + "(Clone)") << length;
+        EXPECT_EQ(world.find(name + "(Clone)"), &clone) << length;
+    }
+}
+
+TEST(Objects, RenamedObjectsAreFoundByTheirNewNameOnly) {
+    World world;
+    Object& o = world.create("Before");
+    o.setName("After");
+    EXPECT_EQ(o.name(), "After");
+    EXPECT_EQ(world.find("After"), &o);
+    EXPECT_EQ(world.find("Before"), nullptr);
+}
+
+// The memory of a destroyed object and its components is kept for the next ones: what
+// referred to the old object must not see the new one.
+TEST(Objects, RefsToADestroyedObjectStayEmptyWhenItsMemoryIsUsedAgain) {
+    World world;
+    Object& old = world.create("Shot");
+    Ref<Object> toOld = old.ref();
+    Ref<Marker> toOldMarker = old.refTo(old.add<Marker>());
+    world.destroy(old);
+    world.runFrame(1.0 / 60);
+    for (int i = 0; i < 8; ++i) {
+        Object& next = world.create("Shot");
+        next.add<Marker>().value = i;
+    }
+    EXPECT_FALSE(toOld);
+    EXPECT_FALSE(toOldMarker);
+    EXPECT_EQ(toOld.owner(), nullptr);
+}
+
 TEST(Objects, CreationStepsOfABuiltTreeRunWhenTheTreeIsComplete) {
     std::vector<std::string> journal;  // outlives the world, whose teardown still notes steps
     World world;
@@ -137,6 +174,40 @@ TEST(Objects, ReparentingKeepsTheWorldPosition) {
     EXPECT_TRUE(approxEqual(o.transform().localPosition(), {32, 32, 30}));
     holder.transform().setPosition({0, 0, 0});
     EXPECT_TRUE(approxEqual(o.transform().position(), {32, 32, 30}));
+}
+
+// A physics shape is filed again when its transform's version moves: a move to where the
+// object already stands must leave the versions alone, a real one reach the children.
+TEST(Objects, OnlyARealMoveMarksATransformAndItsChildrenChanged) {
+    World world;
+    Object& holder = world.create("holder");
+    Object& child = world.create("child", &holder);
+    holder.transform().setLocalPosition({10, 20, 0});
+    const uint64_t held = holder.transform().version(), carried = child.transform().version();
+    holder.transform().setLocalPosition({10, 20, 0});
+    EXPECT_EQ(holder.transform().version(), held);
+    EXPECT_EQ(child.transform().version(), carried);
+    holder.transform().setLocalPosition({10, 21, 0});
+    EXPECT_NE(holder.transform().version(), held);
+    EXPECT_NE(child.transform().version(), carried);
+    EXPECT_TRUE(approxEqual(child.transform().position(), {10, 21, 0}));
+}
+
+// What reads the objects' activity keeps it while the stage's activity version holds.
+TEST(Objects, SwitchingOnOrOffAndDestroyingMoveTheActivityVersion) {
+    World world;
+    Object& o = world.create("o");
+    uint64_t version = world.activityVersion();
+    o.setActive(true);  // already on: nothing changes
+    EXPECT_EQ(world.activityVersion(), version);
+    for (bool active : {false, true}) {
+        o.setActive(active);
+        EXPECT_GT(world.activityVersion(), version);
+        version = world.activityVersion();
+    }
+    world.destroy(o);
+    world.runFrame(1.0 / 60);
+    EXPECT_GT(world.activityVersion(), version);
 }
 
 TEST(Objects, ComponentsAddedAtRunTimeStartAtOnce) {

@@ -1,10 +1,10 @@
-#include "engine/object/RoutineMemory.h"
+#include "engine/object/KeptMemory.h"
 
 #include <array>
 #include <new>
 #include <vector>
 
-namespace engine::routine_memory {
+namespace engine::kept_memory {
 
 namespace {
 
@@ -69,4 +69,4 @@ void give(void* block, std::size_t bytes) {
     store().free[slot(bytes)].push_back(block);
 }
 
-}  // namespace engine::routine_memory
+}  // namespace engine::kept_memory

@@ -1,0 +1,59 @@
+// What the bot sees of the walls from their objects, frame after frame: the parts that go,
+// the parts that come back, and a base wall that turns to steel without being switched.
+#include "game/autoplay/BotFieldView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/Object.h"
+#include "game/combat/WallTrigger.h"
+#include "game/world/SharedState.h"
+#include "tests/support/LevelWorld.h"
+
+namespace {
+
+// A brick cell at (5, 8) as the level builds it: the cell's object and its four parts.
+struct WallWorld : testing_support::LevelWorld {
+    WallWorld() {
+        SetMap();
+        game::shared().map.set(8, 5, 1);
+        engine::Object& cell = world.create("Brick");
+        cell.transform().setPosition({32.f * 5, 32.f * 8, 0});
+        for (int k = 0; k < 4; ++k) {
+            engine::Object& part = world.create("Part", &cell);
+            part.setTag("wall");
+            auto& trigger = part.add<game::WallTrigger>();
+            if (k == 0) first = &trigger;
+            parts[k] = &part;
+        }
+        game::shared().allObject.push_back(cell.ref());
+    }
+    game::BotFieldView Look() {
+        game::BotFieldView view;
+        game::BotFieldView::See(view, world, lookup, nullptr, 0);
+        return view;
+    }
+    game::LevelLookup lookup;
+    engine::Object* parts[4] = {};
+    game::WallTrigger* first = nullptr;
+};
+
+}  // namespace
+
+TEST(BotFieldView, FollowsTheWallPartsFromFrameToFrame) {
+    WallWorld level;
+    EXPECT_EQ(level.Look().parts(5, 8), game::BotFieldView::kAllParts);
+    EXPECT_EQ(level.Look().parts(5, 8), game::BotFieldView::kAllParts);  // nothing changed
+    level.parts[1]->setActive(false);
+    EXPECT_EQ(level.Look().parts(5, 8), 0xD);
+    level.parts[1]->setActive(true);
+    level.parts[2]->setActive(false);
+    EXPECT_EQ(level.Look().parts(5, 8), 0xB);
+    // A fortified wall resists bullets though no part was switched on or off.
+    EXPECT_FALSE(level.Look().steelParts(5, 8));
+    level.first->isInvulnarable = true;
+    EXPECT_TRUE(level.Look().steelParts(5, 8));
+    // A part that goes for good is gone from the view.
+    level.world.destroy(*level.parts[3]);
+    level.Frames(1);
+    EXPECT_EQ(level.Look().parts(5, 8), 0x3);
+}
