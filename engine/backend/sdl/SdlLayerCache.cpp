@@ -33,6 +33,20 @@ Tile Classify(const std::vector<Uint32>& pixels, int w, int x0, int y0, int x1, 
     return !any ? Tile::Clear : all ? Tile::Opaque : Tile::Partly;
 }
 
+// Formats whose pixels are the read-back ones byte for byte (the alpha ignored without
+// it): those go into a texture straight from the read-back, with no copy in between.
+bool SameBytes(Uint32 format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+bool UpdateConverted(SDL_Texture* texture, const Uint32* from, int fromWidth, int w, int h,
+                     Uint32 format) {
+    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, fromWidth * 4, format,
+                             converted.data(), w * 4) == 0 &&
+           SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
+}
+
 }  // namespace
 
 bool SdlLayerCache::Content::sameAs(const DrawList& list, size_t begin, size_t end,
@@ -155,11 +169,12 @@ void SdlLayerCache::endDrawing(Layer& layer) {
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            pixels.data(), layer.targetW * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
+    // Let go of the target before the kept textures are made: they never need it at once.
+    SDL_DestroyTexture(layer.target);
+    layer.target = nullptr;
     const bool exact = read && FindSpans(pixels, layer.targetW, layer.targetH, layer.spans);
     const bool kept =
         exact && keep(layer, pixels, Span::Kind::Solid) && keep(layer, pixels, Span::Kind::Blended);
-    SDL_DestroyTexture(layer.target);
-    layer.target = nullptr;
     layer.state = kept ? State::Kept : State::Straight;
     if (!kept) release(layer);
 }
@@ -183,10 +198,9 @@ bool SdlLayerCache::keep(Layer& layer, const std::vector<Uint32>& pixels, Span::
     const Uint32* from = pixels.data() +
                          static_cast<size_t>(y0) * static_cast<size_t>(layer.targetW) +
                          static_cast<size_t>(x0);
-    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const bool ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, layer.targetW * 4,
-                                      format, converted.data(), w * 4) == 0 &&
-                    SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
+    const bool ok = SameBytes(format)
+                        ? SDL_UpdateTexture(texture, nullptr, from, layer.targetW * 4) == 0
+                        : UpdateConverted(texture, from, layer.targetW, w, h, format);
     if (!ok) {
         SDL_DestroyTexture(texture);
         return false;
