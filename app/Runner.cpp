@@ -234,6 +234,21 @@ void SetUpAdNetwork(const Options& o, engine::World& world) {
     world.ads().setLockstep(o.headless || o.record || o.replay);
 }
 
+// The start's steps in the log at the debug level (--verbose), in milliseconds since the
+// run began: where the time to the first frame goes.
+class StartClock {
+public:
+    void note(const char* step) const {
+        const auto since = std::chrono::steady_clock::now() - began_;
+        engine::log::debug("start: ", step, " after ",
+                           std::chrono::duration_cast<std::chrono::milliseconds>(since).count(),
+                           " ms");
+    }
+
+private:
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+};
+
 struct RunResult {
     uint64_t frames = 0;
     game::RunLog log;
@@ -248,7 +263,8 @@ const char* OutcomeName(game::Outcome outcome) {
 // The frame loop. Recorded and replayed runs step on the fixed frame time, in the window
 // too, so that a replay plays the same game wherever it runs.
 void RunFrames(const Options& o, engine::Platform& platform, engine::World& world,
-               ReplayPlayer* replay, ReplayRecorder* recorder, RunResult& r) {
+               ReplayPlayer* replay, ReplayRecorder* recorder, const StartClock& clock,
+               RunResult& r) {
     std::unique_ptr<game::Autoplay> bot = o.autoplay ? game::MakeAutoplay(world) : nullptr;
     // Headless, someone must answer the continue offer and close the ads.
     std::unique_ptr<game::Autoplay> answer =
@@ -280,6 +296,7 @@ void RunFrames(const Options& o, engine::Platform& platform, engine::World& worl
         double delta = platform.frameDelta();
         world.runFrame(fixedStep ? engine::HeadlessPlatform::kFrameTime : delta);
         r.frames = frame;
+        if (frame == 1) clock.note("the first frame is shown");
         r.log.afterFrame(world);
         if (world.device().quitRequested) break;
         bool home = game::AtMainMenu(world) || (o.levelFile && game::AtEditor(world));
@@ -346,6 +363,7 @@ bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool
 
 int run(const Options& given) {
     engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+    const StartClock clock;
     CatchStopSignals();
     Options o = given;
     std::optional<ReplayPlayer> replay;
@@ -364,6 +382,7 @@ int run(const Options& given) {
     if (!ContentIsThere(resources.root())) return 1;
     std::unique_ptr<engine::Platform> platform = OpenPlatform(o, resources);
     if (!platform) return 1;
+    clock.note(o.headless ? "the platform is ready" : "the window is open");
     if (o.language) platform->device().setLanguageCode(*o.language);
     engine::Preferences prefs = OpenPreferences(o, replay ? &*replay : nullptr);
     bool broken = false;
@@ -375,6 +394,7 @@ int run(const Options& given) {
     world.random().setSeed(o.seed);
     SetUpAdNetwork(o, world);
     game::Install(world);
+    clock.note("the game is installed");
 #ifdef __EMSCRIPTEN__
     // The player's levels live in the preferences' folder, which the page keeps.
     if (prefs.writesToFile()) game::OnLevelFileWritten(engine::browser::StoreKeptFolders);
@@ -416,6 +436,7 @@ int run(const Options& given) {
     if (!scene) return 2;
     if (o.world) game::SetScore(o.score);
     world.loadSceneNow(*scene);
+    clock.note("the first screen is built");
 
     auto started = std::chrono::steady_clock::now();
     RunResult result;
@@ -427,7 +448,7 @@ int run(const Options& given) {
     };
 #endif
     RunFrames(o, *platform, world, replay ? &*replay : nullptr, recorder ? &*recorder : nullptr,
-              result);
+              clock, result);
 #ifdef __EMSCRIPTEN__
     PageReport = nullptr;
 #endif

@@ -1,14 +1,18 @@
 #pragma once
-// Sprites: named rectangles of texture atlases. An atlas is a picture and a manifest,
-// Atlases/<name>.png and Atlases/<name>.atlas:
+// Sprites: named rectangles of texture atlases. An atlas is a manifest and one or more
+// pictures (its pages), Atlases/<name>.atlas and Atlases/<name>.png, ...:
 //
 //     brickfire-atlas 1
 //     texture sprites.png
 //     ppu 1                                  (texture pixels per world unit)
 //     sprite <name> <x> <y> <w> <h> [<pivot x> <pivot y>]
+//     texture sprites_big.png                (the page of the sprites after it)
+//     sprite big 0 0 <w> <h>
 //
-// x, y count from the top-left corner of the texture; the pivot (0..1, from the bottom
-// left of the sprite) is the point placed at the object's position, 0.5 0.5 by default.
+// x, y count from the top-left corner of the sprite's page; the pivot (0..1, from the
+// bottom left of the sprite) is the point placed at the object's position, 0.5 0.5 by
+// default. Reading the manifest decodes no page: a page is loaded by the graphics backend
+// when a sprite on it is first drawn.
 
 #include <memory>
 #include <string>

@@ -39,7 +39,7 @@ bool Resources::exists(const std::string& path) const {
     return safe(path) && std::filesystem::exists(std::filesystem::path(root_) / path);
 }
 
-std::optional<Image> Resources::loadImage(const std::string& path, ImageLimits limits) const {
+std::optional<std::vector<uint8_t>> Resources::readPicture(const std::string& path) const {
     if (!safe(path)) {
         log::error("resource name \"", path, "\" is not allowed");
         return std::nullopt;
@@ -54,7 +54,19 @@ std::optional<Image> Resources::loadImage(const std::string& path, ImageLimits l
         log::error("picture \"", path, "\" cannot be read: no picture decoder was given");
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::optional<Image> Resources::loadImage(const std::string& path, ImageLimits limits) const {
+    std::optional<std::vector<uint8_t>> bytes = readPicture(path);
+    if (!bytes) return std::nullopt;
     return pictures_->decode(*bytes, path, limits);
+}
+
+bool Resources::loadImageInto(const std::string& path, const ImageDecoder::PixelRowsFor& rowsFor,
+                              ImageLimits limits) const {
+    std::optional<std::vector<uint8_t>> bytes = readPicture(path);
+    return bytes && pictures_->decodeInto(*bytes, path, rowsFor, limits);
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) const {

@@ -26,6 +26,10 @@ public:
 
     // Adds ".png"; a picture past `limits` is refused from its header, before decoding.
     std::optional<Image> loadImage(const std::string& path, ImageLimits limits = {}) const;
+    // The same picture decoded straight into the rows `rowsFor` gives (a texture's own
+    // memory), so that its pixels are held once; false, with a log line, when it cannot be.
+    bool loadImageInto(const std::string& path, const ImageDecoder::PixelRowsFor& rowsFor,
+                       ImageLimits limits = {}) const;
     std::optional<std::string> loadText(const std::string& path) const;  // exact, else .xml, .txt
     std::optional<std::vector<uint8_t>> loadBytes(
         const std::string& path) const;  // exact, else .bytes
@@ -35,6 +39,8 @@ private:
     std::optional<std::vector<uint8_t>> read(const std::string& relative,
                                              std::string* problem = nullptr) const;
     bool safe(const std::string& path) const;
+    // The bytes of a picture file, and the decoder for them; nothing, with a log line.
+    std::optional<std::vector<uint8_t>> readPicture(const std::string& path) const;
     std::string root_;
     const ImageDecoder* pictures_;
 };

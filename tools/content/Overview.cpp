@@ -1,5 +1,6 @@
 #include "tools/content/Overview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,30 +9,89 @@
 
 namespace tools {
 
-std::optional<AtlasSheets> AtlasSheets::load(const std::string& atlasDir, const std::string& name,
-                                             int scale) {
+namespace {
+
+// The manifest of Atlases/<name>.atlas, or nothing (and a line on stderr).
+std::optional<std::string> readManifest(const std::string& atlasDir, const std::string& name) {
     std::ifstream in(atlasDir + "/" + name + ".atlas");
-    auto texture = Raster::loadPng(atlasDir + "/" + name + ".png");
-    if (!in || !texture) {
+    if (!in) {
         std::fprintf(stderr, "atlas %s cannot be read from %s\n", name.c_str(), atlasDir.c_str());
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    engine::SpriteLibrary library;
-    if (!library.parseAtlas(name, text.str())) return std::nullopt;
-    AtlasSheets sheets;
-    std::istringstream lines(text.str());
+    return text.str();
+}
+
+// The file of a page, from the texture the engine names ("Atlases/screens_x").
+std::string pageFile(const std::string& atlasDir, const std::string& texture) {
+    return atlasDir + "/" + texture.substr(texture.find('/') + 1) + ".png";
+}
+
+// Each sprite's name and the page it is on, in the manifest's order.
+std::vector<std::pair<std::string, const engine::Sprite*>> spritesOf(
+    const engine::SpriteLibrary& library, const std::string& manifest) {
+    std::vector<std::pair<std::string, const engine::Sprite*>> sprites;
+    std::istringstream lines(manifest);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream f(line);
         std::string kind, sprite;
-        if (!(f >> kind >> sprite) || kind != "sprite") continue;
-        if (const engine::Sprite* s = library.find(sprite)) {
-            const auto& r = s->rect;
-            sheets.sheets_[sprite] = texture->crop(r.x, r.y, r.w, r.h).shrunk(scale);
+        if (f >> kind >> sprite && kind == "sprite")
+            if (const engine::Sprite* s = library.find(sprite)) sprites.emplace_back(sprite, s);
+    }
+    return sprites;
+}
+
+}  // namespace
+
+std::optional<AtlasSheets> AtlasSheets::load(const std::string& atlasDir, const std::string& name,
+                                             int scale) {
+    std::optional<std::string> manifest = readManifest(atlasDir, name);
+    engine::SpriteLibrary library;
+    if (!manifest || !library.parseAtlas(name, *manifest)) return std::nullopt;
+    std::map<std::string, Raster> pages;
+    AtlasSheets sheets;
+    for (const auto& [sprite, s] : spritesOf(library, *manifest)) {
+        auto page = pages.find(s->texture);
+        if (page == pages.end()) {
+            auto texture = Raster::loadPng(pageFile(atlasDir, s->texture));
+            if (!texture) {
+                std::fprintf(stderr, "atlas %s: the page of %s cannot be read\n", name.c_str(),
+                             sprite.c_str());
+                return std::nullopt;
+            }
+            page = pages.emplace(s->texture, std::move(*texture)).first;
         }
+        const auto& r = s->rect;
+        sheets.sheets_[sprite] = page->second.crop(r.x, r.y, r.w, r.h).shrunk(scale);
     }
     return sheets;
+}
+
+std::optional<Raster> AtlasSheets::pages(const std::string& atlasDir, const std::string& name) {
+    std::optional<std::string> manifest = readManifest(atlasDir, name);
+    engine::SpriteLibrary library;
+    if (!manifest || !library.parseAtlas(name, *manifest)) return std::nullopt;
+    std::vector<std::string> textures;
+    for (const auto& entry : spritesOf(library, *manifest))
+        if (std::find(textures.begin(), textures.end(), entry.second->texture) == textures.end())
+            textures.push_back(entry.second->texture);
+    std::vector<Raster> loaded;
+    int width = 0, height = 0;
+    for (const std::string& texture : textures) {
+        auto page = Raster::loadPng(pageFile(atlasDir, texture));
+        if (!page) return std::nullopt;
+        width = std::max(width, page->width());
+        height += page->height() + (loaded.empty() ? 0 : kPageGap);
+        loaded.push_back(std::move(*page));
+    }
+    Raster all(width, height);
+    int y = 0;
+    for (const Raster& page : loaded) {
+        all.blit(page, 0, y);
+        y += page.height() + kPageGap;
+    }
+    return all;
 }
 
 Raster AtlasSheets::frame(const std::string& sprite, int frames, int index) const {

@@ -18,6 +18,10 @@ public:
     // Nothing (and a line on stderr) if the manifest or texture cannot be read.
     static std::optional<AtlasSheets> load(const std::string& atlasDir, const std::string& name,
                                            int scale);
+    // Every page of an atlas, one below the other, for a look at all of it; nothing if one
+    // cannot be read.
+    static std::optional<Raster> pages(const std::string& atlasDir, const std::string& name);
+    static constexpr int kPageGap = 8;  // transparent rows between two pages
     // The first frame of a sprite whose sheet is `frames` frames wide; empty if unknown.
     Raster frame(const std::string& sprite, int frames = 1, int index = 0) const;
 

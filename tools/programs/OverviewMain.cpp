@@ -1,6 +1,6 @@
 // brickfire_overview ASSET_DIR
 // Writes ASSET_DIR/Overview/world<N>.png (each world's levels with the real tile art) and
-// ASSET_DIR/Overview/atlas_<name>.png (each atlas over a checker background).
+// ASSET_DIR/Overview/atlas_<name>.png (each atlas's pages over a checker background).
 
 #include <cstdio>
 #include <filesystem>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
              ok;
     }
     for (const char* name : {"sprites", "screens"}) {
-        auto texture = tools::Raster::loadPng(atlases + "/" + name + ".png");
+        auto texture = tools::AtlasSheets::pages(atlases, name);
         if (!texture) return 1;
         int scale = texture->width() > 2048 ? 1 : 2;
         ok = tools::Overview::atlasPreview(*texture, scale)

@@ -15,8 +15,8 @@ namespace engine {
 // against the bytes there are.
 class PngDecoder final : public ImageDecoder {
 public:
-    std::optional<Image> decode(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
-                                ImageLimits limits = {}) const override;
+    bool decodeInto(const std::vector<uint8_t>& bytes, const std::string& nameForLog,
+                    const PixelRowsFor& rowsFor, ImageLimits limits = {}) const override;
 };
 
 // A PNG file over this is not a picture of the game's.
@@ -24,7 +24,8 @@ inline constexpr size_t kMaxPngFileBytes = size_t{64} << 20;
 
 // Nothing, with a log line, when the file is missing, too large or not such a picture.
 std::optional<Image> loadPng(const std::string& path, ImageLimits limits = {});
-// False, with a log line, when the file cannot be written.
+// False, with a log line, when the file cannot be written. A picture of at most 256 colours
+// is written with a palette (it reads faster), any other with 8-bit R, G, B, A.
 bool savePng(const Image& image, const std::string& path);
 
 }  // namespace engine

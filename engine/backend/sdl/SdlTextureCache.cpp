@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/storage/ImageDecoder.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -19,6 +20,24 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const Color32* pixels, int widt
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+// Whether each pixel is opaque, one bit a pixel; nothing kept when all are.
+void noteOpacity(SdlTextureCache::Texture& t, const PixelRows& rows) {
+    t.allOpaque = true;
+    for (int y = 0; y < t.height && t.allOpaque; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(rows.first + y * rows.pitch);
+        t.allOpaque = std::all_of(row, row + t.width, [](Color32 c) { return c.a == 255; });
+    }
+    if (t.allOpaque) return;
+    const size_t count = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+    t.opaquePixels.assign((count + 63) / 64, 0);
+    size_t i = 0;
+    for (int y = 0; y < t.height; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(rows.first + y * rows.pitch);
+        for (int x = 0; x < t.width; ++x, ++i)
+            t.opaquePixels[i / 64] |= static_cast<uint64_t>(row[x].a == 255) << (i % 64);
+    }
 }
 
 }  // namespace
@@ -57,18 +76,56 @@ SdlTextureCache::Texture SdlTextureCache::load(const std::string& name) {
         log::error("picture \"", name, "\" cannot be loaded: no resources are set");
         return {};
     }
-    std::optional<Image> image = resources_->loadImage(name);  // logs what went wrong
-    if (!image || image->width() <= 0 || image->height() <= 0) return {};
-    const std::vector<Color32>& pixels = image->pixelsTopDown();
-    SDL_Texture* texture = makeTexture(renderer_, pixels.data(), image->width(), image->height());
-    if (!texture) {
-        log::error("picture \"", name, "\" cannot be made a texture: ", SDL_GetError());
+    Texture t;
+    std::vector<Color32> staging;  // where the texture cannot take the picture in place
+    PixelRows rows;
+    bool locked = false;
+    auto rowsFor = [&](int width, int height) -> std::optional<PixelRows> {
+        t.width = width;
+        t.height = height;
+        // The software renderer's streaming texture is plain memory, written in place.
+        if (software_) {
+            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+            void* pixels = nullptr;
+            int pitch = 0;
+            locked = t.texture && SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) == 0;
+            if (locked) return rows = {static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch)};
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            t.texture = nullptr;
+        }
+        staging.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        return rows = {reinterpret_cast<uint8_t*>(staging.data()),
+                       static_cast<size_t>(width) * sizeof(Color32)};
+    };
+    const bool decoded = resources_->loadImageInto(name, rowsFor);  // logs what went wrong
+    if (decoded) noteOpacity(t, rows);
+    if (locked) SDL_UnlockTexture(t.texture);
+    if (decoded && !locked) t.texture = makeTexture(renderer_, staging.data(), t.width, t.height);
+    if (!decoded || !t.texture) {
+        if (decoded)
+            log::error("picture \"", name, "\" cannot be made a texture: ", SDL_GetError());
+        if (t.texture) SDL_DestroyTexture(t.texture);
         return {};
     }
-    Texture t{texture, image->width(), image->height(), false, {}, {}};
-    t.allOpaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
-    if (!t.allOpaque || software_) t.pixels = pixels;
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+std::vector<Color32> SdlTextureCache::readPart(const Texture& t, const SDL_Rect& part) {
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_LockTexture(t.texture, &part, &pixels, &pitch) != 0)
+        return {};
+    std::vector<Color32> out(static_cast<size_t>(part.w) * static_cast<size_t>(part.h));
+    const int converted = SDL_ConvertPixels(part.w, part.h, format, pixels, pitch,
+                                            SDL_PIXELFORMAT_RGBA32, out.data(), part.w * 4);
+    SDL_UnlockTexture(t.texture);
+    if (converted != 0) out.clear();
+    return out;
 }
 
 const SdlTextureCache::Texture* SdlTextureCache::get(int id, const std::string& name) {
@@ -89,15 +146,17 @@ bool SdlTextureCache::opaque(const Texture& t, const SDL_Rect& part) {
     if (t.allOpaque) return true;
     int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
     int x1 = std::min(part.x + part.w, t.width), y1 = std::min(part.y + part.h, t.height);
-    if (x0 >= x1 || y0 >= y1 || t.pixels.empty()) return false;
+    if (x0 >= x1 || y0 >= y1 || t.opaquePixels.empty()) return false;
     uint64_t key = static_cast<uint64_t>(x0) | static_cast<uint64_t>(y0) << 16 |
                    static_cast<uint64_t>(x1) << 32 | static_cast<uint64_t>(y1) << 48;
     auto it = t.opaqueParts.find(key);
     if (it != t.opaqueParts.end()) return it->second;
     bool all = true;
     for (int y = y0; y < y1 && all; ++y) {
-        const Color32* row = t.pixels.data() + static_cast<ptrdiff_t>(y) * t.width;
-        all = std::all_of(row + x0, row + x1, [](Color32 c) { return c.a == 255; });
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(t.width);
+        for (size_t i = row + static_cast<size_t>(x0); i < row + static_cast<size_t>(x1) && all;
+             ++i)
+            all = (t.opaquePixels[i / 64] >> (i % 64) & 1) != 0;
     }
     t.opaqueParts.emplace(key, all);
     return all;
@@ -110,9 +169,11 @@ SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part,
     auto it = turned_.find(key);
     if (it != turned_.end()) return it->second;
     SDL_Texture*& made = turned_[key];
-    if (t.pixels.empty() || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 ||
-        part.x + part.w > t.width || part.y + part.h > t.height)
+    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > t.width ||
+        part.y + part.h > t.height)
         return made = nullptr;
+    const std::vector<Color32> pixels = readPart(t, part);
+    if (pixels.empty()) return made = nullptr;
     bool side = quarterTurns % 2 != 0;
     int w = side ? part.h : part.w, h = side ? part.w : part.h;
     std::vector<Color32> out(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -126,8 +187,8 @@ SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part,
                 y = turnedY;
             }
             out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                t.pixels[static_cast<size_t>(part.y + sy) * static_cast<size_t>(t.width) +
-                         static_cast<size_t>(part.x + sx)];
+                pixels[static_cast<size_t>(sy) * static_cast<size_t>(part.w) +
+                       static_cast<size_t>(sx)];
         }
     }
     return made = makeTexture(renderer_, out.data(), w, h);
@@ -166,7 +227,9 @@ SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part,
 }
 
 void SdlTextureCache::endDraw() {
-    constexpr uint64_t kKeptFor = 30;  // pictures
+    // Only what the picture just drawn used: a part drawn at a new size on every picture (a
+    // curtain that opens) would otherwise hold a window-sized copy for each size.
+    constexpr uint64_t kKeptFor = 1;  // pictures
     ++draws_;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (draws_ - it->second.lastDrawn > kKeptFor) {

@@ -3,6 +3,10 @@
 // first time a quad uses them. Pixel art is scaled with nearest filtering, so it stays
 // crisp. A missing picture is logged once and its quads are left out.
 //
+// A picture's pixels are held once: on the software renderer it is decoded straight into
+// its texture's memory (read there again to turn a part), elsewhere the decoded pixels are
+// let go once they are in the texture. What is kept besides is a bit a pixel: opaque or not.
+//
 // For the software renderer three shortcuts matter: a part of a picture that is fully
 // opaque is copied without blending, a part drawn turned or mirrored is turned once into a
 // texture of its own instead of on every frame, and a large part drawn scaled (the
@@ -29,7 +33,9 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool allOpaque = false;
-        std::vector<Color32> pixels;  // rows from the top, kept when needed for the shortcuts
+        // A bit a pixel, rows from the top, 64 to a word: whether it is opaque; empty when
+        // all are.
+        std::vector<uint64_t> opaquePixels;
         mutable std::unordered_map<uint64_t, bool> opaqueParts;
     };
 
@@ -56,12 +62,14 @@ public:
     // A part of a texture scaled to width x height by the renderer itself, as a texture of
     // its own; null if it cannot be made. Kept while it is drawn: see endDraw.
     SDL_Texture* scaledPart(const Texture& texture, const SDL_Rect& part, int width, int height);
-    // After each picture: the scaled parts left out of the last few pictures (the window's
-    // size changed) are let go.
+    // After each picture: the scaled parts it left out (the window's size changed, a part
+    // grows from picture to picture) are let go.
     void endDraw();
 
 private:
     Texture load(const std::string& name);
+    // The pixels of a part of a texture, rows from the top; empty if they cannot be read.
+    std::vector<Color32> readPart(const Texture& texture, const SDL_Rect& part);
     void clear();
 
     SDL_Renderer* renderer_;

@@ -123,22 +123,28 @@ std::map<std::string, Size> expectedScreens() {
             {"console_speaker", {84, 44}},  {"menu_field", {560, 320}}};
 }
 
-// Reads one atlas: its manifest through the engine's own reader, and its texture.
+// Reads one atlas: its manifest through the engine's own reader, and its pages.
 class AtlasFixture : public testing::TestWithParam<std::string> {
 protected:
     void load(const std::string& atlas) {
         ASSERT_TRUE(library.parseAtlas(atlas, readText(kAtlases + atlas + ".atlas")));
-        auto loaded = Raster::loadPng(kAtlases + atlas + ".png");
-        ASSERT_TRUE(loaded);
-        texture = *loaded;
     }
     const engine::Sprite& sprite(const std::string& name) {
         const engine::Sprite* s = library.find(name);
         static const engine::Sprite none{};
         return s ? *s : none;
     }
+    // The page a sprite is on ("Atlases/screens_console_plate": screens_console_plate.png).
+    const Raster& page(const engine::Sprite& s) {
+        auto it = pages.find(s.texture);
+        if (it == pages.end()) {
+            auto loaded = Raster::loadPng(kAtlases + s.texture.substr(8) + ".png");
+            it = pages.emplace(s.texture, loaded.value_or(Raster{})).first;
+        }
+        return it->second;
+    }
     engine::SpriteLibrary library;
-    Raster texture;
+    std::map<std::string, Raster> pages;
 };
 
 class AtlasContent : public AtlasFixture {
@@ -153,41 +159,76 @@ protected:
 
 }  // namespace
 
-TEST_P(AtlasContent, HoldsEverySpriteAtItsSizeInsideTheTexture) {
+TEST_P(AtlasContent, HoldsEverySpriteAtItsSizeInsideItsPage) {
     auto expected = GetParam() == "sprites" ? expectedSprites() : expectedScreens();
+    const std::string shared = "Atlases/" + GetParam();
     for (const auto& [name, size] : expected) {
         const engine::Sprite* s = library.find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->rect.w, size.w * 2) << name;
         EXPECT_EQ(s->rect.h, size.h * 2) << name;
-        EXPECT_EQ(s->texture, "Atlases/" + GetParam()) << name;
+        EXPECT_TRUE(s->texture == shared || s->texture == shared + "_" + name) << s->texture;
+        const Raster& texture = page(*s);
+        ASSERT_FALSE(texture.empty()) << s->texture;
         EXPECT_LE(s->rect.x + s->rect.w, texture.width()) << name;
         EXPECT_LE(s->rect.y + s->rect.h, texture.height()) << name;
-    }
-    if (GetParam() == "sprites") {
-        EXPECT_LE(texture.width(), 2048);
-        EXPECT_LE(texture.height(), 2048);
+        if (GetParam() == "sprites") {
+            EXPECT_EQ(s->texture, shared) << "every screen draws from the one page";
+            EXPECT_LE(texture.width(), 2048);
+            EXPECT_LE(texture.height(), 2048);
+        }
     }
 }
 
-TEST_P(AtlasContent, SpritesKeepTwoPixelsApart) {
+TEST_P(AtlasContent, SpritesOnOnePageKeepTwoPixelsApart) {
     std::ifstream in(kAtlases + GetParam() + ".atlas");
-    std::vector<engine::RectI> rects;
+    std::vector<std::pair<std::string, engine::RectI>> rects;
+    std::string texture;
     for (std::string line; std::getline(in, line);) {
         std::istringstream f(line);
         std::string kind, name;
         engine::RectI r;
-        if (f >> kind >> name >> r.x >> r.y >> r.w >> r.h && kind == "sprite") rects.push_back(r);
+        if (!(f >> kind)) continue;
+        if (kind == "texture") f >> texture;
+        if (kind == "sprite" && f >> name >> r.x >> r.y >> r.w >> r.h)
+            rects.push_back({texture, r});
     }
     ASSERT_FALSE(rects.empty());
     for (size_t a = 0; a < rects.size(); ++a) {
         for (size_t b = a + 1; b < rects.size(); ++b) {
-            const auto &p = rects[a], &q = rects[b];
+            if (rects[a].first != rects[b].first) continue;
+            const auto &p = rects[a].second, &q = rects[b].second;
             bool apart = p.x + p.w + 2 <= q.x || q.x + q.w + 2 <= p.x || p.y + p.h + 2 <= q.y ||
                          q.y + q.h + 2 <= p.y;
             EXPECT_TRUE(apart) << "sprites " << a << " and " << b;
         }
     }
+}
+
+// The level screen draws the console (with one of its bezels) and nothing else of the screens
+// atlas: its pages hold little besides, so that the level opens without decoding the splash
+// screens or the menu's field.
+TEST_P(ConsoleScreen, ItsPagesHoldLittleBesidesTheConsole) {
+    std::map<std::string, long long> consolePixels;
+    for (const std::string& name :
+         {GetParam(), std::string("console_plate"), std::string("console_edge_light"),
+          std::string("console_edge_dark"), std::string("console_screw"),
+          std::string("console_name"), std::string("console_light_on"),
+          std::string("console_light_off"), std::string("console_speaker")}) {
+        const engine::Sprite& s = sprite(name);
+        ASSERT_GT(s.rect.w, 0) << name;
+        consolePixels[s.texture] += static_cast<long long>(s.rect.w) * s.rect.h;
+    }
+    long long decoded = 0, drawn = 0;
+    for (const auto& [texture, used] : consolePixels) {
+        engine::Sprite onPage;
+        onPage.texture = texture;
+        const Raster& p = page(onPage);
+        ASSERT_FALSE(p.empty()) << texture;
+        decoded += static_cast<long long>(p.width()) * p.height();
+        drawn += used;
+    }
+    EXPECT_LE(decoded, drawn * 2) << "the console's pages hold other screens' pictures";
 }
 
 INSTANTIATE_TEST_SUITE_P(Atlases, AtlasContent, testing::Values("sprites", "screens"));
@@ -199,7 +240,7 @@ TEST_P(ConsoleScreen, HasItsHoleExactlyWhereTheFieldIs) {
     const engine::Sprite& s = sprite(GetParam());
     ASSERT_EQ(s.rect.w, 880);
     ASSERT_EQ(s.rect.h, 880);
-    Raster bezel = texture.crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    Raster bezel = page(s).crop(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
     const int hole = 24, side = 832;
     for (auto [x, y] : {std::pair{hole, hole},
                         {hole + side - 1, hole},

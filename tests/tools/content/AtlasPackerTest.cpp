@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+
 using namespace tools;
 
 namespace {
@@ -27,9 +29,51 @@ TEST(AtlasPacker, DoublesArtPixelsAndNamesEveryRectangle) {
     EXPECT_EQ(atlas->manifest,
               "brickfire-atlas 1\ntexture t.png\nppu 1\n"
               "sprite wide 0 0 60 8\nsprite dot 62 0 2 2 0.25 0.5\n");
-    EXPECT_EQ(atlas->texture.at(59, 7), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(atlas->texture.at(60, 0).a, 0);  // padding
-    EXPECT_EQ(atlas->texture.at(63, 1), (Color32{0, 0, 255, 255}));
+    ASSERT_EQ(atlas->pages.size(), 1u);
+    const Raster& texture = atlas->pages[0].texture;
+    EXPECT_EQ(texture.at(59, 7), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(texture.at(60, 0).a, 0);  // padding
+    EXPECT_EQ(texture.at(63, 1), (Color32{0, 0, 255, 255}));
+}
+
+TEST(AtlasPacker, GivesLargeSpritesPagesOfTheirOwn) {
+    std::vector<SpriteArt> sprites{art("small", 4, 4, {1, 2, 3, 255}),
+                                   art("large", 20, 10, {9, 8, 7, 255}),
+                                   art("edge", 8, 8, {4, 5, 6, 255})};
+    sprites[1].hasPivot = true;
+    sprites[1].pivotX = 0.75f;
+    AtlasPacker::Options options;
+    options.ownPageFrom = 16 * 16;  // texture pixels: "edge" is just there
+    std::string problem;
+    auto atlas = AtlasPacker::pack(sprites, "s.png", options, problem);
+    ASSERT_TRUE(atlas) << problem;
+    EXPECT_EQ(atlas->manifest,
+              "brickfire-atlas 1\ntexture s.png\nppu 1\nsprite small 0 0 8 8\n"
+              "texture s_large.png\nsprite large 0 0 40 20 0.75 0.5\n"
+              "texture s_edge.png\nsprite edge 0 0 16 16\n");
+    ASSERT_EQ(atlas->pages.size(), 3u);
+    EXPECT_EQ(atlas->pages[0].file, "s.png");
+    EXPECT_EQ(atlas->pages[0].texture.width(), 128) << "the shared page as before";
+    EXPECT_EQ(atlas->pages[1].file, "s_large.png");
+    EXPECT_EQ(atlas->pages[1].texture.width(), 40) << "a page of its own is the sprite's size";
+    EXPECT_EQ(atlas->pages[1].texture.height(), 20);
+    EXPECT_EQ(atlas->pages[1].texture.at(39, 19), (Color32{9, 8, 7, 255}));
+    EXPECT_EQ(atlas->pages[2].texture.at(0, 0), (Color32{4, 5, 6, 255}));
+
+    // The manifest reads back as the engine reads it.
+    engine::SpriteLibrary library;
+    ASSERT_TRUE(library.parseAtlas("s", atlas->manifest));
+    EXPECT_EQ(library.find("small")->texture, "Atlases/s");
+    EXPECT_EQ(library.find("large")->texture, "Atlases/s_large");
+    EXPECT_FLOAT_EQ(library.find("large")->pivot.x, 0.75f);
+
+    // Every sprite on a page of its own: no shared page at all.
+    options.ownPageFrom = 1;
+    atlas = AtlasPacker::pack(sprites, "s.png", options, problem);
+    ASSERT_TRUE(atlas) << problem;
+    EXPECT_EQ(atlas->pages.size(), 3u);
+    EXPECT_EQ(atlas->manifest.rfind("brickfire-atlas 1\nppu 1\ntexture s_small.png\n", 0), 0u)
+        << atlas->manifest;
 }
 
 TEST(AtlasPacker, PlacementsNeverOverlapAndKeepThePadding) {
@@ -50,9 +94,11 @@ TEST(AtlasPacker, PlacementsNeverOverlapAndKeepThePadding) {
     }
 }
 
-TEST(AtlasPacker, RefusesWhatDoesNotFit) {
-    std::string problem;
-    EXPECT_FALSE(
-        AtlasPacker::pack({art("huge", 600, 600, {1, 1, 1, 255})}, "t.png", {2, 2, 1024}, problem));
-    EXPECT_NE(problem.find("do not fit in 1024 x 1024"), std::string::npos);
+TEST(AtlasPacker, RefusesWhatDoesNotFitOnAPageOrOnItsOwn) {
+    for (long long ownPageFrom : {0LL, 1LL}) {
+        std::string problem;
+        EXPECT_FALSE(AtlasPacker::pack({art("huge", 600, 600, {1, 1, 1, 255})}, "t.png",
+                                       {2, 2, 1024, ownPageFrom}, problem));
+        EXPECT_NE(problem.find("do not fit in 1024 x 1024"), std::string::npos) << ownPageFrom;
+    }
 }

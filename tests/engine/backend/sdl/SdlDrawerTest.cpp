@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SoftwareTarget.h"
 #include "engine/backend/png/Png.h"
 #include "engine/backend/sdl/FontFinder.h"
@@ -219,14 +222,23 @@ TEST_F(SdlDrawerTest, TilesMeetWithoutGapsAtAnUnevenScale) {
         EXPECT_EQ(target.pixel(x, 17).r, 255) << "column " << x;
 }
 
-TEST_F(SdlDrawerTest, AMissingPictureIsLeftOutAndLoggedOnce) {
+// A broken picture fails past its header, once the texture it was decoding into is made.
+TEST_F(SdlDrawerTest, AMissingOrBrokenPictureIsLeftOutAndLoggedOnce) {
+    std::ifstream whole(folder.path() + "/Pics/grid.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>()};
+    std::ofstream(folder.path() + "/Pics/broken.png", std::ios::binary)
+        << bytes.substr(0, bytes.size() - 20);
+    names.push_back("Pics/broken");
     enginetest::LogCapture log;
     square(2, 16, 16, 8);
+    square(4, 48, 48, 8);
     square(0, 32, 32, 8);
     draw();
     draw();
     EXPECT_EQ(log.count("Pics/missing"), 1u);
+    EXPECT_EQ(log.count("Pics/broken"), 1u);
     EXPECT_EQ(target.pixel(20, 20), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(target.pixel(52, 52), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(target.pixel(33, 33), texel(0, 0));
 }
 
