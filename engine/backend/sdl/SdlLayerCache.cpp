@@ -33,6 +33,20 @@ Tile Classify(const std::vector<Uint32>& pixels, int w, int x0, int y0, int x1, 
     return !any ? Tile::Clear : all ? Tile::Opaque : Tile::Partly;
 }
 
+// Formats whose pixels are the read-back ones byte for byte (the alpha ignored without
+// it): those go into a texture straight from the read-back, with no copy in between.
+bool SameBytes(Uint32 format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+bool UpdateConverted(SDL_Texture* texture, const Uint32* from, int fromWidth, int w, int h,
+                     Uint32 format) {
+    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, fromWidth * 4, format,
+                             converted.data(), w * 4) == 0 &&
+           SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
+}
+
 }  // namespace
 
 bool SdlLayerCache::Content::sameAs(const DrawList& list, size_t begin, size_t end,
@@ -111,10 +125,11 @@ SdlLayerCache::~SdlLayerCache() {
 }
 
 void SdlLayerCache::release(Layer& layer) {
-    for (SDL_Texture** t : {&layer.target, &layer.solid.texture, &layer.blended.texture}) {
-        if (*t) SDL_DestroyTexture(*t);
-        *t = nullptr;
-    }
+    if (layer.target) SDL_DestroyTexture(layer.target);
+    layer.target = nullptr;
+    for (SDL_Texture* t : layer.kept)
+        if (t) SDL_DestroyTexture(t);
+    layer.kept.clear();
     layer.targetW = layer.targetH = 0;
 }
 
@@ -155,45 +170,34 @@ void SdlLayerCache::endDrawing(Layer& layer) {
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            pixels.data(), layer.targetW * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    const bool exact = read && FindSpans(pixels, layer.targetW, layer.targetH, layer.spans);
-    const bool kept =
-        exact && keep(layer, pixels, Span::Kind::Solid) && keep(layer, pixels, Span::Kind::Blended);
+    // Let go of the target before the kept textures are made: they never need it at once.
     SDL_DestroyTexture(layer.target);
     layer.target = nullptr;
+    const bool exact = read && FindSpans(pixels, layer.targetW, layer.targetH, layer.spans);
+    const bool kept = exact && keep(layer, pixels);
     layer.state = kept ? State::Kept : State::Straight;
     if (!kept) release(layer);
 }
 
-// The texture of the opaque or of the blended spans, just large enough for them.
-bool SdlLayerCache::keep(Layer& layer, const std::vector<Uint32>& pixels, Span::Kind kind) {
-    const bool blended = kind == Span::Kind::Blended;
-    int x0 = layer.targetW, y0 = layer.targetH, x1 = 0, y1 = 0;
+// A texture for each span, just its size, made from the pixels read back.
+bool SdlLayerCache::keep(Layer& layer, const std::vector<Uint32>& pixels) {
     for (const Span& s : layer.spans) {
-        if (s.kind != kind) continue;
-        x0 = std::min(x0, s.rect.x);
-        y0 = std::min(y0, s.rect.y);
-        x1 = std::max(x1, s.rect.x + s.rect.w);
-        y1 = std::max(y1, s.rect.y + s.rect.h);
+        const bool blended = s.kind == Span::Kind::Blended;
+        const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
+        const int w = s.rect.w, h = s.rect.h;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) return false;
+        layer.kept.push_back(texture);
+        const Uint32* from = pixels.data() +
+                             static_cast<size_t>(s.rect.y) * static_cast<size_t>(layer.targetW) +
+                             static_cast<size_t>(s.rect.x);
+        const bool ok = SameBytes(format)
+                            ? SDL_UpdateTexture(texture, nullptr, from, layer.targetW * 4) == 0
+                            : UpdateConverted(texture, from, layer.targetW, w, h, format);
+        if (!ok) return false;
+        SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
-    if (x1 <= x0 || y1 <= y0) return true;  // none of that kind
-    const int w = x1 - x0, h = y1 - y0;
-    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!texture) return false;
-    const Uint32* from = pixels.data() +
-                         static_cast<size_t>(y0) * static_cast<size_t>(layer.targetW) +
-                         static_cast<size_t>(x0);
-    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const bool ok = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, layer.targetW * 4,
-                                      format, converted.data(), w * 4) == 0 &&
-                    SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
-    if (!ok) {
-        SDL_DestroyTexture(texture);
-        return false;
-    }
-    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    (blended ? layer.blended : layer.solid) = {texture, {x0, y0}};
     return true;
 }
 
@@ -259,26 +263,27 @@ void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 }  // namespace
 
 void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out) {
+    if (layer.kept.size() != layer.spans.size()) return;
     for (const Span& s : layer.spans)
-        if (s.kind == Span::Kind::Solid && layer.solid.texture)
+        if (s.kind == Span::Kind::Solid)
             out.push_back(
                 {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
 }
 
 void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {
+    if (layer.kept.size() != layer.spans.size()) return;
     std::vector<SDL_Rect> pieces;
-    for (const Span& s : layer.spans) {
-        const Kept& from = s.kind == Span::Kind::Blended ? layer.blended : layer.solid;
-        if (!from.texture) continue;
+    for (size_t i = 0; i < layer.spans.size(); ++i) {
+        const Span& s = layer.spans[i];
         pieces.assign(1,
                       {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
         for (const SDL_Rect& hole : hidden)
             Subtract(pieces, hole);
-        // From output pixels to the texture's.
-        const int dx = layer.bounds.x + from.origin.x, dy = layer.bounds.y + from.origin.y;
+        // From output pixels to the span's texture.
+        const int dx = layer.bounds.x + s.rect.x, dy = layer.bounds.y + s.rect.y;
         for (const SDL_Rect& to : pieces) {
             const SDL_Rect part{to.x - dx, to.y - dy, to.w, to.h};
-            SDL_RenderCopy(renderer_, from.texture, &part, &to);
+            SDL_RenderCopy(renderer_, layer.kept[i], &part, &to);
         }
     }
 }

@@ -10,11 +10,13 @@
 //
 // The kept picture is copied in tiles: those it covers wholly without blending, from a
 // texture in the window's pixel format (the fastest copy there is), those it covers in part
-// blended, and those it leaves clear not at all. A picture blended into a clear texture and
-// then onto the window comes out the same only where each pixel is wholly opaque or wholly
-// clear: a layer with see-through pixels (a faded panel, a smoothed edge over nothing) is
-// drawn straight, as if it were not cached. (Drawing such tiles again clipped to them would
-// not do: the renderer samples a scaled picture that is clipped a texel off.)
+// blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
+// size: the clear tiles (the field's hole in the console's frame) hold no memory. A picture
+// blended into a clear texture and then onto the window comes out the same only where each
+// pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded panel, a
+// smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing such tiles
+// again clipped to them would not do: the renderer samples a scaled picture that is clipped a texel
+// off.)
 
 #include <SDL.h>
 
@@ -61,13 +63,6 @@ public:
         }
     };
 
-    // A kept picture: its wholly opaque tiles in the window's own pixel format (copied
-    // as they are, the cheapest copy), the others with their alpha.
-    struct Kept {
-        SDL_Texture* texture = nullptr;
-        SDL_Point origin{};  // where the texture starts in the layer's picture
-    };
-
     struct Layer {
         int id = 0, run = 0;  // the layer, and which of its runs in the list (usually 0)
         Content content;
@@ -76,7 +71,9 @@ public:
         int targetW = 0, targetH = 0;
         SDL_Rect bounds{};  // where the layer's picture goes in the output
         std::vector<Span> spans;
-        Kept solid, blended;
+        // A texture for each span, just its size: the wholly opaque ones in the window's own
+        // pixel format (copied as they are, the cheapest copy), the others with their alpha.
+        std::vector<SDL_Texture*> kept;
         bool used = false;
     };
 
@@ -121,7 +118,7 @@ public:
 
 private:
     void release(Layer& layer);
-    bool keep(Layer& layer, const std::vector<Uint32>& pixels, Span::Kind kind);
+    bool keep(Layer& layer, const std::vector<Uint32>& pixels);
 
     SDL_Renderer* renderer_;
     bool available_ = false;
