@@ -15,6 +15,7 @@ namespace {
 constexpr std::array<uint8_t, 4> kMagic{'U', 'L', 'V', 'X'};
 constexpr size_t kHeader = 4 + 2 + 1 + 4;  // magic, version, flags, length
 enum Flag : uint8_t { kEnabled = 1, kTestMode = 2, kChildContent = 4, kHasRating = 8 };
+constexpr uint8_t kKnownFlags = kEnabled | kTestMode | kChildContent | kHasRating;
 
 using List = std::vector<std::string> UlvexData::*;
 constexpr List kLists[] = {&UlvexData::AndroidRewardVideoId,
@@ -103,6 +104,11 @@ std::optional<UlvexData> Serializer::BytesToSettings(const std::vector<uint8_t>&
         return std::nullopt;
     }
     uint8_t flags = bytes[6];
+    // A flag this game does not know would be dropped when the record is written again.
+    if (flags & ~kKnownFlags) {
+        fault = "unknown flags " + std::to_string(flags & ~kKnownFlags) + " in the header";
+        return std::nullopt;
+    }
     uint32_t length = ReadU32(bytes, 7);
     if (length != bytes.size() - kHeader) {
         fault = "the length says " + std::to_string(length) + " bytes follow, but " +

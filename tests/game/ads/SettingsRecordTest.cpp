@@ -55,6 +55,8 @@ TEST(SettingsRecord, BadBytesAreRefusedNamingTheFault) {
              {"empty", {}, "truncated"},
              {"another kind of file", with([](auto& b) { b[0] = 'P'; }), "ULVX"},
              {"another version", with([](auto& b) { b[4] = 2; }), "version 2"},
+             {"a flag this game does not know", with([](auto& b) { b[6] |= 0x20; }),
+              "unknown flags 32"},
              {"cut short", with([](auto& b) { b.resize(b.size() - 3); }), "the length says"},
              {"cut short, length matching", with([&](auto& b) {
                   b.resize(b.size() - 3);
