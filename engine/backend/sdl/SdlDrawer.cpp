@@ -121,6 +121,16 @@ void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, con
         drawCommand(list, list.commands[i], box);
 }
 
+// A cached layer's large parts are scaled as they are drawn, not scaled once and kept: the
+// layer is drawn so only until it stands still, and a kept scaled copy would be memory held
+// for nothing from then on.
+void SdlDrawer::drawLayerCommands(const DrawList& list, size_t begin, size_t end,
+                                  const Letterbox& box) {
+    drawingLayer_ = true;
+    drawCommands(list, begin, end, box);
+    drawingLayer_ = false;
+}
+
 void SdlDrawer::drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box) {
     switch (c.kind) {
         case DrawCommand::Kind::Clear: {
@@ -181,7 +191,7 @@ SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin
 void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) {
     const Run& r = runs_[run];
     if (!r.kept) {
-        drawCommands(list, r.begin, r.end, box);
+        drawLayerCommands(list, r.begin, r.end, box);
         return;
     }
     hidden_.clear();
@@ -202,7 +212,7 @@ void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, siz
         layer.state = SdlLayerCache::State::Straight;
         return;
     }
-    drawCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
+    drawLayerCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
     layers_.endDrawing(layer);
     log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
                layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
@@ -264,7 +274,8 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
         src = {0, 0, side ? src.h : src.w, side ? src.w : src.h};
         dst = {copy.bounds.x, copy.bounds.y, copy.bounds.w, copy.bounds.h};
         turned = false;
-    } else if (!turned && textures_.keepsTurnedParts() && worthScalingOnce(src, dst)) {
+    } else if (!turned && !drawingLayer_ && textures_.keepsTurnedParts() &&
+               worthScalingOnce(src, dst)) {
         // Scaled once and kept: the renderer would scale it again on every frame.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         if (SDL_Texture* scaled = textures_.scaledPart(t, src, w, h)) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
+    void drawLayerCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
     void drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box);
     struct Run {
         size_t begin, end;
@@ -64,6 +65,7 @@ private:
     SdlTextRenderer& texts_;
     SdlLayerCache layers_;
     bool keepLayers_ = true;
+    bool drawingLayer_ = false;     // the commands of a cached layer's run
     std::optional<SDL_Rect> clip_;  // the picture's, while there are bars to keep clear
     std::vector<std::pair<int, int>> runsSeen_;  // per layer, its runs so far in this picture
     std::vector<Run> runs_;                      // this picture's runs of cached layers
