@@ -11,7 +11,9 @@
 // The kept picture is copied in tiles: those it covers wholly without blending, from a
 // texture in the window's pixel format (the fastest copy there is), those it covers in part
 // blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
-// size: the clear tiles (the field's hole in the console's frame) hold no memory. A picture
+// size: the clear tiles (the field's hole in the console's frame) hold no memory. The drawing
+// target is read back a row of tiles at a time and then span by span, so the picture is never
+// held whole besides the target and the spans. A picture
 // blended into a clear texture and then onto the window comes out the same only where each
 // pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded panel, a
 // smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing such tiles
@@ -117,11 +119,15 @@ public:
                           std::vector<Span>& spans);
 
 private:
+    // Adds the spans of one row of tiles, `rowCount` rows of w pixels from output row y.
+    static bool AddTileRow(const Uint32* rows, int w, int y, int rowCount,
+                           std::vector<Span>& spans);
     void release(Layer& layer);
-    bool keep(Layer& layer, const std::vector<Uint32>& pixels);
+    bool keep(Layer& layer);
 
     SDL_Renderer* renderer_;
     bool available_ = false;
+    bool software_ = false;
     Uint32 windowFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::deque<Layer> layers_;  // a deque: layers in use keep their place as others are added
 };
