@@ -152,7 +152,9 @@ void SdlDrawer::drawCommand(const DrawList& list, const DrawCommand& c, const Le
 }
 
 // The runs of cached layers, each with its kept picture where it has one. Found before
-// anything is drawn, so that a kept layer leaves out what a later one covers.
+// anything is drawn, so that a kept layer leaves out what a later one covers; resolved from
+// the last to the first, so that a layer is kept after those drawn over it and holds no
+// pixels under their opaque parts.
 void SdlDrawer::findRuns(const DrawList& list, const Letterbox& box) {
     runs_.clear();
     runsSeen_.clear();
@@ -168,19 +170,29 @@ void SdlDrawer::findRuns(const DrawList& list, const Letterbox& box) {
         auto seen = std::find_if(runsSeen_.begin(), runsSeen_.end(),
                                  [&](const auto& entry) { return entry.first == layer; });
         if (seen == runsSeen_.end()) seen = runsSeen_.insert(runsSeen_.end(), {layer, 0});
-        runs_.push_back({i, end, resolveLayer(list, i, end, box, seen->second++)});
+        runs_.push_back({i, end, nullptr, seen->second++});
         i = end;
+    }
+    covers_.clear();
+    for (size_t k = runs_.size(); k-- > 0;) {
+        Run& r = runs_[k];
+        r.kept = resolveLayer(list, r.begin, r.end, box, r.run);
+        if (r.kept) SdlLayerCache::AddSolidParts(*r.kept, covers_);
     }
 }
 
 // A layer that stands as it stood in the last picture is copied from its kept picture; one
-// that has changed is drawn straight, and kept once it stands still again.
+// that has changed is drawn straight, and kept once it stands still again. So is one whose
+// left-out part the layers over it no longer cover.
 SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin, size_t end,
                                               const Letterbox& box, int run) {
     if (!keepLayers_ || !layers_.available()) return nullptr;
     SdlLayerCache::Layer& layer = layers_.use(list.commands[begin].layer, run);
     if (!layer.content.sameAs(list, begin, end, box)) {
         layer.content.assign(list, begin, end, box);
+        layer.state = SdlLayerCache::State::Changed;
+    } else if (layer.state == SdlLayerCache::State::Kept &&
+               !SdlLayerCache::StillCovered(layer, covers_)) {
         layer.state = SdlLayerCache::State::Changed;
     } else if (layer.state == SdlLayerCache::State::Changed) {
         keepLayer(layer, list, begin, end, box);
@@ -202,7 +214,8 @@ void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) 
 
 void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin,
                           size_t end, const Letterbox& box) {
-    const SDL_Rect bounds = layerBounds(list, begin, end, box);
+    const SDL_Rect bounds =
+        SdlLayerCache::Uncovered(layerBounds(list, begin, end, box), covers_, layer.reliesOn);
     if (bounds.w <= 0 || bounds.h <= 0) {
         layer.spans.clear();
         layer.state = SdlLayerCache::State::Kept;  // it draws nothing inside the picture

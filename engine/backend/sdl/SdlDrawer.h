@@ -45,6 +45,7 @@ private:
     struct Run {
         size_t begin, end;
         SdlLayerCache::Layer* kept;  // null: drawn straight
+        int run;                     // which run of its layer in the list
     };
     void findRuns(const DrawList& list, const Letterbox& box);
     SdlLayerCache::Layer* resolveLayer(const DrawList& list, size_t begin, size_t end,
@@ -70,6 +71,7 @@ private:
     std::vector<std::pair<int, int>> runsSeen_;  // per layer, its runs so far in this picture
     std::vector<Run> runs_;                      // this picture's runs of cached layers
     std::vector<SDL_Rect> hidden_;
+    std::vector<SDL_Rect> covers_;  // the opaque parts of the kept runs resolved so far
 };
 
 }  // namespace engine

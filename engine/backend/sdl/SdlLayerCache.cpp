@@ -280,6 +280,35 @@ void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out
                 {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
 }
 
+SDL_Rect SdlLayerCache::Uncovered(const SDL_Rect& bounds, const std::vector<SDL_Rect>& covers,
+                                  std::vector<SDL_Rect>& reliesOn) {
+    reliesOn.clear();
+    std::vector<SDL_Rect> pieces{bounds};
+    for (const SDL_Rect& cover : covers)
+        Subtract(pieces, cover);
+    SDL_Rect around{bounds.x, bounds.y, 0, 0};
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (i == 0)
+            around = pieces[0];
+        else
+            SDL_UnionRect(&around, &pieces[i], &around);
+    // A cover wholly inside what is kept hides nothing left out.
+    for (const SDL_Rect& cover : covers) {
+        SDL_Rect common, inside;
+        if (SDL_IntersectRect(&cover, &bounds, &common) &&
+            !(SDL_IntersectRect(&common, &around, &inside) && SDL_RectEquals(&inside, &common)))
+            reliesOn.push_back(cover);
+    }
+    return around;
+}
+
+bool SdlLayerCache::StillCovered(const Layer& layer, const std::vector<SDL_Rect>& covers) {
+    return std::all_of(layer.reliesOn.begin(), layer.reliesOn.end(), [&](const SDL_Rect& r) {
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const SDL_Rect& c) { return SDL_RectEquals(&r, &c); });
+    });
+}
+
 void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {
     if (layer.kept.size() != layer.spans.size()) return;
     std::vector<SDL_Rect> pieces;

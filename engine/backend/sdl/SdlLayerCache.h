@@ -76,6 +76,8 @@ public:
         // A texture for each span, just its size: the wholly opaque ones in the window's own
         // pixel format (copied as they are, the cheapest copy), the others with their alpha.
         std::vector<SDL_Texture*> kept;
+        // The opaque parts of later layers that hide what this one left out of its picture.
+        std::vector<SDL_Rect> reliesOn;
         bool used = false;
     };
 
@@ -101,6 +103,13 @@ public:
     void copy(const Layer& layer, const std::vector<SDL_Rect>& hidden);
     // The opaque parts of a kept layer, in output pixels.
     static void AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out);
+    // The part of `bounds` worth keeping under the opaque parts of the layers drawn over it:
+    // the rectangle around what they leave uncovered. `reliesOn` gets the covers it leaves
+    // out from under.
+    static SDL_Rect Uncovered(const SDL_Rect& bounds, const std::vector<SDL_Rect>& covers,
+                              std::vector<SDL_Rect>& reliesOn);
+    // Whether every cover a kept layer relies on is among the covers of this picture.
+    static bool StillCovered(const Layer& layer, const std::vector<SDL_Rect>& covers);
     // After each picture: the layers it left out are let go.
     void endDraw();
     // Every texture is dropped (the renderer lost them); each layer is drawn again.
