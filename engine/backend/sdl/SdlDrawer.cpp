@@ -227,10 +227,30 @@ void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, siz
     }
     drawLayerCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
     layers_.endDrawing(layer);
+    if (layer.state == SdlLayerCache::State::Kept) letGoOfPicturesOnlyIn(list, begin, end);
     log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
                layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
                bounds.w, "x", bounds.h, " at ", bounds.x, ",", bounds.y, " in ", layer.spans.size(),
                " copies");
+}
+
+// The pictures that nothing but a layer just kept draws (the console's frame and plate) are
+// given back until that layer must be drawn again.
+void SdlDrawer::letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end) {
+    auto drawsFrom = [&](size_t k, int texture) {
+        const DrawCommand& c = list.commands[k];
+        return c.kind == DrawCommand::Kind::Quad && list.quads[c.index].texture == texture;
+    };
+    for (size_t i = begin; i < end; ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Quad) continue;
+        const int texture = list.quads[c.index].texture;
+        if (texture < 0 || !textures_.loaded(texture)) continue;
+        bool elsewhere = false;
+        for (size_t k = 0; k < list.commands.size() && !elsewhere; ++k)
+            elsewhere = (k < begin || k >= end) && drawsFrom(k, texture);
+        if (!elsewhere) textures_.letGo(texture);
+    }
 }
 
 void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {

@@ -53,6 +53,7 @@ private:
     void drawRun(const DrawList& list, size_t run, const Letterbox& box);
     void keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin, size_t end,
                    const Letterbox& box);
+    void letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end);
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,

@@ -224,6 +224,37 @@ TEST_F(KeptLayers, ALayerUnderAnOpaqueFrameShowsAgainWhereTheFrameOpens) {
     }
 }
 
+// A picture that only a kept layer draws is given back, and decoded again when the layer must
+// be drawn again; one that is also drawn straight stays.
+TEST_F(KeptLayers, APictureOnlyAKeptLayerDrawsIsGivenBackUntilTheLayerChanges) {
+    const engine::Letterbox whole{kSize, kSize, kSize, kSize};
+    auto scene = [&](float frameX, float tankX) {
+        engine::DrawList list = frame();
+        square(list, 0, 0, 0, 32, 1);  // the solid picture: in the layer and under the tank
+        square(list, 0, tankX, 50, 12, 0);
+        square(list, 2, frameX, 40, 32, 1);  // the holed picture: only in the layer
+        return list;
+    };
+    struct Step {
+        const char* what;
+        float frameX;
+        bool holedLoaded;
+    };
+    const Step steps[] = {
+        {"first picture: drawn straight", 40, true},
+        {"kept: the holed picture given back", 40, false},
+        {"copied", 40, false},
+        {"the layer changed: decoded again", 44, true},
+        {"kept again", 44, false},
+    };
+    float tankX = 10;
+    for (const Step& s : steps) {
+        EXPECT_EQ(differences(scene(s.frameX, tankX += 2), whole), 0) << s.what;
+        EXPECT_EQ(kept.textures.loaded(2), s.holedLoaded) << s.what;
+        EXPECT_TRUE(kept.textures.loaded(0)) << s.what;
+    }
+}
+
 TEST_F(KeptLayers, ALayerSplitByWhatIsDrawnInsideItKeepsEachPartInItsPlace) {
     const engine::Letterbox whole{kSize, kSize, kSize, kSize};
     for (float x : {10.f, 12.f, 14.f}) {
