@@ -226,16 +226,17 @@ void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, siz
         return;
     }
     drawLayerCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
+    // Before the picture is read back into its textures: the two are never held at once.
+    letGoOfPicturesOnlyIn(list, begin, end);
     layers_.endDrawing(layer);
-    if (layer.state == SdlLayerCache::State::Kept) letGoOfPicturesOnlyIn(list, begin, end);
     log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
                layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
                bounds.w, "x", bounds.h, " at ", bounds.x, ",", bounds.y, " in ", layer.spans.size(),
                " copies");
 }
 
-// The pictures that nothing but a layer just kept draws (the console's frame and plate) are
-// given back until that layer must be drawn again.
+// The pictures that nothing but a layer being kept draws (the console's frame and plate) are
+// given back once it is drawn, until it must be drawn again.
 void SdlDrawer::letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end) {
     auto drawsFrom = [&](size_t k, int texture) {
         const DrawCommand& c = list.commands[k];

@@ -96,8 +96,14 @@ void SdlLayerCache::Content::assign(const DrawList& list, size_t begin, size_t e
 
 SdlLayerCache::SdlLayerCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    available_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
+    available_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(format))
+        windowFormat_ = format;
 }
 
 SdlLayerCache::~SdlLayerCache() {
@@ -108,6 +114,9 @@ SdlLayerCache::~SdlLayerCache() {
 void SdlLayerCache::release(Layer& layer) {
     if (layer.target) SDL_DestroyTexture(layer.target);
     layer.target = nullptr;
+    for (SDL_Texture* t : layer.kept)
+        if (t) SDL_DestroyTexture(t);
+    layer.kept.clear();
     layer.targetW = layer.targetH = 0;
 }
 
@@ -143,8 +152,8 @@ bool SdlLayerCache::beginDrawing(Layer& layer, const SDL_Rect& bounds) {
 }
 
 void SdlLayerCache::endDrawing(Layer& layer) {
-    // Read back a row of tiles at a time, only to find the spans: the target itself is the
-    // kept picture, so that no copy of it is ever held beside it.
+    // Read back a row of tiles at a time to find the spans, then each span straight into its
+    // own texture: the picture is never held whole beside its target.
     std::vector<Uint32> strip(static_cast<size_t>(layer.targetW) * kTile);
     bool read = true;
     layer.spans.clear();
@@ -154,9 +163,45 @@ void SdlLayerCache::endDrawing(Layer& layer) {
                                     layer.targetW * 4) == 0 &&
                AddTileRow(strip.data(), layer.targetW, y, rows.h, layer.spans);
     }
+    strip = {};
+    const bool kept = read && keep(layer);
     SDL_SetRenderTarget(renderer_, nullptr);
-    layer.state = read ? State::Kept : State::Straight;
-    if (!read) release(layer);
+    SDL_DestroyTexture(layer.target);
+    layer.target = nullptr;
+    layer.state = kept ? State::Kept : State::Straight;
+    if (!kept) release(layer);
+}
+
+// A texture for each span, just its size, read from the layer's target (which is the
+// renderer's target still). On the software renderer a texture's pixels are plain memory,
+// read into in place; elsewhere through a buffer of the span's size.
+bool SdlLayerCache::keep(Layer& layer) {
+    std::vector<Uint32> buffer;
+    for (const Span& s : layer.spans) {
+        const bool blended = s.kind == Span::Kind::Blended;
+        const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
+        const int w = s.rect.w, h = s.rect.h;
+        SDL_Texture* texture = SDL_CreateTexture(
+            renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            w, h);
+        if (!texture) return false;
+        layer.kept.push_back(texture);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool ok = false;
+        if (software_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        } else {
+            buffer.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, buffer.data(), w * 4) == 0 &&
+                 SDL_UpdateTexture(texture, nullptr, buffer.data(), w * 4) == 0;
+        }
+        if (!ok) return false;
+        SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return true;
 }
 
 bool SdlLayerCache::FindSpans(const std::vector<Uint32>& pixels, int w, int h,
@@ -228,7 +273,7 @@ void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 }  // namespace
 
 void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out) {
-    if (!layer.target) return;
+    if (layer.kept.size() != layer.spans.size()) return;
     for (const Span& s : layer.spans)
         if (s.kind == Span::Kind::Solid)
             out.push_back(
@@ -265,19 +310,19 @@ bool SdlLayerCache::StillCovered(const Layer& layer, const std::vector<SDL_Rect>
 }
 
 void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {
-    if (!layer.target) return;
+    if (layer.kept.size() != layer.spans.size()) return;
     std::vector<SDL_Rect> pieces;
-    for (const Span& s : layer.spans) {
-        SDL_SetTextureBlendMode(
-            layer.target, s.kind == Span::Kind::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < layer.spans.size(); ++i) {
+        const Span& s = layer.spans[i];
         pieces.assign(1,
                       {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
         for (const SDL_Rect& hole : hidden)
             Subtract(pieces, hole);
-        // From output pixels to the layer's picture.
+        // From output pixels to the span's texture.
+        const int dx = layer.bounds.x + s.rect.x, dy = layer.bounds.y + s.rect.y;
         for (const SDL_Rect& to : pieces) {
-            const SDL_Rect part{to.x - layer.bounds.x, to.y - layer.bounds.y, to.w, to.h};
-            SDL_RenderCopy(renderer_, layer.target, &part, &to);
+            const SDL_Rect part{to.x - dx, to.y - dy, to.w, to.h};
+            SDL_RenderCopy(renderer_, layer.kept[i], &part, &to);
         }
     }
 }

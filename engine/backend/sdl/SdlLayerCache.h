@@ -8,12 +8,15 @@
 // by hand. A layer that has just changed is drawn straight into the window until it stands
 // still for one picture, so one that changes on every frame costs nothing more than before.
 //
-// The kept picture is copied in tiles: those it covers wholly without blending, those it
-// covers in part blended, and those it leaves clear not at all. The picture is the texture the
-// layer was drawn into, read back a row of tiles at a time only to sort its tiles: no copy of
-// it is ever held beside it. Layers are kept from the topmost down, and a layer is drawn only
-// within the rectangle around what the opaque tiles of the kept layers over it leave
-// uncovered (the ground under the console's frame: the field), until one of those covers goes.
+// The kept picture is copied in tiles: those it covers wholly without blending, from a
+// texture in the window's pixel format (the fastest copy there is), those it covers in part
+// blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
+// size: the clear tiles (the field's hole in the console's frame) hold no memory. The drawing
+// target is read back a row of tiles at a time and then span by span, so the picture is never
+// held whole besides the target and the spans. Layers are kept from the topmost down, and a
+// layer is drawn only within the rectangle around what the opaque tiles of the kept layers
+// over it leave uncovered (the ground under the console's frame: the field), until one of
+// those covers goes.
 // A picture blended into a clear texture and then onto the window comes out the same only
 // where each pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded
 // panel, a smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing
@@ -69,10 +72,13 @@ public:
         int id = 0, run = 0;  // the layer, and which of its runs in the list (usually 0)
         Content content;
         State state = State::Changed;
-        SDL_Texture* target = nullptr;  // drawn into, then copied from while kept
+        SDL_Texture* target = nullptr;  // drawn into, then read back
         int targetW = 0, targetH = 0;
         SDL_Rect bounds{};  // where the layer's picture goes in the output
         std::vector<Span> spans;
+        // A texture for each span, just its size: the wholly opaque ones in the window's own
+        // pixel format (copied as they are, the cheapest copy), the others with their alpha.
+        std::vector<SDL_Texture*> kept;
         // The opaque parts of later layers that hide what this one left out of its picture.
         std::vector<SDL_Rect> reliesOn;
         bool used = false;
@@ -129,9 +135,12 @@ private:
     static bool AddTileRow(const Uint32* rows, int w, int y, int rowCount,
                            std::vector<Span>& spans);
     void release(Layer& layer);
+    bool keep(Layer& layer);
 
     SDL_Renderer* renderer_;
     bool available_ = false;
+    bool software_ = false;
+    Uint32 windowFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::deque<Layer> layers_;  // a deque: layers in use keep their place as others are added
 };
 
