@@ -182,9 +182,11 @@ AutoplayBot::Act AutoplayBot::Drive(const BotFieldView& view) {
     RoutePlanner::Options options;
     options.releaseComing =
         shared().AIalreadySpawned < 20 && static_cast<int>(view.enemies.size()) < 4;
-    plan_.Plan(view, view.myCell, options);
+    lanes_.Look(view);
+    plan_.Plan(view, view.myCell, options, lanes_);
     const RoutePlanner& plan = plan_;
-    const GoalChooser::Goal goal = GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr);
+    const GoalChooser::Goal goal =
+        GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr, lanes_);
     goal_ = goal;
     if (view.myCell == goal.anchor) {
         // A turn is a push on the stick, which moves the tank a little: if that would carry

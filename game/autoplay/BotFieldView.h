@@ -85,6 +85,7 @@ public:
     void set(int x, int y, int value) {
         if (Inside(x, y)) cells_[size_t(y * kSide + x)] = static_cast<uint8_t>(value);
     }
+    bool operator==(const CellMap&) const = default;
 
 private:
     std::array<uint8_t, kSide * kSide> cells_;
@@ -102,6 +103,7 @@ public:
     // Bit py of column px is the part (px, py); bit px of row py the same part.
     uint64_t column(int px) const { return px >= 0 && px < kParts ? columns_[size_t(px)] : 0; }
     uint64_t row(int py) const { return py >= 0 && py < kParts ? rows_[size_t(py)] : 0; }
+    bool operator==(const WallParts&) const = default;
 
 private:
     CellMap cells_{0};
@@ -136,8 +138,19 @@ public:
     bool steelParts(int x, int y) const { return steel_.at(x, y) != 0; }
     void setParts(int x, int y, int parts);
     const WallParts& partsMap() const { return parts_; }
+    // What a bullet's way depends on (the ground, the standing parts, which resist) is the
+    // same in both views.
+    bool SameWallsAs(const BotFieldView& other) const {
+        return parts_ == other.parts_ && terrain_ == other.terrain_ && steel_ == other.steel_;
+    }
+    void CopyWallsFrom(const BotFieldView& other) {
+        terrain_ = other.terrain_;
+        parts_ = other.parts_;
+        steel_ = other.steel_;
+    }
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
+    const CellMap& loadedMap() const { return loaded_; }
     // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
     bool drivable(Cell anchor) const {
         return anchor.x >= 0 && anchor.x <= 24 && anchor.y >= 1 && anchor.y <= 25 &&

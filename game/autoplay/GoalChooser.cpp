@@ -61,10 +61,16 @@ Cell ShooterAt(Cell enemy, Direction side, int line, int k) {
 }  // namespace
 
 int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) {
+    LaneCache lanes;
+    lanes.Look(view);
+    return BasePressure(view, enemy, lanes);
+}
+
+int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes) {
     // Bricks in its line only hold it off for a while.
     int pressure = 0;
     for (Direction d : {Down, Left, Right}) {
-        const LaneOpening lane = OpenLane(view, MuzzleOf(enemy, d, 30), d, kBrickShield);
+        const LaneOpening& lane = lanes.Open(view, MuzzleOf(enemy, d, 30), d, kBrickShield);
         if (lane.stop != ShotEnd::Base && lane.stop != ShotEnd::BaseWall) continue;
         pressure += d == enemy.facing ? 45 - 6 * lane.shotsToStop : 20 - 3 * lane.shotsToStop;
     }
@@ -75,7 +81,8 @@ int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) 
 }
 
 void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
-                           const TankSight& enemy, int value, const Goal* last, Goal& best) {
+                           const TankSight& enemy, int value, const Goal* last, LaneCache& lanes,
+                           Goal& best) {
     const bool sameTarget = last && last->kind == Goal::Hunt && last->target == enemy.id;
     const Cell at = enemy.anchor();
     const engine::Rect box = enemy.box();
@@ -93,8 +100,8 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;
             (vertical ? farEdge.x : farEdge.y) = across;
-            const auto shots = OpenLane(view, edge, side, kMaxBrickShots).shots;
-            const bool missHitsBase = EndsAtBase(TraceShot(view, farEdge, fire));
+            const auto& shots = lanes.Open(view, edge, side, kMaxBrickShots).shots;
+            const bool missHitsBase = EndsAtBase(lanes.Trace(view, farEdge, fire));
             for (int k = 0; k < 25; ++k) {
                 if (shots[size_t(k)] < 0) break;
                 const Cell a = ShooterAt(at, side, line, k);
@@ -115,7 +122,8 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
     }
 }
 
-GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan) {
+GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan,
+                                         LaneCache& lanes) {
     Goal best;
     best.anchor = kAttackCell;
     best.score = plan.cost(kAttackCell) >= RoutePlanner::kUnreached
@@ -129,7 +137,7 @@ GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePl
             // Worth guarding only where the line above lies open a long way.
             TankSight post;
             post.at = {kCellUnits * float(x), kCellUnits * float(y)};
-            const float open = TraceShot(view, MuzzleOf(post, Up, 32), Up).distance;
+            const float open = lanes.Trace(view, MuzzleOf(post, Up, 32), Up).distance;
             if (open < kOpenAbove) continue;
             const int score = cost + 2 * (y - 4) + (x == 12 ? 0 : 1);
             if (score < best.score) best = {Goal::Guard, a, Up, false, score};
@@ -139,14 +147,21 @@ GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePl
 
 GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
                                       const Goal* last) {
-    Goal best = GuardPost(view, plan);
+    LaneCache lanes;
+    lanes.Look(view);
+    return Choose(view, plan, last, lanes);
+}
+
+GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
+                                      const Goal* last, LaneCache& lanes) {
+    Goal best = GuardPost(view, plan, lanes);
     if (last && last->kind == Goal::Guard) best.score -= kKeepTarget;
     int mostPressure = 0;
     for (const TankSight& enemy : view.enemies) {
-        const int pressure = BasePressure(view, enemy);
+        const int pressure = BasePressure(view, enemy, lanes);
         mostPressure = std::max(mostPressure, pressure);
         const int value = kHuntValue + pressure - 3 * std::max(0, enemy.anchor().y - kHighRow);
-        HuntFrom(view, plan, enemy, value, last, best);
+        HuntFrom(view, plan, enemy, value, last, lanes, best);
     }
     if (view.bonus && mostPressure < kGuardPressure) {
         const engine::Rect bonus = view.bonus->box();

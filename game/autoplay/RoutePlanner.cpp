@@ -27,16 +27,30 @@ engine::Rect Grown(engine::Rect r, float by) {
 }  // namespace
 
 void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
+    LaneCache lanes;
+    lanes.Look(view);
+    Plan(view, from, options, lanes);
+}
+
+void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options,
+                        LaneCache& lanes) {
     from_ = from;
-    danger_.assign(size_t(kPlaces), 0);
-    open_.assign(size_t(kPlaces), 0);
-    cost_.assign(size_t(kPlaces), kUnreached);
-    cameFrom_.assign(size_t(kPlaces), -1);
+    MarkGround(view, options);
+    danger_ = groundDanger_;
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x)
             open_[Index({x, y})] = view.drivable({x, y});
-    MarkDangers(view, options);
-    Spread(view);
+    MarkDangers(view, lanes);
+    const int dearest = StepCosts();
+    // The enemies move on every frame, but their dangers only from anchor to anchor: about
+    // every other frame the search would find the same ways again.
+    if (searched_ && from_ == searchedFrom_ && stepCost_ == searchedStepCost_) return;
+    searched_ = true;
+    searchedFrom_ = from_;
+    searchedStepCost_ = stepCost_;
+    cost_.fill(kUnreached);
+    cameFrom_.fill(-1);
+    Spread(dearest);
 }
 
 std::vector<Cell> RoutePlanner::way(Cell a) const {
@@ -79,11 +93,11 @@ void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
     ForAnchorsIn(area, [&](size_t i) { danger_[i] += amount; });
 }
 
-void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
+void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes) {
     for (int d = 0; d < 4; ++d) {
         const Direction dir = Direction(d);
         const engine::Vec2 muzzle = MuzzleOf(enemy, dir, 30);
-        const float reach = TraceShot(view, muzzle, dir).distance;
+        const float reach = lanes.Trace(view, muzzle, dir).distance;
         if (dir != enemy.facing) {
             AddDanger(LaneOf(muzzle, dir, reach), kOtherLane);
             continue;
@@ -112,13 +126,22 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
         ForAnchorsIn(taken, [&](size_t i) { open_[i] = false; });
 }
 
-void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options) {
+void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
     for (const TankSight& enemy : view.enemies)
-        MarkEnemy(view, enemy);
+        MarkEnemy(view, enemy, lanes);
     for (const BulletSight& b : view.bullets)
         if (b.enemy)
             AddDanger(LaneOf(b.at, b.heading, TraceShot(view, b.at, b.heading).distance),
                       kBulletPath);
+}
+
+// The ground's dangers stay as they are for the whole level.
+void RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
+    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_) return;
+    groundMarked_ = true;
+    groundOptions_ = options;
+    groundLoaded_ = view.loadedMap();
+    danger_.fill(0);
     for (int spawnColumn : {0, 12, 24}) {
         const engine::Rect below{kCellUnits * float(spawnColumn) - 16, 21 * kCellUnits, 96,
                                  5 * kCellUnits};
@@ -130,53 +153,78 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options)
             if (view.iceUnder(x, y)) d += kIce;
             if (y > options.highGround) d += y - options.highGround;
         }
+    groundDanger_ = danger_;
+}
+
+// The cost of stepping onto each place; the border and the closed places cost more than
+// any way, so that a step there never improves on one.
+int RoutePlanner::StepCosts() {
+    int dearest = 1;
+    stepCost_.fill(kUnreached);
+    for (int y = 1; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            if (const size_t n = Index({x, y}); open_[n]) {
+                stepCost_[n] = 1 + danger_[n];
+                dearest = std::max(dearest, stepCost_[n]);
+            }
+    return dearest;
 }
 
 // Dijkstra's search with a bucket for every cost: the costs are small whole numbers. A
 // bucket is a list threaded through one array of entries, places in the order they were
 // put there, so that a search takes no memory once the planner has planned a few times.
-void RoutePlanner::Spread(const BotFieldView&) {
+// The buckets ahead are a ring: no step reaches further than the dearest.
+void RoutePlanner::Spread(int dearest) {
     if (!IsAnchor(from_)) return;
+    size_t ring = 64;
+    while (ring <= size_t(dearest))
+        ring *= 2;
+    if (firstOf_.size() < ring) {
+        firstOf_.resize(ring);
+        lastOf_.resize(ring);
+    }
+    const size_t mask = firstOf_.size() - 1;
+    std::fill(firstOf_.begin(), firstOf_.end(), -1);
+    std::fill(lastOf_.begin(), lastOf_.end(), -1);
     entries_.clear();
-    firstOf_.assign(1, -1);
-    lastOf_.assign(1, -1);
+    int waiting = 0;  // entries put in the buckets ahead
     auto put = [&](int bucket, int place) {
         const int entry = static_cast<int>(entries_.size());
         entries_.push_back({place, -1});
-        if (lastOf_[size_t(bucket)] < 0)
-            firstOf_[size_t(bucket)] = entry;
+        const size_t b = size_t(bucket) & mask;
+        if (lastOf_[b] < 0)
+            firstOf_[b] = entry;
         else
-            entries_[size_t(lastOf_[size_t(bucket)])].next = entry;
-        lastOf_[size_t(bucket)] = entry;
+            entries_[size_t(lastOf_[b])].next = entry;
+        lastOf_[b] = entry;
     };
-    // The cost of stepping onto each place; the border and the closed places cost more
-    // than any way, so that a step there never improves on one.
-    stepCost_.assign(size_t(kPlaces), kUnreached);
-    for (int y = 1; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            if (const size_t n = Index({x, y}); open_[n]) stepCost_[n] = 1 + danger_[n];
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
     cost_[Index(from_)] = 0;
     put(0, int(Index(from_)));
-    for (size_t c = 0; c < firstOf_.size(); ++c) {
-        // Read on after each place: a place may be put in this same bucket meanwhile.
-        for (int e = firstOf_[c]; e >= 0; e = entries_[size_t(e)].next) {
+    ++waiting;
+    for (int c = 0; waiting > 0; ++c) {
+        const size_t b = size_t(c) & mask;
+        // Read on after each place: a step that costs nothing puts a place in this same
+        // bucket meanwhile.
+        for (int e = firstOf_[b]; e >= 0; e = entries_[size_t(e)].next) {
+            --waiting;
             const int i = entries_[size_t(e)].place;
-            if (int(c) > cost_[size_t(i)]) continue;
+            if (c > cost_[size_t(i)]) continue;
             for (int step : kSteps) {
                 const size_t n = size_t(i + step);
-                const int through = int(c) + stepCost_[n];
+                const int through = c + stepCost_[n];
                 if (through >= cost_[n]) continue;
                 cost_[n] = through;
                 cameFrom_[n] = i;
-                if (size_t(through) >= firstOf_.size()) {
-                    firstOf_.resize(size_t(through) + 1, -1);
-                    lastOf_.resize(size_t(through) + 1, -1);
-                }
+                // A way cheaper than the bucket being read (a danger below nothing) is
+                // never spread from, as the buckets already read are not read again.
+                if (through < c) continue;
                 put(through, int(n));
+                ++waiting;
             }
         }
+        firstOf_[b] = lastOf_[b] = -1;
     }
 }
 

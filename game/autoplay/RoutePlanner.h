@@ -6,10 +6,12 @@
 // Places are anchors, columns 0..24 and rows 1..25; costs are in steps of one cell (a
 // quarter of a second), dangers in the same unit.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
+#include "game/autoplay/LaneCache.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ public:
     struct Options {
         bool releaseComing = false;  // a new enemy will appear at a spawn point soon
         int highGround = 15;         // rows above this cost more the higher they are
+        bool operator==(const Options&) const = default;
     };
 
     RoutePlanner() = default;
@@ -31,6 +34,8 @@ public:
     }
     // Dangers of the field as it stands, and the ways from `from`.
     void Plan(const BotFieldView& view, Cell from, const Options& options);
+    // The same with the enemies' lanes looked up in `lanes`, which has looked at the view.
+    void Plan(const BotFieldView& view, Cell from, const Options& options, LaneCache& lanes);
 
     // Inline: the goal chooser asks for thousands of places a frame.
     int danger(Cell a) const { return IsAnchor(a) ? danger_[Index(a)] : 0; }
@@ -49,25 +54,41 @@ private:
     // and below), so that a step of the search needs no bounds check.
     static constexpr int kWidth = kColumns + 2;
     static constexpr int kPlaces = kWidth * (kRows + 1);
+    template <class T>
+    using PerPlace = std::array<T, size_t(kPlaces)>;
     static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
     static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
-    void MarkDangers(const BotFieldView& view, const Options& options);
-    void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
+    void MarkGround(const BotFieldView& view, const Options& options);
+    void MarkDangers(const BotFieldView& view, LaneCache& lanes);
+    void MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
     template <class F>
     static void ForAnchorsIn(const engine::Rect& area, F&& f);
     void AddDanger(const engine::Rect& area, int amount);
-    void Spread(const BotFieldView& view);
+    int StepCosts();  // the dearest step
+    void Spread(int dearest);
 
     Cell from_;
-    std::vector<int> danger_;
-    std::vector<uint8_t> open_;  // drivable and not taken by a tank
-    std::vector<int> cost_;
-    std::vector<int> cameFrom_;
-    std::vector<int> stepCost_;  // to step onto a place: 1 + its danger; closed: kUnreached
+    PerPlace<int> danger_{};
+    PerPlace<uint8_t> open_{};  // drivable and not taken by a tank
+    PerPlace<int> cost_{};
+    PerPlace<int> cameFrom_{};
+    PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
+    // The dangers of the ground alone (ice, high rows, the spawn points), made again only
+    // when the level or the options change.
+    PerPlace<int> groundDanger_{};
+    CellMap groundLoaded_;
+    Options groundOptions_;
+    bool groundMarked_ = false;
+    // What the last search started from: the same start and step costs give the same ways.
+    PerPlace<int> searchedStepCost_{};
+    Cell searchedFrom_;
+    bool searched_ = false;
     // Dijkstra's open places, by cost: each bucket's first and last entry, and the entries.
     struct Entry {
         int place, next;
     };
+    // A ring of buckets, wider than the dearest step: the search only ever puts a place
+    // that far ahead of the cost it is at.
     std::vector<int> firstOf_, lastOf_;
     std::vector<Entry> entries_;
 };
