@@ -1,6 +1,7 @@
 #include "game/autoplay/BotFieldView.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/Object.h"
 #include "engine/world/World.h"
@@ -101,6 +102,24 @@ void LevelLookup::Refresh(engine::World& world) {
     }
     FindWalls();
     ReadStanding();
+    if (wallsValid_ && !ResistChanged()) return;
+    wallsValid_ = true;
+    walls_ = ground_;
+    walls_.SeeWalls(*this);
+    resists_.clear();
+    for (int i : wallCells_) {
+        const Seen& seen = seen_.empty() ? Seen{} : seen_[size_t(i)];
+        resists_.push_back(seen.first && seen.first->isInvulnarable);
+    }
+}
+
+bool LevelLookup::ResistChanged() const {
+    if (seen_.empty()) return false;
+    for (size_t n = 0; n < wallCells_.size(); ++n)
+        if (const WallTrigger* first = seen_[size_t(wallCells_[n])].first;
+            first && first->isInvulnarable != bool(resists_[n]))
+            return true;
+    return false;
 }
 
 void LevelLookup::ReadStanding() {
@@ -108,6 +127,7 @@ void LevelLookup::ReadStanding() {
     if (seenValid_ && version == seenVersion_) return;
     seenValid_ = true;
     seenVersion_ = version;
+    wallsValid_ = false;
     seen_.assign(byCell_.size(), {});
     for (size_t i = 0; i < byCell_.size(); ++i) {
         const WallCell& wall = byCell_[i];
@@ -135,6 +155,7 @@ bool LevelLookup::SameGround(const Grid& map) const {
 
 void LevelLookup::SeeGrid(const Grid& map) {
     gridSeen_ = true;
+    wallsValid_ = false;
     ground_ = BotFieldView(map);
     wallCells_.clear();
     for (int y = 0; y < kSide; ++y)
@@ -182,13 +203,34 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
             --i;
             continue;
         }
-        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get()};
+        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get(), &known};
     }
     Tank found{enemy.get<AITrigger>(), enemy.get<AIMovement>()};
     // Only a tank with both is kept: a part added later would not be seen otherwise.
-    if (found.body && found.movement)
-        tanks_.push_back({enemy.ref(), engine::refOf(found.body), engine::refOf(found.movement)});
+    if (found.body && found.movement) {
+        KnownTank& known = tanks_.emplace_back();
+        known.object = enemy.ref();
+        known.body = engine::refOf(found.body);
+        known.movement = engine::refOf(found.movement);
+        found.known = &tanks_.back();
+    }
     return found;
+}
+
+int LevelLookup::FacingOf(const Tank& tank) {
+    const AIMovement& movement = *tank.movement;
+    KnownTank* known = tank.known;
+    if (!known) return movement.Facing();
+    const engine::Object* sprite = movement.AISprite;
+    const engine::Quat turn = sprite ? sprite->transform().localRotation() : engine::Quat{};
+    // Bit for bit the same turn reads as the same facing.
+    if (known->facing < 0 || known->sprite != sprite ||
+        std::memcmp(&known->turn, &turn, sizeof turn) != 0) {
+        known->sprite = sprite;
+        known->turn = turn;
+        known->facing = movement.Facing();
+    }
+    return known->facing;
 }
 
 std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
@@ -249,11 +291,11 @@ BotFieldView BotFieldView::See(engine::World& world, LevelLookup& level,
     return view;
 }
 
-void BotFieldView::StartFrom(const BotFieldView& ground) {
-    terrain_ = ground.terrain_;
-    parts_ = ground.parts_;
-    steel_ = ground.steel_;
-    drivable_ = ground.drivable_;
+void BotFieldView::StartFrom(const BotFieldView& walls) {
+    terrain_ = walls.terrain_;
+    parts_ = walls.parts_;
+    steel_ = walls.steel_;
+    drivable_ = walls.drivable_;
     enemies.clear();
     bullets.clear();
     bonus.reset();
@@ -269,9 +311,8 @@ void BotFieldView::StartFrom(const BotFieldView& ground) {
 void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& level,
                        const BotFieldView* previous, float frameTime) {
     level.Refresh(world);
-    view.StartFrom(level.ground());
+    view.StartFrom(level.walls());
     view.loaded_ = level.loaded();
-    view.SeeWalls(level);
     const LevelLookup::Tagged& tagged = level.tagged();
     view.SeeTanks(level, *tagged.enemies, previous, frameTime);
     view.SeeBullets(*tagged.bullets);
@@ -302,7 +343,7 @@ void BotFieldView::SeeTanks(LevelLookup& level, const std::vector<engine::Object
         TankSight t;
         t.at = enemy->transform().position().xy();
         if (UnderTrees(t.box())) continue;
-        t.facing = movement ? DirectionOfAngle(movement->Facing()) : Down;
+        t.facing = movement ? DirectionOfAngle(LevelLookup::FacingOf(tank)) : Down;
         t.kind = body->tankLevel;
         t.health = body->health;
         t.shielded = movement && movement->invul;

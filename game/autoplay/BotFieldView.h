@@ -179,8 +179,8 @@ private:
     };
     bool OpenUnder(Cell anchor) const;  // what drivable() tells, from the terrain
     void MarkDrivableAround(int x, int y);
-    void StartFrom(const BotFieldView& ground);  // the walls whole, nothing seen yet
-    void SeeWalls(const LevelLookup& level);
+    void StartFrom(const BotFieldView& walls);  // the walls as they stand, nothing seen yet
+    void SeeWalls(const LevelLookup& level);    // the ground's walls as their objects stand
     // From the objects the world files under the tags "Enemy", "Bullet", "Bonus", "Player".
     void SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
                   const BotFieldView* previous, float frameTime);
@@ -209,6 +209,8 @@ public:
     std::optional<int> Standing(int x, int y, bool& resist) const;
     // The grid's walls whole, and the cells that hold a wall there.
     const BotFieldView& ground() const { return ground_; }
+    // The ground with the wall parts that stand, and the walls that resist bullets.
+    const BotFieldView& walls() const { return walls_; }
     const std::vector<int>& wallCells() const { return wallCells_; }
 
     struct Tagged {
@@ -220,11 +222,15 @@ public:
     const Tagged& tagged() const { return tagged_; }
 
     // An enemy tank's body and movement, found once per tank.
+    struct KnownTank;
     struct Tank {
         AITrigger* body = nullptr;
         AIMovement* movement = nullptr;
+        KnownTank* known = nullptr;  // kept for the tank's next frames
     };
     Tank TankOf(engine::Object& enemy);
+    // The way its movement faces: read again only when its picture has turned.
+    static int FacingOf(const Tank& tank);
 
 private:
     struct WallCell {
@@ -236,6 +242,7 @@ private:
     void ReadStanding();  // the standing parts of every cell, again if anything switched
     bool SameGround(const Grid& map) const;  // the grid's cells but tanks are those of `ground_`
     void SeeGrid(const Grid& map);
+    bool ResistChanged() const;  // a base wall has turned to steel or back
 
     bool looked_ = false;
     size_t listed_ = 0;
@@ -260,11 +267,24 @@ private:
     Grid grid_;  // the grid as it stood when `ground_` was made
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
+    // `walls_` is made again only when the ground or what stands of it changed, or a wall
+    // turned to steel or back; `resists_` is how each wall cell's first part stood.
+    BotFieldView walls_;
+    bool wallsValid_ = false;
+    std::vector<uint8_t> resists_;
+
+public:
     struct KnownTank {
         engine::Ref<engine::Object> object;
         engine::Ref<AITrigger> body;
         engine::Ref<AIMovement> movement;
+        // The picture and its turn when its facing was last read, and that facing.
+        const engine::Object* sprite = nullptr;
+        engine::Quat turn;
+        int facing = -1;
     };
+
+private:
     std::vector<KnownTank> tanks_;
 };
 
