@@ -50,11 +50,13 @@ Direction HeadingOf(const engine::Object& bullet) {
 // The picture of the player's tank is turned by (0, 180, a): a = 0 up, 90 right, 180 down,
 // 270 left.
 Direction FacingOfPlayer(const PlayerController& controller) {
+    static const std::array<engine::Quat, 4> kTurns = {
+        engine::Quat::euler(0, 180, 0), engine::Quat::euler(0, 180, 90),
+        engine::Quat::euler(0, 180, 180), engine::Quat::euler(0, 180, 270)};
     if (!controller.playerSprite) return None;
     const engine::Quat q = controller.playerSprite->transform().localRotation();
     for (int i = 0; i < 4; ++i)
-        if (engine::approxEqual(q, engine::Quat::euler(0, 180, 90.f * static_cast<float>(i))))
-            return static_cast<Direction>(i);
+        if (engine::approxEqual(q, kTurns[size_t(i)])) return static_cast<Direction>(i);
     return None;
 }
 
@@ -129,7 +131,7 @@ void LevelLookup::ReadStanding() {
     seenVersion_ = version;
     wallsValid_ = false;
     seen_.assign(byCell_.size(), {});
-    for (size_t i = 0; i < byCell_.size(); ++i) {
+    for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
         const engine::Object* cell = wall.cell.get();
         if (!cell) continue;
@@ -192,6 +194,9 @@ void LevelLookup::FindWalls() {
         }
         if (k == 4) wall.cell = ref;
     }
+    withWall_.clear();
+    for (size_t i = 0; i < byCell_.size(); ++i)
+        if (byCell_[i].cell) withWall_.push_back(i);
 }
 
 LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {

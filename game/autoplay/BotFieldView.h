@@ -248,6 +248,7 @@ private:
     size_t listed_ = 0;
     engine::Ref<engine::Object> first_;
     std::vector<WallCell> byCell_;
+    std::vector<size_t> withWall_;  // the cells with a wall object
     // What Standing() tells of each cell, read again only when an object of the world was
     // switched on or off or went (the world's activity version moved) or the cells were
     // found again: the walls stand still nearly every frame. A base wall turns to steel
