@@ -156,6 +156,7 @@ public:
         return anchor.x >= 0 && anchor.x <= 24 && anchor.y >= 1 && anchor.y <= 25 &&
                drivable_.at(anchor.x, anchor.y) != 0;
     }
+    const CellMap& drivableMap() const { return drivable_; }
     // Trees are drawn over tanks and bullets: what is wholly under them is out of sight.
     bool UnderTrees(const engine::Rect& box) const;
 

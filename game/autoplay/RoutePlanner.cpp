@@ -37,9 +37,15 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     from_ = from;
     MarkGround(view, options);
     danger_ = groundDanger_;
-    for (int y = 1; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            open_[Index({x, y})] = view.drivable({x, y});
+    if (!drivableKnown_ || !(view.drivableMap() == drivable_)) {
+        drivableKnown_ = true;
+        drivable_ = view.drivableMap();
+        groundOpen_.fill(0);
+        for (int y = 1; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                groundOpen_[Index({x, y})] = view.drivable({x, y});
+    }
+    open_ = groundOpen_;
     MarkDangers(view, lanes);
     const int dearest = StepCosts();
     // The enemies move on every frame, but their dangers only from anchor to anchor: about
@@ -123,7 +129,7 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, L
     for (const engine::Rect& taken :
          {enemy.box(), engine::Rect{enemy.at.x + enemy.velocity.x / 4,
                                     enemy.at.y - 32 + enemy.velocity.y / 4, 64, 64}})
-        ForAnchorsIn(taken, [&](size_t i) { open_[i] = false; });
+        ForAnchorsIn(taken, [&](size_t i) { open_[i] = 0; });
 }
 
 void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
@@ -160,13 +166,11 @@ void RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
 // any way, so that a step there never improves on one.
 int RoutePlanner::StepCosts() {
     int dearest = 1;
-    stepCost_.fill(kUnreached);
-    for (int y = 1; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            if (const size_t n = Index({x, y}); open_[n]) {
-                stepCost_[n] = 1 + danger_[n];
-                dearest = std::max(dearest, stepCost_[n]);
-            }
+    for (size_t n = 0; n < stepCost_.size(); ++n) {
+        const int step = 1 + danger_[n];
+        stepCost_[n] = open_[n] != 0 ? step : kUnreached;
+        dearest = std::max(dearest, open_[n] != 0 ? step : 1);
+    }
     return dearest;
 }
 

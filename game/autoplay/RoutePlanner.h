@@ -69,13 +69,17 @@ private:
 
     Cell from_;
     PerPlace<int> danger_{};
-    PerPlace<uint8_t> open_{};  // drivable and not taken by a tank
+    PerPlace<int> open_{};  // drivable and not taken by a tank: 1, else 0
     PerPlace<int> cost_{};
     PerPlace<int> cameFrom_{};
     PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
     // when the level or the options change.
     PerPlace<int> groundDanger_{};
+    // The places a tank may stand on, from the view's walls: again only when they change.
+    PerPlace<int> groundOpen_{};
+    CellMap drivable_;
+    bool drivableKnown_ = false;
     CellMap groundLoaded_;
     Options groundOptions_;
     bool groundMarked_ = false;
