@@ -177,41 +177,39 @@ int RoutePlanner::StepCosts() {
 // Dijkstra's search with a bucket for every cost: the costs are small whole numbers. A
 // bucket is a list threaded through one array of entries, places in the order they were
 // put there, so that a search takes no memory once the planner has planned a few times.
-// The buckets ahead are a ring: no step reaches further than the dearest.
+// The buckets ahead are a ring, as no step reaches further than the dearest; each bucket's
+// list starts at an entry of its own, the ring's first entries.
 void RoutePlanner::Spread(int dearest) {
     if (!IsAnchor(from_)) return;
-    size_t ring = 64;
-    while (ring <= size_t(dearest))
+    int ring = 64;
+    while (ring <= dearest)
         ring *= 2;
-    if (firstOf_.size() < ring) {
-        firstOf_.resize(ring);
-        lastOf_.resize(ring);
+    const int mask = ring - 1;
+    // A place is put once for every time its cost falls: at most once a step onto it.
+    entries_.resize(std::max(entries_.size(), size_t(ring + 4 * kPlaces + 1)));
+    lastOf_.resize(std::max(lastOf_.size(), size_t(ring)));
+    for (int b = 0; b < ring; ++b) {
+        entries_[size_t(b)].next = -1;
+        lastOf_[size_t(b)] = b;
     }
-    const size_t mask = firstOf_.size() - 1;
-    std::fill(firstOf_.begin(), firstOf_.end(), -1);
-    std::fill(lastOf_.begin(), lastOf_.end(), -1);
-    entries_.clear();
+    int used = ring;
     int waiting = 0;  // entries put in the buckets ahead
     auto put = [&](int bucket, int place) {
-        const int entry = static_cast<int>(entries_.size());
-        entries_.push_back({place, -1});
-        const size_t b = size_t(bucket) & mask;
-        if (lastOf_[b] < 0)
-            firstOf_[b] = entry;
-        else
-            entries_[size_t(lastOf_[b])].next = entry;
-        lastOf_[b] = entry;
+        const int b = bucket & mask;
+        entries_[size_t(used)] = {place, -1};
+        entries_[size_t(lastOf_[size_t(b)])].next = used;
+        lastOf_[size_t(b)] = used++;
+        ++waiting;
     };
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
     cost_[Index(from_)] = 0;
     put(0, int(Index(from_)));
-    ++waiting;
     for (int c = 0; waiting > 0; ++c) {
-        const size_t b = size_t(c) & mask;
+        const int b = c & mask;
         // Read on after each place: a step that costs nothing puts a place in this same
         // bucket meanwhile.
-        for (int e = firstOf_[b]; e >= 0; e = entries_[size_t(e)].next) {
+        for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
             --waiting;
             const int i = entries_[size_t(e)].place;
             if (c > cost_[size_t(i)]) continue;
@@ -223,12 +221,11 @@ void RoutePlanner::Spread(int dearest) {
                 cameFrom_[n] = i;
                 // A way cheaper than the bucket being read (a danger below nothing) is
                 // never spread from, as the buckets already read are not read again.
-                if (through < c) continue;
-                put(through, int(n));
-                ++waiting;
+                if (through >= c) put(through, int(n));
             }
         }
-        firstOf_[b] = lastOf_[b] = -1;
+        entries_[size_t(b)].next = -1;
+        lastOf_[size_t(b)] = b;
     }
 }
 

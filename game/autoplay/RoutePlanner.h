@@ -87,13 +87,13 @@ private:
     PerPlace<int> searchedStepCost_{};
     Cell searchedFrom_;
     bool searched_ = false;
-    // Dijkstra's open places, by cost: each bucket's first and last entry, and the entries.
+    // Dijkstra's open places, by cost: a ring of buckets wider than the dearest step (the
+    // search only ever puts a place that far ahead of the cost it is at), each bucket's
+    // last entry, and the entries.
     struct Entry {
-        int place, next;
+        int place = -1, next = -1;
     };
-    // A ring of buckets, wider than the dearest step: the search only ever puts a place
-    // that far ahead of the cost it is at.
-    std::vector<int> firstOf_, lastOf_;
+    std::vector<int> lastOf_;
     std::vector<Entry> entries_;
 };
 
