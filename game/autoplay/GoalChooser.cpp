@@ -102,18 +102,18 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             (vertical ? farEdge.x : farEdge.y) = across;
             const auto& shots = lanes.Open(view, edge, side, kMaxBrickShots).shots;
             const bool missHitsBase = EndsAtBase(lanes.Trace(view, farEdge, fire));
-            for (int k = 0; k < 25; ++k) {
-                if (shots[size_t(k)] < 0) break;
-                const Cell a = ShooterAt(at, side, line, k);
-                if (!RoutePlanner::IsAnchor(a)) break;
+            // Lined up with a gun turned this way, its bullets can be shot down too.
+            const int lined = offset == 0 && enemy.facing == side ? -kLinedUp : 0;
+            const int held = (sameTarget ? -kKeepTarget : 0) + lined - value;
+            // The shooter's places from the footprint outwards.
+            Cell a = ShooterAt(at, side, line, 0);
+            for (int k = 0; k < 25; ++k, a.x += kDx[s], a.y += kDy[s]) {
+                if (shots[size_t(k)] < 0 || !RoutePlanner::IsAnchor(a)) break;
                 const int cost = plan.cost(a);
                 if (cost >= RoutePlanner::kUnreached) continue;
-                int score = cost + kPerShot * shots[size_t(k)] - value;
+                int score = cost + kPerShot * shots[size_t(k)] + held;
                 if (k < 2) score += kTooClose;
-                // Lined up with a gun turned this way, its bullets can be shot down too.
-                if (offset == 0 && enemy.facing == side) score -= kLinedUp;
                 if (missHitsBase) score += k > 2 ? kMissHitsBase : kTooClose;
-                if (sameTarget) score -= kKeepTarget;
                 if (last && a == last->anchor) score -= kKeepPlace;
                 if (score >= best.score) continue;
                 best = {Goal::Hunt, a, fire, shots[size_t(k)] > 0, score, enemy.id};
