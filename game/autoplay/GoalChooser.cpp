@@ -96,17 +96,21 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
                 vertical ? kCellUnits * float(line) + 32 : kCellUnits * float(line);
             const float low = vertical ? box.x : box.y, high = vertical ? box.xMax() : box.yMax();
             if (across + 4 <= low || across - 4 >= high) continue;
+            // Lined up with a gun turned this way, its bullets can be shot down too.
+            const int lined = offset == 0 && enemy.facing == side ? -kLinedUp : 0;
+            const int held = (sameTarget ? -kKeepTarget : 0) + lined - value;
+            // No place of the line can beat the best so far, whatever the bricks: it is not
+            // traced at all.
+            const Cell nearest = ShooterAt(at, side, line, 0);
+            if (plan.cheapestFrom(nearest, side) + held - kKeepPlace >= best.score) continue;
             engine::Vec2 edge = enemy.centre() + Along(side) * 36;
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;
             (vertical ? farEdge.x : farEdge.y) = across;
             const auto& shots = lanes.Open(view, edge, side, kMaxBrickShots).shots;
             const bool missHitsBase = EndsAtBase(lanes.Trace(view, farEdge, fire));
-            // Lined up with a gun turned this way, its bullets can be shot down too.
-            const int lined = offset == 0 && enemy.facing == side ? -kLinedUp : 0;
-            const int held = (sameTarget ? -kKeepTarget : 0) + lined - value;
             // The shooter's places from the footprint outwards.
-            Cell a = ShooterAt(at, side, line, 0);
+            Cell a = nearest;
             for (int k = 0; k < 25; ++k, a.x += kDx[s], a.y += kDy[s]) {
                 if (shots[size_t(k)] < 0 || !RoutePlanner::IsAnchor(a)) break;
                 const int cost = plan.cost(a);

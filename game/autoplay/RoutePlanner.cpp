@@ -57,6 +57,24 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     cost_.fill(kUnreached);
     cameFrom_.fill(-1);
     Spread(dearest);
+    linesKnown_.fill(0);
+}
+
+// The line of anchors read from its far end back; the border beyond it is unreached.
+void RoutePlanner::FindCheapestAlong(Direction d, int line) const {
+    linesKnown_[size_t(d)] |= uint32_t{1} << line;
+    PerPlace<int>& cheapest = cheapestAlong_[size_t(d)];
+    const bool vertical = d == Up || d == Down;
+    const int length = vertical ? kRows - 1 : kColumns;
+    const Cell start = vertical ? Cell{line, 1} : Cell{0, line};
+    const int step = vertical ? kWidth : 1;  // towards Up or Right
+    const bool fromHighEnd = d == Up || d == Right;
+    int lowest = kUnreached;
+    for (int n = 0; n < length; ++n) {
+        const size_t i = Index(start) + size_t((fromHighEnd ? length - 1 - n : n) * step);
+        lowest = std::min(lowest, cost_[i]);
+        cheapest[i] = lowest;
+    }
 }
 
 std::vector<Cell> RoutePlanner::way(Cell a) const {

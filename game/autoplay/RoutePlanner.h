@@ -42,6 +42,13 @@ public:
     int cost(Cell a) const {  // kUnreached when there is no way
         return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
     }
+    // The lowest cost of the anchors from `a` on along `d` to the field's edge.
+    int cheapestFrom(Cell a, Direction d) const {
+        if (!IsAnchor(a) || d == None) return kUnreached;
+        const int line = d == Up || d == Down ? a.x : a.y;
+        if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
+        return cheapestAlong_[size_t(d)][Index(a)];
+    }
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -66,13 +73,19 @@ private:
     void AddDanger(const engine::Rect& area, int amount);
     int StepCosts();  // the dearest step
     void Spread(int dearest);
+    void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
     PerPlace<int> danger_{};
     PerPlace<int> open_{};  // drivable and not taken by a tank: 1, else 0
     PerPlace<int> cost_{};
     PerPlace<int> cameFrom_{};
-    PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
+    PerPlace<int> stepCost_{};
+    // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
+    // is first asked after a search: bit `line` of `linesKnown_`.
+    mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
+    mutable std::array<uint32_t, 4> linesKnown_{};  // to step onto
+                                                    // a place: 1 + its danger; closed: kUnreached
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
     // when the level or the options change.
     PerPlace<int> groundDanger_{};
