@@ -35,8 +35,7 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
 void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options,
                         LaneCache& lanes) {
     from_ = from;
-    MarkGround(view, options);
-    danger_ = groundDanger_;
+    bool groundChanged = MarkGround(view, options);
     if (!drivableKnown_ || !(view.drivableMap() == drivable_)) {
         drivableKnown_ = true;
         drivable_ = view.drivableMap();
@@ -44,19 +43,29 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
         for (int y = 1; y < kRows; ++y)
             for (int x = 0; x < kColumns; ++x)
                 groundOpen_[Index({x, y})] = view.drivable({x, y});
+        groundChanged = true;
     }
-    open_ = groundOpen_;
+    marks_.clear();
     MarkDangers(view, lanes);
-    const int dearest = StepCosts();
-    // The enemies move on every frame, but their dangers only from anchor to anchor: about
-    // every other frame the search would find the same ways again.
+    // The enemies move on every frame, but their dangers only from anchor to anchor: the
+    // same marks on the same ground give the same step costs as before.
+    if (groundChanged || !marked_ || !(marks_ == markedWith_)) {
+        marked_ = true;
+        danger_ = groundDanger_;
+        open_ = groundOpen_;
+        for (const Mark& m : marks_)
+            Carry(m);
+        dearest_ = StepCosts();
+        markedWith_.swap(marks_);
+    }
+    // About every other frame the search would find the same ways again.
     if (searched_ && from_ == searchedFrom_ && stepCost_ == searchedStepCost_) return;
     searched_ = true;
     searchedFrom_ = from_;
     searchedStepCost_ = stepCost_;
     cost_.fill(kUnreached);
     cameFrom_.fill(-1);
-    Spread(dearest);
+    Spread(dearest_);
     linesKnown_.fill(0);
 }
 
@@ -99,22 +108,31 @@ Direction RoutePlanner::firstStep(Cell a) const {
     return None;
 }
 
-// The anchors whose tank would overlap `area`.
-template <class F>
-void RoutePlanner::ForAnchorsIn(const engine::Rect& area, F&& f) {
-    const int x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
-    const int x1 =
-        std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
-    const int y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
-    const int y1 =
-        std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            f(Index({x, y}));
+// The anchors whose tank would overlap `area`, marked by `amount`.
+RoutePlanner::Mark RoutePlanner::MarkOf(const engine::Rect& area, int amount, bool closes) {
+    Mark m;
+    m.x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
+    m.x1 = std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
+    m.y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
+    m.y1 = std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
+    m.amount = amount;
+    m.closes = closes;
+    return m;
+}
+
+void RoutePlanner::Carry(const Mark& m) {
+    for (int y = m.y0; y <= m.y1; ++y)
+        for (int x = m.x0; x <= m.x1; ++x) {
+            const size_t i = Index({x, y});
+            if (m.closes)
+                open_[i] = 0;
+            else
+                danger_[i] += m.amount;
+        }
 }
 
 void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
-    ForAnchorsIn(area, [&](size_t i) { danger_[i] += amount; });
+    marks_.push_back(MarkOf(area, amount, false));
 }
 
 void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes) {
@@ -138,8 +156,10 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, L
             const float far = vertical ? std::abs(kCellUnits * float(a.y) - enemy.at.y)
                                        : std::abs(kCellUnits * float(a.x) - enemy.at.x);
             if (far > reach + 64) break;
-            if (far >= 64)
-                danger_[Index(a)] -= far <= kNear ? kFacingNear - kInLine : kFacingFar - kInLine;
+            if (far >= 64) {
+                const int less = far <= kNear ? kFacingNear - kInLine : kFacingFar - kInLine;
+                marks_.push_back({a.x, a.x, a.y, a.y, -less, false});
+            }
         }
     }
     AddDanger(Grown(enemy.box(), 1.5f * kCellUnits), kBeside);
@@ -147,7 +167,7 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, L
     for (const engine::Rect& taken :
          {enemy.box(), engine::Rect{enemy.at.x + enemy.velocity.x / 4,
                                     enemy.at.y - 32 + enemy.velocity.y / 4, 64, 64}})
-        ForAnchorsIn(taken, [&](size_t i) { open_[i] = 0; });
+        marks_.push_back(MarkOf(taken, 0, true));
 }
 
 void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
@@ -160,8 +180,9 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
 }
 
 // The ground's dangers stay as they are for the whole level.
-void RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
-    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_) return;
+bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
+    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_)
+        return false;
     groundMarked_ = true;
     groundOptions_ = options;
     groundLoaded_ = view.loadedMap();
@@ -169,7 +190,10 @@ void RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
     for (int spawnColumn : {0, 12, 24}) {
         const engine::Rect below{kCellUnits * float(spawnColumn) - 16, 21 * kCellUnits, 96,
                                  5 * kCellUnits};
-        AddDanger(below, options.releaseComing ? kRelease : kUnderSpawn);
+        const Mark m = MarkOf(below, options.releaseComing ? kRelease : kUnderSpawn, false);
+        for (int y = m.y0; y <= m.y1; ++y)
+            for (int x = m.x0; x <= m.x1; ++x)
+                danger_[Index({x, y})] += m.amount;
     }
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
@@ -178,6 +202,7 @@ void RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
             if (y > options.highGround) d += y - options.highGround;
         }
     groundDanger_ = danger_;
+    return true;
 }
 
 // The cost of stepping onto each place; the border and the closed places cost more than

@@ -65,11 +65,19 @@ private:
     using PerPlace = std::array<T, size_t(kPlaces)>;
     static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
     static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
-    void MarkGround(const BotFieldView& view, const Options& options);
+    bool MarkGround(const BotFieldView& view, const Options& options);  // true: marked anew
     void MarkDangers(const BotFieldView& view, LaneCache& lanes);
     void MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
-    template <class F>
-    static void ForAnchorsIn(const engine::Rect& area, F&& f);
+    // A danger added to (or, closing, a tank's footprint taken from) the anchors x0..x1,
+    // y0..y1: a frame's dangers are marked first, and the marks carried out only when they
+    // are not those of the last frame.
+    struct Mark {
+        int x0, x1, y0, y1, amount;
+        bool closes;
+        bool operator==(const Mark&) const = default;
+    };
+    static Mark MarkOf(const engine::Rect& area, int amount, bool closes);
+    void Carry(const Mark& m);
     void AddDanger(const engine::Rect& area, int amount);
     int StepCosts();  // the dearest step
     void Spread(int dearest);
@@ -96,6 +104,9 @@ private:
     CellMap groundLoaded_;
     Options groundOptions_;
     bool groundMarked_ = false;
+    std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out
+    bool marked_ = false;
+    int dearest_ = 1;  // of the step costs
     // What the last search started from: the same start and step costs give the same ways.
     PerPlace<int> searchedStepCost_{};
     Cell searchedFrom_;
