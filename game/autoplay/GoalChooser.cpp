@@ -70,7 +70,9 @@ int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy, 
     // Bricks in its line only hold it off for a while.
     int pressure = 0;
     for (Direction d : {Down, Left, Right}) {
-        const LaneOpening& lane = lanes.Open(view, MuzzleOf(enemy, d, 30), d, kBrickShield);
+        const engine::Vec2 muzzle = MuzzleOf(enemy, d, 30);
+        if (!lanes.MayEndAtBase(muzzle, d)) continue;
+        const LaneOpening& lane = lanes.Open(view, muzzle, d, kBrickShield);
         if (lane.stop != ShotEnd::Base && lane.stop != ShotEnd::BaseWall) continue;
         pressure += d == enemy.facing ? 45 - 6 * lane.shotsToStop : 20 - 3 * lane.shotsToStop;
     }

@@ -1,6 +1,9 @@
 #include "game/autoplay/LaneCache.h"
 
+#include <algorithm>
 #include <bit>
+
+#include "game/world/Cells.h"
 
 namespace game {
 
@@ -9,6 +12,27 @@ void LaneCache::Look(const BotFieldView& view) {
     looked_ = true;
     walls_.CopyWallsFrom(view);
     Forget();
+    float x0 = kBaseBox.x, y0 = kBaseBox.y, x1 = kBaseBox.xMax(), y1 = kBaseBox.yMax();
+    for (int y = 0; y < cells::kLevelSize; ++y)
+        for (int x = 0; x < cells::kLevelSize; ++x)
+            if (view.code(x, y) == cells::kBaseWall) {
+                x0 = std::min(x0, kCellUnits * float(x));
+                y0 = std::min(y0, kCellUnits * float(y));
+                x1 = std::max(x1, kCellUnits * float(x + 1));
+                y1 = std::max(y1, kCellUnits * float(y + 1));
+            }
+    baseArea_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool LaneCache::MayEndAtBase(engine::Vec2 start, Direction d) const {
+    // The bullet is 8 units across; a unit more either side for the rounding.
+    constexpr float kReach = 5;
+    if (d == None) return false;
+    const bool vertical = d == Up || d == Down;
+    const float across = vertical ? start.x : start.y;
+    const float low = vertical ? baseArea_.x : baseArea_.y;
+    const float high = vertical ? baseArea_.xMax() : baseArea_.yMax();
+    return across + kReach > low && across - kReach < high;
 }
 
 void LaneCache::Forget() {

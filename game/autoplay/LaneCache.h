@@ -23,6 +23,10 @@ public:
     const LaneOpening& Open(const BotFieldView& view, engine::Vec2 start, Direction d,
                             int maxShots);
 
+    // Whether a bullet from `start` along `d` can end at the base or its walls at all: only
+    // when its strip crosses them.
+    bool MayEndAtBase(engine::Vec2 start, Direction d) const;
+
 private:
     static constexpr size_t kSlots = 1024;  // a few frames of every enemy's lanes
     struct Key {
@@ -36,6 +40,7 @@ private:
 
     BotFieldView walls_;
     bool looked_ = false;
+    engine::Rect baseArea_;  // the base's box and every base wall cell
     struct TraceSlot {
         Key key;
         ShotEnd end;

@@ -15,7 +15,6 @@ constexpr float kHalf = 4;          // half a bullet
 constexpr float kStep = 8;          // how far the trace looks on at a time for tanks
 constexpr float kPart = 16;         // a wall part is a quarter of a cell
 constexpr float kLookAhead = 0.6f;  // tanks are not foreseen further than this, in seconds
-const engine::Rect kBaseBox{384, 0, 64, 64};
 
 engine::Rect BulletBox(engine::Vec2 c) {
     return {c.x - kHalf, c.y - kHalf, 2 * kHalf, 2 * kHalf};
