@@ -116,7 +116,8 @@ AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act
     Act best = act;
     float latest = hit;
     for (Direction d : {None, Up, Right, Down, Left}) {
-        const float t = TankMotion::FirstHit(view, flights_, d, kWatchBullets);
+        // The way held is foreseen already.
+        const float t = d == hold ? hit : TankMotion::FirstHit(view, flights_, d, kWatchBullets);
         if (t < 0) return {d, false};
         if (t > latest) best = {d, false}, latest = t;
     }

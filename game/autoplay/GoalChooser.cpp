@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/autoplay/ShotTrace.h"
@@ -172,8 +173,15 @@ GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlann
     if (view.bonus && mostPressure < kGuardPressure) {
         const engine::Rect bonus = view.bonus->box();
         const BonusWorth worth = WorthOf(view.bonus->type);
-        for (int y = 1; y < RoutePlanner::kRows; ++y)
-            for (int x = 0; x < RoutePlanner::kColumns; ++x) {
+        // The anchors round the bonus, a cell more each way than a tank there can reach.
+        const int x0 = std::max(0, int(std::floor(bonus.x / kCellUnits)) - 2);
+        const int x1 =
+            std::min(RoutePlanner::kColumns - 1, int(std::ceil(bonus.xMax() / kCellUnits)));
+        const int y0 = std::max(1, int(std::floor(bonus.y / kCellUnits)) - 1);
+        const int y1 =
+            std::min(RoutePlanner::kRows - 1, int(std::ceil(bonus.yMax() / kCellUnits)) + 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 const Cell a{x, y};
                 const int cost = plan.cost(a);
                 if (cost > worth.reach || !AnchorBox(a).overlaps(bonus)) continue;
