@@ -108,19 +108,19 @@ void LevelLookup::Refresh(engine::World& world) {
     wallsValid_ = true;
     walls_ = ground_;
     walls_.SeeWalls(*this);
+    firsts_.clear();
     resists_.clear();
-    for (int i : wallCells_) {
-        const Seen& seen = seen_.empty() ? Seen{} : seen_[size_t(i)];
-        resists_.push_back(seen.first && seen.first->isInvulnarable);
-    }
+    if (seen_.empty()) return;
+    for (int i : wallCells_)
+        if (const WallTrigger* first = seen_[size_t(i)].first) {
+            firsts_.push_back(first);
+            resists_.push_back(first->isInvulnarable);
+        }
 }
 
 bool LevelLookup::ResistChanged() const {
-    if (seen_.empty()) return false;
-    for (size_t n = 0; n < wallCells_.size(); ++n)
-        if (const WallTrigger* first = seen_[size_t(wallCells_[n])].first;
-            first && first->isInvulnarable != bool(resists_[n]))
-            return true;
+    for (size_t n = 0; n < firsts_.size(); ++n)
+        if (firsts_[n]->isInvulnarable != bool(resists_[n])) return true;
     return false;
 }
 
