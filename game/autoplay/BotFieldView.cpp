@@ -222,6 +222,15 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
     return found;
 }
 
+const PlayerController* LevelLookup::ControllerOf(engine::Object& player) {
+    if (PlayerController* known = controller_.get(); known && player_.get() == &player)
+        return known;
+    PlayerController* found = player.get<PlayerController>();
+    player_ = player.ref();
+    controller_ = engine::refOf(found);
+    return found;
+}
+
 int LevelLookup::FacingOf(const Tank& tank) {
     const AIMovement& movement = *tank.movement;
     KnownTank* known = tank.known;
@@ -322,7 +331,8 @@ void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& le
     view.SeeTanks(level, *tagged.enemies, previous, frameTime);
     view.SeeBullets(*tagged.bullets);
     view.SeeBonus(*tagged.bonuses);
-    view.SeeMe(engine::Stage::firstActive(*tagged.players));
+    engine::Object* player = engine::Stage::firstActive(*tagged.players);
+    view.SeeMe(player, player ? level.ControllerOf(*player) : nullptr);
 }
 
 void BotFieldView::SeeWalls(const LevelLookup& level) {
@@ -387,9 +397,8 @@ void BotFieldView::SeeBonus(const std::vector<engine::Object*>& tagged) {
     }
 }
 
-void BotFieldView::SeeMe(engine::Object* player) {
+void BotFieldView::SeeMe(engine::Object* player, const PlayerController* controller) {
     if (!player) return;
-    const auto* controller = player->get<PlayerController>();
     present = true;
     me.at = player->transform().position().xy();
     me.facing = controller ? FacingOfPlayer(*controller) : None;

@@ -28,6 +28,7 @@ namespace game {
 
 class AIMovement;
 class AITrigger;
+class PlayerController;
 class WallTrigger;
 
 enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
@@ -187,7 +188,7 @@ private:
                   const BotFieldView* previous, float frameTime);
     void SeeBullets(const std::vector<engine::Object*>& tagged);
     void SeeBonus(const std::vector<engine::Object*>& tagged);
-    void SeeMe(engine::Object* player);
+    void SeeMe(engine::Object* player, const PlayerController* controller);
 
     CellMap terrain_{2};
     WallParts parts_;
@@ -232,6 +233,8 @@ public:
     Tank TankOf(engine::Object& enemy);
     // The way its movement faces: read again only when its picture has turned.
     static int FacingOf(const Tank& tank);
+    // The player's tank's controller, found once per tank.
+    const PlayerController* ControllerOf(engine::Object& player);
 
 private:
     struct WallCell {
@@ -290,6 +293,8 @@ public:
 
 private:
     std::vector<KnownTank> tanks_;
+    engine::Ref<engine::Object> player_;
+    engine::Ref<PlayerController> controller_;
 };
 
 }  // namespace game
