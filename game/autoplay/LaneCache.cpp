@@ -50,7 +50,8 @@ LaneCache::Key LaneCache::KeyOf(engine::Vec2 start, Direction d, int maxShots) {
 size_t LaneCache::SlotOf(const Key& key) {
     uint64_t h = (uint64_t{key.x} << 32 | key.y) * 0x9E3779B97F4A7C15ull;
     h ^= uint64_t(key.d * 8 + key.maxShots) * 0xC2B2AE3D27D4EB4Full;
-    return size_t(h >> 54) % kSlots;
+    static_assert(std::has_single_bit(kSlots));
+    return size_t(h >> (64 - std::countr_zero(kSlots)));  // the hash's top bits
 }
 
 ShotEnd LaneCache::Trace(const BotFieldView& view, engine::Vec2 start, Direction d) {

@@ -28,7 +28,7 @@ public:
     bool MayEndAtBase(engine::Vec2 start, Direction d) const;
 
 private:
-    static constexpr size_t kSlots = 1024;  // a few frames of every enemy's lanes
+    static constexpr size_t kSlots = 256;  // a few frames of every enemy's lanes
     struct Key {
         uint32_t x = 0, y = 0;
         int d = -1, maxShots = 0;

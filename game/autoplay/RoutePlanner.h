@@ -88,12 +88,11 @@ private:
     PerPlace<int> open_{};  // drivable and not taken by a tank: 1, else 0
     PerPlace<int> cost_{};
     PerPlace<int> cameFrom_{};
-    PerPlace<int> stepCost_{};
+    PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
     // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
     // is first asked after a search: bit `line` of `linesKnown_`.
     mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
-    mutable std::array<uint32_t, 4> linesKnown_{};  // to step onto
-                                                    // a place: 1 + its danger; closed: kUnreached
+    mutable std::array<uint32_t, 4> linesKnown_{};
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
     // when the level or the options change.
     PerPlace<int> groundDanger_{};
