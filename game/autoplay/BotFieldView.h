@@ -228,7 +228,7 @@ public:
     struct Tank {
         AITrigger* body = nullptr;
         AIMovement* movement = nullptr;
-        KnownTank* known = nullptr;  // kept for the tank's next frames
+        KnownTank* known = nullptr;  // what is kept of it, until the next TankOf()
     };
     Tank TankOf(engine::Object& enemy);
     // The way its movement faces: read again only when its picture has turned.

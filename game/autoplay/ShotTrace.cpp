@@ -147,7 +147,9 @@ bool HitsTank(const std::vector<TankSight>& tanks, uint64_t crossing, const engi
     const float t = std::min(seconds, kLookAhead);
     const bool vertical = d == Up || d == Down;
     for (size_t i = 0; i < tanks.size(); ++i) {
-        if (!Crosses(crossing, i) || !Foreseen(tanks[i], vertical, t).overlaps(box)) continue;
+        if (!Crosses(crossing, i) || tanks[i].shielded ||
+            !Foreseen(tanks[i], vertical, t).overlaps(box))
+            continue;
         end.what = ShotEnd::Tank;
         end.tank = static_cast<int>(i);
         return true;
@@ -182,8 +184,9 @@ ShotEnd TraceStrip(const BotFieldView& view, const Strip& strip, engine::Vec2 st
     if (HitsWall(view, strip, lane, end.distance, wall) && wall.distance <= end.distance)
         end = wall;
     // Tanks, foreseen as they move while the bullet flies.
-    const uint64_t crossing = TanksCrossing(tanks, lane);
-    if (crossing != 0 || tanks.size() > 64) {
+    // The foresight runs forwards in time only with a bullet that flies.
+    const uint64_t crossing = speed > 0 ? TanksCrossing(tanks, lane) : ~uint64_t{0};
+    if (!tanks.empty() && (crossing != 0 || tanks.size() > 64)) {
         const engine::Vec2 step = Along(d) * kStep;
         engine::Vec2 at = start;
         for (float travelled = 0; travelled < end.distance; travelled += kStep, at += step) {
