@@ -7,6 +7,9 @@
 // the same game without the bot.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+#include <vector>
+
 #include "bench/game/PlayedLevel.h"
 #include "bench/support/Allocations.h"
 
@@ -117,22 +120,14 @@ BENCHMARK(GameFrameOfALevelWithTheBot)
     ->Args({5, 20})
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
-// A level of each world, the first of the first and the last of the last among them.
-BENCHMARK(WholeLevelWithTheBot)
-    ->Args({1, 1})
-    ->Args({2, 9})
-    ->Args({3, 18})
-    ->Args({4, 27})
-    ->Args({5, 35})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(WholeLevelOfTheBotsGameAlone)
-    ->Args({1, 1})
-    ->Args({2, 9})
-    ->Args({3, 18})
-    ->Args({4, 27})
-    ->Args({5, 35})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// A level of each world, the first of the first and the last of the last among them,
+// each played once.
+void LevelOfEachWorld(benchmark::internal::Benchmark* b) {
+    for (const auto& [world, level] : {std::pair{1, 1}, {2, 9}, {3, 18}, {4, 27}, {5, 35}})
+        b->Args({world, level});
+    b->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(WholeLevelWithTheBot)->Apply(LevelOfEachWorld);
+BENCHMARK(WholeLevelOfTheBotsGameAlone)->Apply(LevelOfEachWorld);
 
 }  // namespace
