@@ -21,6 +21,7 @@ World& Object::world() const {
 
 Object::~Object() {
     ++stage_.activityVersion_;
+    ++stage_.treeVersion_;
     life_->alive = false;
     life_->object = nullptr;
     // Children go first, then this object's components, newest first.
@@ -47,6 +48,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
     Component& comp = *c;
     comp.attach(*this);
     components_.push_back(std::move(c));
+    ++stage_.treeVersion_;
     hooks_ |= hooks;
     stage_.registerComponent(comp, hooks);
     if (!stage_.inBatch() && activeInHierarchy_) {
@@ -59,6 +61,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     ++stage_.activityVersion_;
+    ++stage_.treeVersion_;
     activeSelf_ = active;
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     propagateActive(parentActive && active);
@@ -97,6 +100,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     std::unique_ptr<Object> self = stage_.detachForReparent(*this);
+    ++stage_.treeVersion_;
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));

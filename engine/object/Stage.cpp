@@ -47,6 +47,7 @@ Object& Stage::create(std::string_view name, Object* parent) {
     std::unique_ptr<Object> obj(new Object(*this, internName(name)));
     Object& o = *obj;
     ++objectCount_;
+    ++treeVersion_;
     byName_.find(name)->second.push_back(&o);
     byTag_[o.tag()].push_back(&o);
     if (parent) {
@@ -199,6 +200,7 @@ void Stage::destroyNow(Object& o) {
     // at once makes lists of its own).
     std::vector<Object*> stack = std::move(treeWalk_);
     std::vector<Object*> order = std::move(treeOrder_);
+    ++treeVersion_;
     stack.clear();
     order.clear();
     if (o.activeInHierarchy_) {
