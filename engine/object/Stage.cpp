@@ -307,13 +307,20 @@ void Stage::tidyStepLists() {
     compact(startList_, kStartSlot);
 }
 
+namespace {
+// Component::isActiveAndEnabled, inline for the passes over every component.
+bool Runs(const Component& c) {
+    return c.enabled() && c.object().activeInHierarchy();
+}
+}  // namespace
+
 void Stage::runStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
     // The list may grow while it is walked: objects created in a first-run step start too.
     for (size_t i = 0; i < startList_.items.size(); ++i) {
         Component* c = startList_.items[i];
-        if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+        if (!c || c->started_ || !c->created_ || !Runs(*c)) continue;
         c->started_ = true;
         startList_.items[i] = nullptr;
         c->slots_[kStartSlot] = -1;
@@ -328,7 +335,7 @@ void Stage::pass(StepList& list) {
     size_t n = list.items.size();  // components added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*Step)();
+        if (c && c->started_ && Runs(*c)) (c->*Step)();
     }
 }
 
@@ -347,7 +354,7 @@ void Stage::tellApp(F&& notice) {
     size_t n = appList_.items.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = appList_.items[i];
-        if (c && c->isActiveAndEnabled()) notice(*c);
+        if (c && Runs(*c)) notice(*c);
     }
 }
 
