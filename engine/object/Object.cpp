@@ -21,7 +21,6 @@ World& Object::world() const {
 
 Object::~Object() {
     ++stage_.activityVersion_;
-    ++stage_.treeVersion_;
     life_->alive = false;
     life_->object = nullptr;
     // Children go first, then this object's components, newest first.
@@ -48,7 +47,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
     Component& comp = *c;
     comp.attach(*this);
     components_.push_back(std::move(c));
-    ++stage_.treeVersion_;
+    noteTreeChange();
     hooks_ |= hooks;
     stage_.registerComponent(comp, hooks);
     if (!stage_.inBatch() && activeInHierarchy_) {
@@ -61,7 +60,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     ++stage_.activityVersion_;
-    ++stage_.treeVersion_;
+    noteTreeChange();
     activeSelf_ = active;
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     propagateActive(parentActive && active);
@@ -89,6 +88,11 @@ void Object::propagateActive(bool nowActive) {
     }
 }
 
+void Object::noteTreeChange() {
+    for (Object* o = this; o; o = o->parent_)
+        ++o->treeVersion_;
+}
+
 bool Object::isDescendantOf(const Object& other) const {
     for (const Object* p = parent_; p; p = p->parent_)
         if (p == &other) return true;
@@ -99,14 +103,15 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
+    noteTreeChange();  // the subtree it leaves
     std::unique_ptr<Object> self = stage_.detachForReparent(*this);
-    ++stage_.treeVersion_;
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {
         stage_.adoptRoot(std::move(self));
     }
+    noteTreeChange();  // the one it joins
     transform_.markChanged();
     if (keepWorldPosition) {
         transform_.setPosition(pos);

@@ -47,10 +47,10 @@ Object& Stage::create(std::string_view name, Object* parent) {
     std::unique_ptr<Object> obj(new Object(*this, internName(name)));
     Object& o = *obj;
     ++objectCount_;
-    ++treeVersion_;
     byName_.find(name)->second.push_back(&o);
     byTag_[o.tag()].push_back(&o);
     if (parent) {
+        parent->noteTreeChange();
         o.parent_ = parent;
         o.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
@@ -200,7 +200,7 @@ void Stage::destroyNow(Object& o) {
     // at once makes lists of its own).
     std::vector<Object*> stack = std::move(treeWalk_);
     std::vector<Object*> order = std::move(treeOrder_);
-    ++treeVersion_;
+    o.noteTreeChange();
     stack.clear();
     order.clear();
     if (o.activeInHierarchy_) {

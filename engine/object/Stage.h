@@ -59,10 +59,6 @@ public:
     // Grows whenever an object is switched on or off or goes: what was read of the objects'
     // activity holds while it stands still.
     uint64_t activityVersion() const { return activityVersion_; }
-    // Grows whenever the tree of objects may read differently: an object is made, gets a
-    // component, moves to another parent, is switched on or off or goes. What was gathered
-    // by a walk of the tree holds while it stands still.
-    uint64_t treeVersion() const { return treeVersion_; }
     const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }
 
@@ -170,7 +166,6 @@ private:
     std::vector<Object*> treeWalk_, treeOrder_;  // the room of destroyNow's walks
     mutable uint64_t lookups_ = 0;
     uint64_t activityVersion_ = 0;
-    uint64_t treeVersion_ = 0;
     std::vector<Ref<Object>> newViewListeners_;
 };
 

@@ -157,10 +157,12 @@ void UiNavigation::updateMove() {
 }
 
 void UiNavigation::gather(const std::vector<Canvas*>& canvases) {
-    if (gathered_ && gatheredAt_ == stage_.treeVersion() && gatheredFrom_ == canvases) return;
+    shownNow_.clear();
+    for (const Canvas* c : canvases)
+        shownNow_.push_back({c, c->object().id(), c->object().treeVersion()});
+    if (gathered_ && shownNow_ == gatheredFrom_) return;
     gathered_ = true;
-    gatheredAt_ = stage_.treeVersion();
-    gatheredFrom_.assign(canvases.begin(), canvases.end());
+    gatheredFrom_.swap(shownNow_);
     groups_.clear();
     buttons_.clear();
     for (const Canvas* c : canvases) {

@@ -67,11 +67,15 @@ private:
     float heldFor_ = 0, nextRepeat_ = 0;
     bool submitted_ = false;
     // The menus and the buttons of the shown canvases' active trees, in drawing order: walked
-    // again only when a tree or the canvases changed (most frames change neither).
+    // again only when a canvas's tree or the canvases changed (most frames change neither).
+    struct GatheredFrom {
+        const Canvas* canvas;
+        uint64_t objectId, treeVersion;
+        bool operator==(const GatheredFrom&) const = default;
+    };
     std::vector<UiNavGroup*> groups_;
     std::vector<UiButton*> buttons_;
-    std::vector<Canvas*> gatheredFrom_;
-    uint64_t gatheredAt_ = 0;
+    std::vector<GatheredFrom> gatheredFrom_, shownNow_;
     bool gathered_ = false;
 };
 
