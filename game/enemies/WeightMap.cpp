@@ -1,6 +1,7 @@
 #include "game/enemies/WeightMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 #include "game/world/Cells.h"
 
@@ -8,12 +9,12 @@ namespace game {
 
 namespace {
 
+// The codes a tank may always drive on, one bit each.
+constexpr uint32_t kOpenCodes = 1u << cells::kEmpty | 1u << cells::kTrees | 1u << cells::kIce;
+
 bool openForEnemy(int code, int x, int y, int startX, int startY) {
+    if (static_cast<unsigned>(code) < 32u && (kOpenCodes >> code & 1u)) return true;
     switch (code) {
-        case cells::kEmpty:
-        case cells::kTrees:
-        case cells::kIce:
-            return true;
         case cells::kSpawn:  // only the tank's own anchor
             return x == startX && y == startY;
         case cells::kEnemyBody:  // the rest of a footprint: the tank's own, and whatever shares its
