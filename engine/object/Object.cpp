@@ -76,6 +76,7 @@ void Object::deactivateHooks() {
 void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
+    if (nowActive) stage_.noteStartChance();
     if (nowActive) {
         if (!stage_.inBatch()) stage_.awaken(*this);
     } else {

@@ -288,15 +288,18 @@ void Stage::unregisterComponent(Component& c) {
     }
 }
 
-void Stage::compact(StepList& list, int slotIndex) {
+void Stage::compact(StepList& list, int slotIndex, size_t* prefix) {
     if (list.live == list.items.size()) return;
-    size_t out = 0;
-    for (Component* c : list.items) {
+    size_t out = 0, prefixOut = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (!c) continue;
         c->slots_[slotIndex] = static_cast<int>(out);
         list.items[out++] = c;
+        if (prefix && i < *prefix) ++prefixOut;
     }
     list.items.resize(out);
+    if (prefix) *prefix = prefixOut;
 }
 
 void Stage::tidyStepLists() {
@@ -304,7 +307,7 @@ void Stage::tidyStepLists() {
     compact(lateList_, kLateSlot);
     compact(physicsList_, kPhysicsSlot);
     compact(appList_, kAppSlot);
-    compact(startList_, kStartSlot);
+    compact(startList_, kStartSlot, &startsChecked_);
 }
 
 namespace {
@@ -317,8 +320,12 @@ bool Runs(const Component& c) {
 void Stage::runStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
+    // Components that could not start at the last look, with no chance since, still cannot:
+    // the look begins after them (most frames that make an object add only its own).
+    const uint64_t chances = startChances_;
+    size_t i = chances == startChancesChecked_ ? startsChecked_ : 0;
     // The list may grow while it is walked: objects created in a first-run step start too.
-    for (size_t i = 0; i < startList_.items.size(); ++i) {
+    for (; i < startList_.items.size(); ++i) {
         Component* c = startList_.items[i];
         if (!c || c->started_ || !c->created_ || !Runs(*c)) continue;
         c->started_ = true;
@@ -327,6 +334,11 @@ void Stage::runStarts() {
         --startList_.live;
         c->onStart();
     }
+    // A chance during the look may have come after a component was passed; so may a batch
+    // still being built create its components later.
+    const bool settled = startChances_ == chances && !inBatch();
+    startsChecked_ = settled ? startList_.items.size() : 0;
+    startChancesChecked_ = startChances_;
 }
 
 // The step is a template argument, so that each pass calls it directly.
