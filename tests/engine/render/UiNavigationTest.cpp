@@ -2,6 +2,7 @@
 // back key of a pad, shortcuts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -212,6 +213,67 @@ TEST_F(Menus, AShortcutClicksItsButtonFromAnywhereWhileItCanBePressed) {
     tap(Button::Menu);
     EXPECT_EQ(clicked, "menu button ");
     menuButton.interactable = false;
+    tap(Button::Menu);
+    EXPECT_EQ(clicked, "menu button ");
+}
+
+// The menus found on one frame are kept while nothing changes: every change that can open
+// or close a menu must be seen on the next frame.
+TEST_F(Menus, AChangedTreeOpensAndClosesMenusOnTheNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(Object& top, Object& other)> make;
+        const char* open;
+    };
+    const Case cases[] = {
+        {"a menu made on top",
+         [&](Object&, Object&) {
+             button(menu("new"), "n", {0, 0});
+         },
+         "new"},
+        {"switched off", [](Object& top, Object&) { top.setActive(false); }, "below"},
+        {"its group disabled",
+         [](Object& top, Object&) { top.get<UiNavGroup>()->setEnabled(false); }, "below"},
+        {"destroyed", [&](Object& top, Object&) { world.destroy(top); }, "below"},
+        {"moved off the canvas", [](Object& top, Object&) { top.setParent(nullptr); }, "below"},
+        {"moved under a switched-off panel", [](Object& top, Object& off) { top.setParent(&off); },
+         "below"},
+        {"a group added to a plain panel",
+         [&](Object&, Object& off) {
+             off.setActive(true);
+             frame();  // seen as a plain panel first
+             off.add<UiNavGroup>();
+         },
+         "off"},
+    };
+    for (const Case& c : cases) {
+        Object& below = menu("below");
+        button(below, "b", {0, -100});
+        Object& top = menu("top");
+        button(top, "t", {0, 100});
+        const Ref<Object> topLeft = top.ref();
+        Object& off = world.create("off", canvas);
+        off.add<UiRect>(Vec2{0.5f, 0.5f}, Vec2{500, 300});
+        button(off, "o", {0, 0});
+        off.setActive(false);
+        frame();
+        ASSERT_EQ(world.ui().navigation().activeGroup(), top.get<UiNavGroup>()) << c.change;
+        c.make(top, off);
+        frame();
+        frame();
+        const UiNavGroup* open = world.ui().navigation().activeGroup();
+        EXPECT_EQ(open ? open->object().name() : "none", c.open) << c.change;
+        world.destroy(*canvas);
+        world.destroy(topLeft);  // where it was moved off the canvas
+        frame();
+        SetUp();
+    }
+}
+
+TEST_F(Menus, AShortcutButtonMadeLaterClicksToo) {
+    button(menu("panel"), "resume", {0, 0});
+    tap(Button::Menu);
+    button(*canvas, "menu button", {-500, 300}).shortcut = bit(Button::Menu);
     tap(Button::Menu);
     EXPECT_EQ(clicked, "menu button ");
 }
