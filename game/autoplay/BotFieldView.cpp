@@ -130,12 +130,15 @@ void LevelLookup::ReadStanding() {
     seenValid_ = true;
     seenVersion_ = version;
     wallsValid_ = false;
-    seen_.assign(byCell_.size(), {});
+    // The cells without a wall object stay so until the cells are found again.
+    if (seen_.size() != byCell_.size() || foundAgain_) seen_.assign(byCell_.size(), {});
+    foundAgain_ = false;
     for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
+        Seen& seen = seen_[i];
+        seen = {};
         const engine::Object* cell = wall.cell.get();
         if (!cell) continue;
-        Seen& seen = seen_[i];
         seen.first = wall.first.get();
         seen.standing = 0;
         if (!cell->activeSelf()) continue;
@@ -171,6 +174,7 @@ void LevelLookup::FindWalls() {
         return;
     looked_ = true;
     seenValid_ = false;
+    foundAgain_ = true;
     listed_ = all.size();
     first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
     byCell_.assign(size_t(kSide * kSide), {});

@@ -265,6 +265,7 @@ private:
     std::vector<Seen> seen_;
     uint64_t seenVersion_ = 0;
     bool seenValid_ = false;
+    bool foundAgain_ = false;  // the cells were found again since `seen_` was last read
     CellMap loaded_;
     const engine::World* world_ = nullptr;
     Tagged tagged_;
