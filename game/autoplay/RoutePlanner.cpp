@@ -61,12 +61,15 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     } else if (!(marks_ == markedWith_)) {
         // Mostly a tank or two moved on an anchor: only their marks are taken back and
         // carried anew, which sums to the same dangers.
+        // The step costs change only under those marks; the dearest step may stay above
+        // the dearest there is, which only makes the search's ring of buckets wider.
         for (size_t k = 0; k < marks_.size(); ++k)
             if (!(marks_[k] == markedWith_[k])) {
                 Carry(markedWith_[k], -1);
                 Carry(marks_[k], 1);
+                dearest_ =
+                    std::max({dearest_, StepCostsUnder(markedWith_[k]), StepCostsUnder(marks_[k])});
             }
-        dearest_ = StepCosts();
         markedWith_.swap(marks_);
     }
     // About every other frame the search would find the same ways again.
@@ -231,6 +234,18 @@ int RoutePlanner::StepCosts() {
         stepCost_[n] = open_[n] != 0 ? step : kUnreached;
         dearest = std::max(dearest, open_[n] != 0 ? step : 1);
     }
+    return dearest;
+}
+
+int RoutePlanner::StepCostsUnder(const Mark& m) {
+    int dearest = 1;
+    for (int y = m.y0; y <= m.y1; ++y)
+        for (int x = m.x0; x <= m.x1; ++x) {
+            const size_t i = Index({x, y});
+            const int step = 1 + danger_[i];
+            stepCost_[i] = open_[i] != 0 ? step : kUnreached;
+            dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+        }
     return dearest;
 }
 

@@ -80,7 +80,8 @@ private:
     // Carried `times` over: -1 takes a mark carried before back.
     void Carry(const Mark& m, int times);
     void AddDanger(const engine::Rect& area, int amount);
-    int StepCosts();  // the dearest step
+    int StepCosts();                    // the dearest step
+    int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
     void Spread(int dearest);
     void FindCheapestAlong(Direction d, int line) const;
 
