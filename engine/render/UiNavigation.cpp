@@ -179,13 +179,23 @@ void UiNavigation::clickShortcuts(const std::vector<Canvas*>& canvases) {
         if (UiButton* button = b.get()) button->click();
 }
 
-UiNavGroup* UiNavigation::topGroup(const std::vector<Canvas*>& canvases) const {
+// The tree is walked again only when what it was found from changed: most frames open and
+// close no menu.
+UiNavGroup* UiNavigation::topGroup(const std::vector<Canvas*>& canvases) {
+    if (found_.valid && found_.canvases == canvases && found_.openings == UiNavGroup::openings() &&
+        found_.activity == stage_.activityVersion())
+        return found_.group.get();
     UiNavGroup* top = nullptr;
     for (const Canvas* c : canvases) {
         ForEachActive(c->object(), [&](const Object& o) {
             if (UiNavGroup* g = o.get<UiNavGroup>(); g && g->enabled()) top = g;
         });
     }
+    found_.canvases.assign(canvases.begin(), canvases.end());
+    found_.openings = UiNavGroup::openings();
+    found_.activity = stage_.activityVersion();
+    found_.group = refOf(top);
+    found_.valid = true;
     return top;
 }
 

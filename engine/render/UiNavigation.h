@@ -50,7 +50,7 @@ private:
     void updateMove();
     void steer(UiNavGroup& top);  // the open menu's highlight and presses
     void clickShortcuts(const std::vector<Canvas*>& canvases);
-    UiNavGroup* topGroup(const std::vector<Canvas*>& canvases) const;
+    UiNavGroup* topGroup(const std::vector<Canvas*>& canvases);
     void enterGroup(UiNavGroup* group);
     bool reachable(const UiButton* button) const;
     void moveSelection(NavMove move);
@@ -64,6 +64,15 @@ private:
     NavMove held_ = NavMove::None;
     float heldFor_ = 0, nextRepeat_ = 0;
     bool submitted_ = false;
+    // The open menu as last found, and what it was found from: the canvases shown, the
+    // groups' openings and the objects' activity.
+    struct FoundTop {
+        std::vector<Canvas*> canvases;
+        uint64_t openings = 0, activity = 0;
+        Ref<UiNavGroup> group;
+        bool valid = false;
+    };
+    FoundTop found_;
 };
 
 }  // namespace engine

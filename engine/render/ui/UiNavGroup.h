@@ -10,7 +10,9 @@
 // them every axis and button reads 0 for the rest of the frame. Its `onBack` hears the back
 // key (Escape, Backspace, a pad's Back or B) instead.
 
+#include <cstdint>
 #include "engine/base/Event.h"
+
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
 
@@ -27,6 +29,15 @@ public:
 
     // The button highlighted when the group last lost the keys, to come back to it.
     Ref<UiButton> last;
+
+    // Grows whenever a group anywhere opens or closes (made, switched on or off, gone): the
+    // open menu found last holds while it stands still.
+    static uint64_t openings() { return openings_; }
+    void onEnable() override { ++openings_; }
+    void onDisable() override { ++openings_; }
+
+private:
+    inline static uint64_t openings_ = 0;
 };
 
 }  // namespace engine
