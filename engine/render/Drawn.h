@@ -21,12 +21,21 @@ private:
     inline static uint64_t count_ = 0;
 };
 
+// A setting compares with what its value compares with, and prints as its value does.
 template <class T>
 class Drawn;
 template <class U>
 struct IsDrawn : std::false_type {};
 template <class U>
 struct IsDrawn<Drawn<U>> : std::true_type {};
+template <class T, class U>
+concept EqualityWith = requires(const T& t, const U& u) {
+    t == u;
+};
+template <class Out, class T>
+concept Printable = requires(Out& out, const T& t) {
+    out << t;
+};
 
 template <class T>
 class Drawn {
@@ -58,16 +67,13 @@ public:
 
     friend bool operator==(const Drawn& a, const Drawn& b) { return a.value_ == b.value_; }
     template <class U>
-        friend bool operator==(const Drawn& a, const U& b) requires(!IsDrawn<U>::value) &&
-        requires(const T& t) {
-        t == b;
+    requires(!IsDrawn<U>::value && EqualityWith<T, U>) friend bool operator==(const Drawn& a,
+                                                                              const U& b) {
+        return a.value_ == b;
     }
-    { return a.value_ == b; }
     template <class Out>
-    friend Out& operator<<(Out& out, const Drawn& d) requires requires(const T& t) {
-        out << t;
-    }
-    { return out << d.value_; }
+    requires Printable<Out, T>
+    friend Out& operator<<(Out& out, const Drawn& d) { return out << d.value_; }
 
 private:
     T value_{};
