@@ -3,8 +3,12 @@
 // the player's tank firing (a shot and its explosion every few frames), and with the
 // autoplay bot steering. Each reports its heap allocations per frame, counted by the
 // program's operator new, its lookups of objects by name or tag, and the enemies on the
-// field. A whole level played by the bot, from its opening to the tally, is timed too.
+// field. A whole level played by the bot, from its opening to the tally, is timed too, and
+// the same game without the bot.
 #include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
 
 #include "bench/game/PlayedLevel.h"
 #include "bench/support/Allocations.h"
@@ -84,6 +88,29 @@ void WholeLevelWithTheBot(benchmark::State& state) {
     engine::log::setLevel(engine::log::Level::Info);
 }
 
+// The same level's game alone: the inputs the bot (and the continue answer) gave, recorded
+// in a first play that is not timed, given back frame by frame without them. The same game is
+// played, so the difference from WholeLevelWithTheBot is what the bot costs.
+void WholeLevelOfTheBotsGameAlone(benchmark::State& state) {
+    engine::log::setLevel(engine::log::Level::Error);
+    constexpr int kMostFrames = 15 * 60 * 60;
+    const int world = static_cast<int>(state.range(0)), number = static_cast<int>(state.range(1));
+    std::vector<engine::InputFrame> inputs;
+    {
+        bench::PlayedLevel level(BRICKFIRE_ASSET_DIR, world, number, 1);
+        level.letTheBotPlay();
+        while (static_cast<int>(inputs.size()) < kMostFrames && !level.handedOver())
+            inputs.push_back(level.step());
+    }
+    for (auto _ : state) {
+        bench::PlayedLevel level(BRICKFIRE_ASSET_DIR, world, number, 1);
+        for (const engine::InputFrame& input : inputs)
+            level.step(input);
+    }
+    state.counters["game seconds"] = static_cast<double>(inputs.size()) * bench::kFrame;
+    engine::log::setLevel(engine::log::Level::Info);
+}
+
 // World 1 level 1, and a level of the last world with more steel and water. The bot clears
 // a level in about two minutes: its run is held to 50 s after the warm-up.
 BENCHMARK(GameFrameOfALevel)->Args({1, 1})->Args({5, 20})->Unit(benchmark::kMicrosecond);
@@ -93,14 +120,14 @@ BENCHMARK(GameFrameOfALevelWithTheBot)
     ->Args({5, 20})
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
-// A level of each world, the first of the first and the last of the last among them.
-BENCHMARK(WholeLevelWithTheBot)
-    ->Args({1, 1})
-    ->Args({2, 9})
-    ->Args({3, 18})
-    ->Args({4, 27})
-    ->Args({5, 35})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// A level of each world, the first of the first and the last of the last among them,
+// each played once.
+void LevelOfEachWorld(benchmark::internal::Benchmark* b) {
+    for (const auto& [world, level] : {std::pair{1, 1}, {2, 9}, {3, 18}, {4, 27}, {5, 35}})
+        b->Args({world, level});
+    b->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(WholeLevelWithTheBot)->Apply(LevelOfEachWorld);
+BENCHMARK(WholeLevelOfTheBotsGameAlone)->Apply(LevelOfEachWorld);
 
 }  // namespace

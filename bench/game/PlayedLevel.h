@@ -53,11 +53,14 @@ public:
         step(std::move(input));
         hold();
     }
-    void step(engine::InputFrame input = {}) {
+    // Returns the input as the frame had it, the bot's and the continue answer's included.
+    engine::InputFrame step(engine::InputFrame input = {}) {
         if (bot_) bot_->fill(input);
         if (answer_) answer_->fill(input);
+        engine::InputFrame given = input;
         world_.input().setFrame(std::move(input));
         world_.runFrame(kFrame);
+        return given;
     }
     void hold() {
         if (keepGoing_) KeepTheLevelGoing(world_, player_);

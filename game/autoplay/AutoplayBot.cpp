@@ -116,7 +116,8 @@ AutoplayBot::Act AutoplayBot::Safeguard(const BotFieldView& view, const Act& act
     Act best = act;
     float latest = hit;
     for (Direction d : {None, Up, Right, Down, Left}) {
-        const float t = TankMotion::FirstHit(view, flights_, d, kWatchBullets);
+        // The way held is foreseen already.
+        const float t = d == hold ? hit : TankMotion::FirstHit(view, flights_, d, kWatchBullets);
         if (t < 0) return {d, false};
         if (t > latest) best = {d, false}, latest = t;
     }
@@ -182,9 +183,11 @@ AutoplayBot::Act AutoplayBot::Drive(const BotFieldView& view) {
     RoutePlanner::Options options;
     options.releaseComing =
         shared().AIalreadySpawned < 20 && static_cast<int>(view.enemies.size()) < 4;
-    plan_.Plan(view, view.myCell, options);
+    lanes_.Look(view);
+    plan_.Plan(view, view.myCell, options, lanes_);
     const RoutePlanner& plan = plan_;
-    const GoalChooser::Goal goal = GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr);
+    const GoalChooser::Goal goal =
+        GoalChooser::Choose(view, plan, goal_ ? &*goal_ : nullptr, lanes_);
     goal_ = goal;
     if (view.myCell == goal.anchor) {
         // A turn is a push on the stick, which moves the tank a little: if that would carry

@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/autoplay/BotFieldView.h"
 #include "game/autoplay/GoalChooser.h"
+#include "game/autoplay/LaneCache.h"
 #include "game/autoplay/RoutePlanner.h"
 #include "game/autoplay/TankMotion.h"
 
@@ -64,6 +65,7 @@ private:
     engine::World& world_;
     LevelLookup level_;
     RoutePlanner plan_;
+    LaneCache lanes_;
     // This frame's view and the last one's, taking turns, their lists keeping their room.
     BotFieldView views_[2];
     int now_ = 0;

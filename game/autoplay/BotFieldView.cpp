@@ -1,6 +1,7 @@
 #include "game/autoplay/BotFieldView.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/Object.h"
 #include "engine/world/World.h"
@@ -49,11 +50,13 @@ Direction HeadingOf(const engine::Object& bullet) {
 // The picture of the player's tank is turned by (0, 180, a): a = 0 up, 90 right, 180 down,
 // 270 left.
 Direction FacingOfPlayer(const PlayerController& controller) {
+    static const std::array<engine::Quat, 4> kTurns = {
+        engine::Quat::euler(0, 180, 0), engine::Quat::euler(0, 180, 90),
+        engine::Quat::euler(0, 180, 180), engine::Quat::euler(0, 180, 270)};
     if (!controller.playerSprite) return None;
     const engine::Quat q = controller.playerSprite->transform().localRotation();
     for (int i = 0; i < 4; ++i)
-        if (engine::approxEqual(q, engine::Quat::euler(0, 180, 90.f * static_cast<float>(i))))
-            return static_cast<Direction>(i);
+        if (engine::approxEqual(q, kTurns[size_t(i)])) return static_cast<Direction>(i);
     return None;
 }
 
@@ -101,6 +104,24 @@ void LevelLookup::Refresh(engine::World& world) {
     }
     FindWalls();
     ReadStanding();
+    if (wallsValid_ && !ResistChanged()) return;
+    wallsValid_ = true;
+    walls_ = ground_;
+    walls_.SeeWalls(*this);
+    firsts_.clear();
+    resists_.clear();
+    if (seen_.empty()) return;
+    for (int i : wallCells_)
+        if (const WallTrigger* first = seen_[size_t(i)].first) {
+            firsts_.push_back(first);
+            resists_.push_back(first->isInvulnarable);
+        }
+}
+
+bool LevelLookup::ResistChanged() const {
+    for (size_t n = 0; n < firsts_.size(); ++n)
+        if (firsts_[n]->isInvulnarable != bool(resists_[n])) return true;
+    return false;
 }
 
 void LevelLookup::ReadStanding() {
@@ -108,8 +129,9 @@ void LevelLookup::ReadStanding() {
     if (seenValid_ && version == seenVersion_) return;
     seenValid_ = true;
     seenVersion_ = version;
+    wallsValid_ = false;
     seen_.assign(byCell_.size(), {});
-    for (size_t i = 0; i < byCell_.size(); ++i) {
+    for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
         const engine::Object* cell = wall.cell.get();
         if (!cell) continue;
@@ -135,6 +157,7 @@ bool LevelLookup::SameGround(const Grid& map) const {
 
 void LevelLookup::SeeGrid(const Grid& map) {
     gridSeen_ = true;
+    wallsValid_ = false;
     ground_ = BotFieldView(map);
     wallCells_.clear();
     for (int y = 0; y < kSide; ++y)
@@ -171,6 +194,9 @@ void LevelLookup::FindWalls() {
         }
         if (k == 4) wall.cell = ref;
     }
+    withWall_.clear();
+    for (size_t i = 0; i < byCell_.size(); ++i)
+        if (byCell_[i].cell) withWall_.push_back(i);
 }
 
 LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
@@ -182,13 +208,43 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
             --i;
             continue;
         }
-        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get()};
+        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get(), &known};
     }
     Tank found{enemy.get<AITrigger>(), enemy.get<AIMovement>()};
     // Only a tank with both is kept: a part added later would not be seen otherwise.
-    if (found.body && found.movement)
-        tanks_.push_back({enemy.ref(), engine::refOf(found.body), engine::refOf(found.movement)});
+    if (found.body && found.movement) {
+        KnownTank& known = tanks_.emplace_back();
+        known.object = enemy.ref();
+        known.body = engine::refOf(found.body);
+        known.movement = engine::refOf(found.movement);
+        found.known = &tanks_.back();
+    }
     return found;
+}
+
+const PlayerController* LevelLookup::ControllerOf(engine::Object& player) {
+    if (PlayerController* known = controller_.get(); known && player_.get() == &player)
+        return known;
+    PlayerController* found = player.get<PlayerController>();
+    player_ = player.ref();
+    controller_ = engine::refOf(found);
+    return found;
+}
+
+int LevelLookup::FacingOf(const Tank& tank) {
+    const AIMovement& movement = *tank.movement;
+    KnownTank* known = tank.known;
+    if (!known) return movement.Facing();
+    const engine::Object* sprite = movement.AISprite;
+    const engine::Quat turn = sprite ? sprite->transform().localRotation() : engine::Quat{};
+    // Bit for bit the same turn reads as the same facing.
+    if (known->facing < 0 || known->sprite != sprite ||
+        std::memcmp(&known->turn, &turn, sizeof turn) != 0) {
+        known->sprite = sprite;
+        known->turn = turn;
+        known->facing = movement.Facing();
+    }
+    return known->facing;
 }
 
 std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
@@ -249,11 +305,11 @@ BotFieldView BotFieldView::See(engine::World& world, LevelLookup& level,
     return view;
 }
 
-void BotFieldView::StartFrom(const BotFieldView& ground) {
-    terrain_ = ground.terrain_;
-    parts_ = ground.parts_;
-    steel_ = ground.steel_;
-    drivable_ = ground.drivable_;
+void BotFieldView::StartFrom(const BotFieldView& walls) {
+    terrain_ = walls.terrain_;
+    parts_ = walls.parts_;
+    steel_ = walls.steel_;
+    drivable_ = walls.drivable_;
     enemies.clear();
     bullets.clear();
     bonus.reset();
@@ -269,14 +325,14 @@ void BotFieldView::StartFrom(const BotFieldView& ground) {
 void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& level,
                        const BotFieldView* previous, float frameTime) {
     level.Refresh(world);
-    view.StartFrom(level.ground());
+    view.StartFrom(level.walls());
     view.loaded_ = level.loaded();
-    view.SeeWalls(level);
     const LevelLookup::Tagged& tagged = level.tagged();
     view.SeeTanks(level, *tagged.enemies, previous, frameTime);
     view.SeeBullets(*tagged.bullets);
     view.SeeBonus(*tagged.bonuses);
-    view.SeeMe(engine::Stage::firstActive(*tagged.players));
+    engine::Object* player = engine::Stage::firstActive(*tagged.players);
+    view.SeeMe(player, player ? level.ControllerOf(*player) : nullptr);
 }
 
 void BotFieldView::SeeWalls(const LevelLookup& level) {
@@ -302,7 +358,7 @@ void BotFieldView::SeeTanks(LevelLookup& level, const std::vector<engine::Object
         TankSight t;
         t.at = enemy->transform().position().xy();
         if (UnderTrees(t.box())) continue;
-        t.facing = movement ? DirectionOfAngle(movement->Facing()) : Down;
+        t.facing = movement ? DirectionOfAngle(LevelLookup::FacingOf(tank)) : Down;
         t.kind = body->tankLevel;
         t.health = body->health;
         t.shielded = movement && movement->invul;
@@ -341,9 +397,8 @@ void BotFieldView::SeeBonus(const std::vector<engine::Object*>& tagged) {
     }
 }
 
-void BotFieldView::SeeMe(engine::Object* player) {
+void BotFieldView::SeeMe(engine::Object* player, const PlayerController* controller) {
     if (!player) return;
-    const auto* controller = player->get<PlayerController>();
     present = true;
     me.at = player->transform().position().xy();
     me.facing = controller ? FacingOfPlayer(*controller) : None;

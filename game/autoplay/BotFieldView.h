@@ -28,6 +28,7 @@ namespace game {
 
 class AIMovement;
 class AITrigger;
+class PlayerController;
 class WallTrigger;
 
 enum Direction { Up = 0, Right = 1, Down = 2, Left = 3, None = 4 };
@@ -85,6 +86,7 @@ public:
     void set(int x, int y, int value) {
         if (Inside(x, y)) cells_[size_t(y * kSide + x)] = static_cast<uint8_t>(value);
     }
+    bool operator==(const CellMap&) const = default;
 
 private:
     std::array<uint8_t, kSide * kSide> cells_;
@@ -102,6 +104,7 @@ public:
     // Bit py of column px is the part (px, py); bit px of row py the same part.
     uint64_t column(int px) const { return px >= 0 && px < kParts ? columns_[size_t(px)] : 0; }
     uint64_t row(int py) const { return py >= 0 && py < kParts ? rows_[size_t(py)] : 0; }
+    bool operator==(const WallParts&) const = default;
 
 private:
     CellMap cells_{0};
@@ -136,13 +139,25 @@ public:
     bool steelParts(int x, int y) const { return steel_.at(x, y) != 0; }
     void setParts(int x, int y, int parts);
     const WallParts& partsMap() const { return parts_; }
+    // What a bullet's way depends on (the ground, the standing parts, which resist) is the
+    // same in both views.
+    bool SameWallsAs(const BotFieldView& other) const {
+        return parts_ == other.parts_ && terrain_ == other.terrain_ && steel_ == other.steel_;
+    }
+    void CopyWallsFrom(const BotFieldView& other) {
+        terrain_ = other.terrain_;
+        parts_ = other.parts_;
+        steel_ = other.steel_;
+    }
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
+    const CellMap& loadedMap() const { return loaded_; }
     // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
     bool drivable(Cell anchor) const {
         return anchor.x >= 0 && anchor.x <= 24 && anchor.y >= 1 && anchor.y <= 25 &&
                drivable_.at(anchor.x, anchor.y) != 0;
     }
+    const CellMap& drivableMap() const { return drivable_; }
     // Trees are drawn over tanks and bullets: what is wholly under them is out of sight.
     bool UnderTrees(const engine::Rect& box) const;
 
@@ -166,14 +181,14 @@ private:
     };
     bool OpenUnder(Cell anchor) const;  // what drivable() tells, from the terrain
     void MarkDrivableAround(int x, int y);
-    void StartFrom(const BotFieldView& ground);  // the walls whole, nothing seen yet
-    void SeeWalls(const LevelLookup& level);
+    void StartFrom(const BotFieldView& walls);  // the walls as they stand, nothing seen yet
+    void SeeWalls(const LevelLookup& level);    // the ground's walls as their objects stand
     // From the objects the world files under the tags "Enemy", "Bullet", "Bonus", "Player".
     void SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
                   const BotFieldView* previous, float frameTime);
     void SeeBullets(const std::vector<engine::Object*>& tagged);
     void SeeBonus(const std::vector<engine::Object*>& tagged);
-    void SeeMe(engine::Object* player);
+    void SeeMe(engine::Object* player, const PlayerController* controller);
 
     CellMap terrain_{2};
     WallParts parts_;
@@ -196,6 +211,8 @@ public:
     std::optional<int> Standing(int x, int y, bool& resist) const;
     // The grid's walls whole, and the cells that hold a wall there.
     const BotFieldView& ground() const { return ground_; }
+    // The ground with the wall parts that stand, and the walls that resist bullets.
+    const BotFieldView& walls() const { return walls_; }
     const std::vector<int>& wallCells() const { return wallCells_; }
 
     struct Tagged {
@@ -207,11 +224,17 @@ public:
     const Tagged& tagged() const { return tagged_; }
 
     // An enemy tank's body and movement, found once per tank.
+    struct KnownTank;
     struct Tank {
         AITrigger* body = nullptr;
         AIMovement* movement = nullptr;
+        KnownTank* known = nullptr;  // what is kept of it, until the next TankOf()
     };
     Tank TankOf(engine::Object& enemy);
+    // The way its movement faces: read again only when its picture has turned.
+    static int FacingOf(const Tank& tank);
+    // The player's tank's controller, found once per tank.
+    const PlayerController* ControllerOf(engine::Object& player);
 
 private:
     struct WallCell {
@@ -223,11 +246,13 @@ private:
     void ReadStanding();  // the standing parts of every cell, again if anything switched
     bool SameGround(const Grid& map) const;  // the grid's cells but tanks are those of `ground_`
     void SeeGrid(const Grid& map);
+    bool ResistChanged() const;  // a base wall has turned to steel or back
 
     bool looked_ = false;
     size_t listed_ = 0;
     engine::Ref<engine::Object> first_;
     std::vector<WallCell> byCell_;
+    std::vector<size_t> withWall_;  // the cells with a wall object
     // What Standing() tells of each cell, read again only when an object of the world was
     // switched on or off or went (the world's activity version moved) or the cells were
     // found again: the walls stand still nearly every frame. A base wall turns to steel
@@ -247,12 +272,29 @@ private:
     Grid grid_;  // the grid as it stood when `ground_` was made
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
+    // `walls_` is made again only when the ground or what stands of it changed, or a wall
+    // turned to steel or back: `resists_` is whether each wall cell's first part in
+    // `firsts_` resisted then.
+    BotFieldView walls_;
+    bool wallsValid_ = false;
+    std::vector<const WallTrigger*> firsts_;
+    std::vector<uint8_t> resists_;
+
+public:
     struct KnownTank {
         engine::Ref<engine::Object> object;
         engine::Ref<AITrigger> body;
         engine::Ref<AIMovement> movement;
+        // The picture and its turn when its facing was last read, and that facing.
+        const engine::Object* sprite = nullptr;
+        engine::Quat turn;
+        int facing = -1;
     };
+
+private:
     std::vector<KnownTank> tanks_;
+    engine::Ref<engine::Object> player_;
+    engine::Ref<PlayerController> controller_;
 };
 
 }  // namespace game

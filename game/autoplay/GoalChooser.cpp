@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/autoplay/ShotTrace.h"
@@ -61,10 +62,18 @@ Cell ShooterAt(Cell enemy, Direction side, int line, int k) {
 }  // namespace
 
 int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) {
+    LaneCache lanes;
+    lanes.Look(view);
+    return BasePressure(view, enemy, lanes);
+}
+
+int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes) {
     // Bricks in its line only hold it off for a while.
     int pressure = 0;
     for (Direction d : {Down, Left, Right}) {
-        const LaneOpening lane = OpenLane(view, MuzzleOf(enemy, d, 30), d, kBrickShield);
+        const engine::Vec2 muzzle = MuzzleOf(enemy, d, 30);
+        if (!lanes.MayEndAtBase(muzzle, d)) continue;
+        const LaneOpening& lane = lanes.Open(view, muzzle, d, kBrickShield);
         if (lane.stop != ShotEnd::Base && lane.stop != ShotEnd::BaseWall) continue;
         pressure += d == enemy.facing ? 45 - 6 * lane.shotsToStop : 20 - 3 * lane.shotsToStop;
     }
@@ -75,7 +84,8 @@ int GoalChooser::BasePressure(const BotFieldView& view, const TankSight& enemy) 
 }
 
 void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
-                           const TankSight& enemy, int value, const Goal* last, Goal& best) {
+                           const TankSight& enemy, int value, const Goal* last, LaneCache& lanes,
+                           Goal& best) {
     const bool sameTarget = last && last->kind == Goal::Hunt && last->target == enemy.id;
     const Cell at = enemy.anchor();
     const engine::Rect box = enemy.box();
@@ -89,24 +99,28 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
                 vertical ? kCellUnits * float(line) + 32 : kCellUnits * float(line);
             const float low = vertical ? box.x : box.y, high = vertical ? box.xMax() : box.yMax();
             if (across + 4 <= low || across - 4 >= high) continue;
+            // Lined up with a gun turned this way, its bullets can be shot down too.
+            const int lined = offset == 0 && enemy.facing == side ? -kLinedUp : 0;
+            const int held = (sameTarget ? -kKeepTarget : 0) + lined - value;
+            // No place of the line can beat the best so far, whatever the bricks: it is not
+            // traced at all.
+            const Cell nearest = ShooterAt(at, side, line, 0);
+            if (plan.cheapestFrom(nearest, side) + held - kKeepPlace >= best.score) continue;
             engine::Vec2 edge = enemy.centre() + Along(side) * 36;
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;
             (vertical ? farEdge.x : farEdge.y) = across;
-            const auto shots = OpenLane(view, edge, side, kMaxBrickShots).shots;
-            const bool missHitsBase = EndsAtBase(TraceShot(view, farEdge, fire));
-            for (int k = 0; k < 25; ++k) {
-                if (shots[size_t(k)] < 0) break;
-                const Cell a = ShooterAt(at, side, line, k);
-                if (!RoutePlanner::IsAnchor(a)) break;
+            const auto& shots = lanes.Open(view, edge, side, kMaxBrickShots).shots;
+            const bool missHitsBase = EndsAtBase(lanes.Trace(view, farEdge, fire));
+            // The shooter's places from the footprint outwards.
+            Cell a = nearest;
+            for (int k = 0; k < 25; ++k, a.x += kDx[s], a.y += kDy[s]) {
+                if (shots[size_t(k)] < 0 || !RoutePlanner::IsAnchor(a)) break;
                 const int cost = plan.cost(a);
                 if (cost >= RoutePlanner::kUnreached) continue;
-                int score = cost + kPerShot * shots[size_t(k)] - value;
+                int score = cost + kPerShot * shots[size_t(k)] + held;
                 if (k < 2) score += kTooClose;
-                // Lined up with a gun turned this way, its bullets can be shot down too.
-                if (offset == 0 && enemy.facing == side) score -= kLinedUp;
                 if (missHitsBase) score += k > 2 ? kMissHitsBase : kTooClose;
-                if (sameTarget) score -= kKeepTarget;
                 if (last && a == last->anchor) score -= kKeepPlace;
                 if (score >= best.score) continue;
                 best = {Goal::Hunt, a, fire, shots[size_t(k)] > 0, score, enemy.id};
@@ -115,7 +129,8 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
     }
 }
 
-GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan) {
+GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePlanner& plan,
+                                         LaneCache& lanes) {
     Goal best;
     best.anchor = kAttackCell;
     best.score = plan.cost(kAttackCell) >= RoutePlanner::kUnreached
@@ -129,7 +144,7 @@ GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePl
             // Worth guarding only where the line above lies open a long way.
             TankSight post;
             post.at = {kCellUnits * float(x), kCellUnits * float(y)};
-            const float open = TraceShot(view, MuzzleOf(post, Up, 32), Up).distance;
+            const float open = lanes.Trace(view, MuzzleOf(post, Up, 32), Up).distance;
             if (open < kOpenAbove) continue;
             const int score = cost + 2 * (y - 4) + (x == 12 ? 0 : 1);
             if (score < best.score) best = {Goal::Guard, a, Up, false, score};
@@ -139,20 +154,34 @@ GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePl
 
 GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
                                       const Goal* last) {
-    Goal best = GuardPost(view, plan);
+    LaneCache lanes;
+    lanes.Look(view);
+    return Choose(view, plan, last, lanes);
+}
+
+GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlanner& plan,
+                                      const Goal* last, LaneCache& lanes) {
+    Goal best = GuardPost(view, plan, lanes);
     if (last && last->kind == Goal::Guard) best.score -= kKeepTarget;
     int mostPressure = 0;
     for (const TankSight& enemy : view.enemies) {
-        const int pressure = BasePressure(view, enemy);
+        const int pressure = BasePressure(view, enemy, lanes);
         mostPressure = std::max(mostPressure, pressure);
         const int value = kHuntValue + pressure - 3 * std::max(0, enemy.anchor().y - kHighRow);
-        HuntFrom(view, plan, enemy, value, last, best);
+        HuntFrom(view, plan, enemy, value, last, lanes, best);
     }
     if (view.bonus && mostPressure < kGuardPressure) {
         const engine::Rect bonus = view.bonus->box();
         const BonusWorth worth = WorthOf(view.bonus->type);
-        for (int y = 1; y < RoutePlanner::kRows; ++y)
-            for (int x = 0; x < RoutePlanner::kColumns; ++x) {
+        // The anchors round the bonus, a cell more each way than a tank there can reach.
+        const int x0 = std::max(0, int(std::floor(bonus.x / kCellUnits)) - 2);
+        const int x1 =
+            std::min(RoutePlanner::kColumns - 1, int(std::ceil(bonus.xMax() / kCellUnits)));
+        const int y0 = std::max(1, int(std::floor(bonus.y / kCellUnits)) - 1);
+        const int y1 =
+            std::min(RoutePlanner::kRows - 1, int(std::ceil(bonus.yMax() / kCellUnits)) + 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 const Cell a{x, y};
                 const int cost = plan.cost(a);
                 if (cost > worth.reach || !AnchorBox(a).overlaps(bonus)) continue;

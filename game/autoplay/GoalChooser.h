@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/autoplay/BotFieldView.h"
+#include "game/autoplay/LaneCache.h"
 #include "game/autoplay/RoutePlanner.h"
 
 namespace game {
@@ -28,17 +29,20 @@ public:
     // while the player's tank stands on it, and the places right above the base, from which
     // the tank shoots down what comes down an open line onto it.
     static constexpr Cell kAttackCell{8, 1};
-    static Goal GuardPost(const BotFieldView& view, const RoutePlanner& plan);
+    static Goal GuardPost(const BotFieldView& view, const RoutePlanner& plan, LaneCache& lanes);
 
     // How much an enemy threatens the base: 0 for none.
     static int BasePressure(const BotFieldView& view, const TankSight& enemy);
+    static int BasePressure(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
     // The best goal now; the goal of the last frame (its place, or the enemy it hunted) is
-    // held unless another is clearly better.
+    // held unless another is clearly better. `lanes` has looked at the view's walls.
     static Goal Choose(const BotFieldView& view, const RoutePlanner& plan, const Goal* last);
+    static Goal Choose(const BotFieldView& view, const RoutePlanner& plan, const Goal* last,
+                       LaneCache& lanes);
 
 private:
     static void HuntFrom(const BotFieldView& view, const RoutePlanner& plan, const TankSight& enemy,
-                         int value, const Goal* last, Goal& best);
+                         int value, const Goal* last, LaneCache& lanes, Goal& best);
 };
 
 }  // namespace game

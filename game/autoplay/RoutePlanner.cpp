@@ -27,16 +27,63 @@ engine::Rect Grown(engine::Rect r, float by) {
 }  // namespace
 
 void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options) {
+    LaneCache lanes;
+    lanes.Look(view);
+    Plan(view, from, options, lanes);
+}
+
+void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& options,
+                        LaneCache& lanes) {
     from_ = from;
-    danger_.assign(size_t(kPlaces), 0);
-    open_.assign(size_t(kPlaces), 0);
-    cost_.assign(size_t(kPlaces), kUnreached);
-    cameFrom_.assign(size_t(kPlaces), -1);
-    for (int y = 1; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            open_[Index({x, y})] = view.drivable({x, y});
-    MarkDangers(view, options);
-    Spread(view);
+    bool groundChanged = MarkGround(view, options);
+    if (!drivableKnown_ || !(view.drivableMap() == drivable_)) {
+        drivableKnown_ = true;
+        drivable_ = view.drivableMap();
+        groundOpen_.fill(0);
+        for (int y = 1; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                groundOpen_[Index({x, y})] = view.drivable({x, y});
+        groundChanged = true;
+    }
+    marks_.clear();
+    MarkDangers(view, lanes);
+    // The enemies move on every frame, but their dangers only from anchor to anchor: the
+    // same marks on the same ground give the same step costs as before.
+    if (groundChanged || !marked_ || !(marks_ == markedWith_)) {
+        marked_ = true;
+        danger_ = groundDanger_;
+        open_ = groundOpen_;
+        for (const Mark& m : marks_)
+            Carry(m);
+        dearest_ = StepCosts();
+        markedWith_.swap(marks_);
+    }
+    // About every other frame the search would find the same ways again.
+    if (searched_ && from_ == searchedFrom_ && stepCost_ == searchedStepCost_) return;
+    searched_ = true;
+    searchedFrom_ = from_;
+    searchedStepCost_ = stepCost_;
+    cost_.fill(kUnreached);
+    cameFrom_.fill(-1);
+    Spread(dearest_);
+    linesKnown_.fill(0);
+}
+
+// The line of anchors read from its far end back; the border beyond it is unreached.
+void RoutePlanner::FindCheapestAlong(Direction d, int line) const {
+    linesKnown_[size_t(d)] |= uint32_t{1} << line;
+    PerPlace<int>& cheapest = cheapestAlong_[size_t(d)];
+    const bool vertical = d == Up || d == Down;
+    const int length = vertical ? kRows - 1 : kColumns;
+    const Cell start = vertical ? Cell{line, 1} : Cell{0, line};
+    const int step = vertical ? kWidth : 1;  // towards Up or Right
+    const bool fromHighEnd = d == Up || d == Right;
+    int lowest = kUnreached;
+    for (int n = 0; n < length; ++n) {
+        const size_t i = Index(start) + size_t((fromHighEnd ? length - 1 - n : n) * step);
+        lowest = std::min(lowest, cost_[i]);
+        cheapest[i] = lowest;
+    }
 }
 
 std::vector<Cell> RoutePlanner::way(Cell a) const {
@@ -61,29 +108,38 @@ Direction RoutePlanner::firstStep(Cell a) const {
     return None;
 }
 
-// The anchors whose tank would overlap `area`.
-template <class F>
-void RoutePlanner::ForAnchorsIn(const engine::Rect& area, F&& f) {
-    const int x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
-    const int x1 =
-        std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
-    const int y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
-    const int y1 =
-        std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            f(Index({x, y}));
+// The anchors whose tank would overlap `area`, marked by `amount`.
+RoutePlanner::Mark RoutePlanner::MarkOf(const engine::Rect& area, int amount, bool closes) {
+    Mark m;
+    m.x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
+    m.x1 = std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
+    m.y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
+    m.y1 = std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
+    m.amount = amount;
+    m.closes = closes;
+    return m;
+}
+
+void RoutePlanner::Carry(const Mark& m) {
+    for (int y = m.y0; y <= m.y1; ++y)
+        for (int x = m.x0; x <= m.x1; ++x) {
+            const size_t i = Index({x, y});
+            if (m.closes)
+                open_[i] = 0;
+            else
+                danger_[i] += m.amount;
+        }
 }
 
 void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
-    ForAnchorsIn(area, [&](size_t i) { danger_[i] += amount; });
+    marks_.push_back(MarkOf(area, amount, false));
 }
 
-void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
+void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes) {
     for (int d = 0; d < 4; ++d) {
         const Direction dir = Direction(d);
         const engine::Vec2 muzzle = MuzzleOf(enemy, dir, 30);
-        const float reach = TraceShot(view, muzzle, dir).distance;
+        const float reach = lanes.Trace(view, muzzle, dir).distance;
         if (dir != enemy.facing) {
             AddDanger(LaneOf(muzzle, dir, reach), kOtherLane);
             continue;
@@ -100,8 +156,10 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
             const float far = vertical ? std::abs(kCellUnits * float(a.y) - enemy.at.y)
                                        : std::abs(kCellUnits * float(a.x) - enemy.at.x);
             if (far > reach + 64) break;
-            if (far >= 64)
-                danger_[Index(a)] -= far <= kNear ? kFacingNear - kInLine : kFacingFar - kInLine;
+            if (far >= 64) {
+                const int less = far <= kNear ? kFacingNear - kInLine : kFacingFar - kInLine;
+                marks_.push_back({a.x, a.x, a.y, a.y, -less, false});
+            }
         }
     }
     AddDanger(Grown(enemy.box(), 1.5f * kCellUnits), kBeside);
@@ -109,20 +167,33 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy) {
     for (const engine::Rect& taken :
          {enemy.box(), engine::Rect{enemy.at.x + enemy.velocity.x / 4,
                                     enemy.at.y - 32 + enemy.velocity.y / 4, 64, 64}})
-        ForAnchorsIn(taken, [&](size_t i) { open_[i] = false; });
+        marks_.push_back(MarkOf(taken, 0, true));
 }
 
-void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options) {
+void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
     for (const TankSight& enemy : view.enemies)
-        MarkEnemy(view, enemy);
+        MarkEnemy(view, enemy, lanes);
     for (const BulletSight& b : view.bullets)
         if (b.enemy)
             AddDanger(LaneOf(b.at, b.heading, TraceShot(view, b.at, b.heading).distance),
                       kBulletPath);
+}
+
+// The ground's dangers stay as they are for the whole level.
+bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
+    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_)
+        return false;
+    groundMarked_ = true;
+    groundOptions_ = options;
+    groundLoaded_ = view.loadedMap();
+    danger_.fill(0);
     for (int spawnColumn : {0, 12, 24}) {
         const engine::Rect below{kCellUnits * float(spawnColumn) - 16, 21 * kCellUnits, 96,
                                  5 * kCellUnits};
-        AddDanger(below, options.releaseComing ? kRelease : kUnderSpawn);
+        const Mark m = MarkOf(below, options.releaseComing ? kRelease : kUnderSpawn, false);
+        for (int y = m.y0; y <= m.y1; ++y)
+            for (int x = m.x0; x <= m.x1; ++x)
+                danger_[Index({x, y})] += m.amount;
     }
     for (int y = 1; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
@@ -130,53 +201,74 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, const Options& options)
             if (view.iceUnder(x, y)) d += kIce;
             if (y > options.highGround) d += y - options.highGround;
         }
+    groundDanger_ = danger_;
+    return true;
+}
+
+// The cost of stepping onto each place; the border and the closed places cost more than
+// any way, so that a step there never improves on one.
+int RoutePlanner::StepCosts() {
+    int dearest = 1;
+    for (size_t n = 0; n < stepCost_.size(); ++n) {
+        const int step = 1 + danger_[n];
+        stepCost_[n] = open_[n] != 0 ? step : kUnreached;
+        dearest = std::max(dearest, open_[n] != 0 ? step : 1);
+    }
+    return dearest;
 }
 
 // Dijkstra's search with a bucket for every cost: the costs are small whole numbers. A
 // bucket is a list threaded through one array of entries, places in the order they were
 // put there, so that a search takes no memory once the planner has planned a few times.
-void RoutePlanner::Spread(const BotFieldView&) {
+// The buckets ahead are a ring, as no step reaches further than the dearest; each bucket's
+// list starts at an entry of its own, the ring's first entries.
+void RoutePlanner::Spread(int dearest) {
     if (!IsAnchor(from_)) return;
-    entries_.clear();
-    firstOf_.assign(1, -1);
-    lastOf_.assign(1, -1);
+    int ring = 64;
+    while (ring <= dearest)
+        ring *= 2;
+    const int mask = ring - 1;
+    // A place is put once for every time its cost falls: at most once a step onto it.
+    entries_.resize(std::max(entries_.size(), size_t(ring + 4 * kPlaces + 1)));
+    lastOf_.resize(std::max(lastOf_.size(), size_t(ring)));
+    for (int b = 0; b < ring; ++b) {
+        entries_[size_t(b)].next = -1;
+        lastOf_[size_t(b)] = b;
+    }
+    int used = ring;
+    int waiting = 0;  // entries put in the buckets ahead
     auto put = [&](int bucket, int place) {
-        const int entry = static_cast<int>(entries_.size());
-        entries_.push_back({place, -1});
-        if (lastOf_[size_t(bucket)] < 0)
-            firstOf_[size_t(bucket)] = entry;
-        else
-            entries_[size_t(lastOf_[size_t(bucket)])].next = entry;
-        lastOf_[size_t(bucket)] = entry;
+        const int b = bucket & mask;
+        entries_[size_t(used)] = {place, -1};
+        entries_[size_t(lastOf_[size_t(b)])].next = used;
+        lastOf_[size_t(b)] = used++;
+        ++waiting;
     };
-    // The cost of stepping onto each place; the border and the closed places cost more
-    // than any way, so that a step there never improves on one.
-    stepCost_.assign(size_t(kPlaces), kUnreached);
-    for (int y = 1; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            if (const size_t n = Index({x, y}); open_[n]) stepCost_[n] = 1 + danger_[n];
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
     cost_[Index(from_)] = 0;
     put(0, int(Index(from_)));
-    for (size_t c = 0; c < firstOf_.size(); ++c) {
-        // Read on after each place: a place may be put in this same bucket meanwhile.
-        for (int e = firstOf_[c]; e >= 0; e = entries_[size_t(e)].next) {
+    for (int c = 0; waiting > 0; ++c) {
+        const int b = c & mask;
+        // Read on after each place: a step that costs nothing puts a place in this same
+        // bucket meanwhile.
+        for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
+            --waiting;
             const int i = entries_[size_t(e)].place;
-            if (int(c) > cost_[size_t(i)]) continue;
+            if (c > cost_[size_t(i)]) continue;
             for (int step : kSteps) {
                 const size_t n = size_t(i + step);
-                const int through = int(c) + stepCost_[n];
+                const int through = c + stepCost_[n];
                 if (through >= cost_[n]) continue;
                 cost_[n] = through;
                 cameFrom_[n] = i;
-                if (size_t(through) >= firstOf_.size()) {
-                    firstOf_.resize(size_t(through) + 1, -1);
-                    lastOf_.resize(size_t(through) + 1, -1);
-                }
-                put(through, int(n));
+                // A way cheaper than the bucket being read (a danger below nothing) is
+                // never spread from, as the buckets already read are not read again.
+                if (through >= c) put(through, int(n));
             }
         }
+        entries_[size_t(b)].next = -1;
+        lastOf_[size_t(b)] = b;
     }
 }
 

@@ -6,10 +6,12 @@
 // Places are anchors, columns 0..24 and rows 1..25; costs are in steps of one cell (a
 // quarter of a second), dangers in the same unit.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
+#include "game/autoplay/LaneCache.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ public:
     struct Options {
         bool releaseComing = false;  // a new enemy will appear at a spawn point soon
         int highGround = 15;         // rows above this cost more the higher they are
+        bool operator==(const Options&) const = default;
     };
 
     RoutePlanner() = default;
@@ -31,11 +34,20 @@ public:
     }
     // Dangers of the field as it stands, and the ways from `from`.
     void Plan(const BotFieldView& view, Cell from, const Options& options);
+    // The same with the enemies' lanes looked up in `lanes`, which has looked at the view.
+    void Plan(const BotFieldView& view, Cell from, const Options& options, LaneCache& lanes);
 
     // Inline: the goal chooser asks for thousands of places a frame.
     int danger(Cell a) const { return IsAnchor(a) ? danger_[Index(a)] : 0; }
     int cost(Cell a) const {  // kUnreached when there is no way
         return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
+    }
+    // The lowest cost of the anchors from `a` on along `d` to the field's edge.
+    int cheapestFrom(Cell a, Direction d) const {
+        if (!IsAnchor(a) || d == None) return kUnreached;
+        const int line = d == Up || d == Down ? a.x : a.y;
+        if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
+        return cheapestAlong_[size_t(d)][Index(a)];
     }
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
@@ -49,26 +61,62 @@ private:
     // and below), so that a step of the search needs no bounds check.
     static constexpr int kWidth = kColumns + 2;
     static constexpr int kPlaces = kWidth * (kRows + 1);
+    template <class T>
+    using PerPlace = std::array<T, size_t(kPlaces)>;
     static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
     static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
-    void MarkDangers(const BotFieldView& view, const Options& options);
-    void MarkEnemy(const BotFieldView& view, const TankSight& enemy);
-    template <class F>
-    static void ForAnchorsIn(const engine::Rect& area, F&& f);
+    bool MarkGround(const BotFieldView& view, const Options& options);  // true: marked anew
+    void MarkDangers(const BotFieldView& view, LaneCache& lanes);
+    void MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
+    // A danger added to (or, closing, a tank's footprint taken from) the anchors x0..x1,
+    // y0..y1: a frame's dangers are marked first, and the marks carried out only when they
+    // are not those of the last frame.
+    struct Mark {
+        int x0, x1, y0, y1, amount;
+        bool closes;
+        bool operator==(const Mark&) const = default;
+    };
+    static Mark MarkOf(const engine::Rect& area, int amount, bool closes);
+    void Carry(const Mark& m);
     void AddDanger(const engine::Rect& area, int amount);
-    void Spread(const BotFieldView& view);
+    int StepCosts();  // the dearest step
+    void Spread(int dearest);
+    void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
-    std::vector<int> danger_;
-    std::vector<uint8_t> open_;  // drivable and not taken by a tank
-    std::vector<int> cost_;
-    std::vector<int> cameFrom_;
-    std::vector<int> stepCost_;  // to step onto a place: 1 + its danger; closed: kUnreached
-    // Dijkstra's open places, by cost: each bucket's first and last entry, and the entries.
+    PerPlace<int> danger_{};
+    PerPlace<int> open_{};  // drivable and not taken by a tank: 1, else 0
+    PerPlace<int> cost_{};
+    PerPlace<int> cameFrom_{};
+    PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
+    // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
+    // is first asked after a search: bit `line` of `linesKnown_`.
+    mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
+    mutable std::array<uint32_t, 4> linesKnown_{};
+    // The dangers of the ground alone (ice, high rows, the spawn points), made again only
+    // when the level or the options change.
+    PerPlace<int> groundDanger_{};
+    // The places a tank may stand on, from the view's walls: again only when they change.
+    PerPlace<int> groundOpen_{};
+    CellMap drivable_;
+    bool drivableKnown_ = false;
+    CellMap groundLoaded_;
+    Options groundOptions_;
+    bool groundMarked_ = false;
+    std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out
+    bool marked_ = false;
+    int dearest_ = 1;  // of the step costs
+    // What the last search started from: the same start and step costs give the same ways.
+    PerPlace<int> searchedStepCost_{};
+    Cell searchedFrom_;
+    bool searched_ = false;
+    // Dijkstra's open places, by cost: a ring of buckets wider than the dearest step (the
+    // search only ever puts a place that far ahead of the cost it is at), each bucket's
+    // last entry, and the entries.
     struct Entry {
-        int place, next;
+        int place = -1, next = -1;
     };
-    std::vector<int> firstOf_, lastOf_;
+    std::vector<int> lastOf_;
     std::vector<Entry> entries_;
 };
 

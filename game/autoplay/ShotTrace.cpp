@@ -15,7 +15,6 @@ constexpr float kHalf = 4;          // half a bullet
 constexpr float kStep = 8;          // how far the trace looks on at a time for tanks
 constexpr float kPart = 16;         // a wall part is a quarter of a cell
 constexpr float kLookAhead = 0.6f;  // tanks are not foreseen further than this, in seconds
-const engine::Rect kBaseBox{384, 0, 64, 64};
 
 engine::Rect BulletBox(engine::Vec2 c) {
     return {c.x - kHalf, c.y - kHalf, 2 * kHalf, 2 * kHalf};
@@ -110,20 +109,47 @@ bool HitsWall(const BotFieldView& view, const Strip& strip, const Lane& lane, fl
 
 // A tank crossing the bullet's way counts only where it is hit squarely: it stops a
 // moment at every cell, which the forecast does not know.
-bool HitsTank(const std::vector<TankSight>& tanks, const engine::Rect& box, Direction d,
-              float seconds, ShotEnd& end) {
+engine::Rect Foreseen(const TankSight& tank, bool vertical, float t) {
     constexpr float kMargin = 8;
+    engine::Rect moved = tank.box();
+    moved.x += tank.velocity.x * t;
+    moved.y += tank.velocity.y * t;
+    if (vertical && tank.velocity.x != 0) moved.x += kMargin, moved.w -= 2 * kMargin;
+    if (!vertical && tank.velocity.y != 0) moved.y += kMargin, moved.h -= 2 * kMargin;
+    return moved;
+}
+
+// The tanks that can cross the bullet's line at all while it is foreseen, a bit each (those
+// after the 64th always count): a tank moves steadily, so where it stands at the start and
+// at the end of the foresight bound it.
+uint64_t TanksCrossing(const std::vector<TankSight>& tanks, const Lane& lane) {
+    uint64_t crossing = 0;
+    const bool vertical = lane.vertical();
+    for (size_t i = 0; i < tanks.size() && i < 64; ++i) {
+        const engine::Rect first = Foreseen(tanks[i], vertical, 0);
+        const engine::Rect last = Foreseen(tanks[i], vertical, kLookAhead);
+        const float low = std::min(vertical ? first.x : first.y, vertical ? last.x : last.y);
+        const float high =
+            std::max(vertical ? first.xMax() : first.yMax(), vertical ? last.xMax() : last.yMax());
+        // A unit of room either side: the rounding of a time in between stays within it.
+        if (!tanks[i].shielded && lane.AcrossOverlaps(low - 1, high + 1))
+            crossing |= uint64_t{1} << i;
+    }
+    return crossing;
+}
+
+bool Crosses(uint64_t crossing, size_t i) {
+    return i >= 64 || ((crossing >> i) & 1);
+}
+
+bool HitsTank(const std::vector<TankSight>& tanks, uint64_t crossing, const engine::Rect& box,
+              Direction d, float seconds, ShotEnd& end) {
     const float t = std::min(seconds, kLookAhead);
     const bool vertical = d == Up || d == Down;
     for (size_t i = 0; i < tanks.size(); ++i) {
-        const TankSight& tank = tanks[i];
-        if (tank.shielded) continue;
-        engine::Rect moved = tank.box();
-        moved.x += tank.velocity.x * t;
-        moved.y += tank.velocity.y * t;
-        if (vertical && tank.velocity.x != 0) moved.x += kMargin, moved.w -= 2 * kMargin;
-        if (!vertical && tank.velocity.y != 0) moved.y += kMargin, moved.h -= 2 * kMargin;
-        if (!moved.overlaps(box)) continue;
+        if (!Crosses(crossing, i) || tanks[i].shielded ||
+            !Foreseen(tanks[i], vertical, t).overlaps(box))
+            continue;
         end.what = ShotEnd::Tank;
         end.tank = static_cast<int>(i);
         return true;
@@ -158,12 +184,14 @@ ShotEnd TraceStrip(const BotFieldView& view, const Strip& strip, engine::Vec2 st
     if (HitsWall(view, strip, lane, end.distance, wall) && wall.distance <= end.distance)
         end = wall;
     // Tanks, foreseen as they move while the bullet flies.
-    if (!tanks.empty()) {
+    // The foresight runs forwards in time only with a bullet that flies.
+    const uint64_t crossing = speed > 0 ? TanksCrossing(tanks, lane) : ~uint64_t{0};
+    if (!tanks.empty() && (crossing != 0 || tanks.size() > 64)) {
         const engine::Vec2 step = Along(d) * kStep;
         engine::Vec2 at = start;
         for (float travelled = 0; travelled < end.distance; travelled += kStep, at += step) {
             ShotEnd hit;
-            if (HitsTank(tanks, BulletBox(at), d, travelled / speed, hit)) {
+            if (HitsTank(tanks, crossing, BulletBox(at), d, travelled / speed, hit)) {
                 hit.distance = travelled;
                 return hit;
             }

@@ -18,6 +18,9 @@ struct ShotEnd {
     Cell cell;           // the wall cell it hits
 };
 
+// The base's own box (the eagle), which a bullet ends at.
+constexpr engine::Rect kBaseBox{384, 0, 64, 64};
+
 // Where a tank's bullet starts: `reach` units ahead of its centre (32 for the player's
 // barrel, 30 for an enemy's).
 engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach);

@@ -121,6 +121,16 @@ void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, con
         drawCommand(list, list.commands[i], box);
 }
 
+// A cached layer's large parts are scaled as they are drawn, not scaled once and kept: the
+// layer is drawn so only until it stands still, and a kept scaled copy would be memory held
+// for nothing from then on.
+void SdlDrawer::drawLayerCommands(const DrawList& list, size_t begin, size_t end,
+                                  const Letterbox& box) {
+    drawingLayer_ = true;
+    drawCommands(list, begin, end, box);
+    drawingLayer_ = false;
+}
+
 void SdlDrawer::drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box) {
     switch (c.kind) {
         case DrawCommand::Kind::Clear: {
@@ -142,7 +152,9 @@ void SdlDrawer::drawCommand(const DrawList& list, const DrawCommand& c, const Le
 }
 
 // The runs of cached layers, each with its kept picture where it has one. Found before
-// anything is drawn, so that a kept layer leaves out what a later one covers.
+// anything is drawn, so that a kept layer leaves out what a later one covers; resolved from
+// the last to the first, so that a layer is kept after those drawn over it and holds no
+// pixels under their opaque parts.
 void SdlDrawer::findRuns(const DrawList& list, const Letterbox& box) {
     runs_.clear();
     runsSeen_.clear();
@@ -158,19 +170,29 @@ void SdlDrawer::findRuns(const DrawList& list, const Letterbox& box) {
         auto seen = std::find_if(runsSeen_.begin(), runsSeen_.end(),
                                  [&](const auto& entry) { return entry.first == layer; });
         if (seen == runsSeen_.end()) seen = runsSeen_.insert(runsSeen_.end(), {layer, 0});
-        runs_.push_back({i, end, resolveLayer(list, i, end, box, seen->second++)});
+        runs_.push_back({i, end, nullptr, seen->second++});
         i = end;
+    }
+    covers_.clear();
+    for (size_t k = runs_.size(); k-- > 0;) {
+        Run& r = runs_[k];
+        r.kept = resolveLayer(list, r.begin, r.end, box, r.run);
+        if (r.kept) SdlLayerCache::AddSolidParts(*r.kept, covers_);
     }
 }
 
 // A layer that stands as it stood in the last picture is copied from its kept picture; one
-// that has changed is drawn straight, and kept once it stands still again.
+// that has changed is drawn straight, and kept once it stands still again. So is one whose
+// left-out part the layers over it no longer cover.
 SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin, size_t end,
                                               const Letterbox& box, int run) {
     if (!keepLayers_ || !layers_.available()) return nullptr;
     SdlLayerCache::Layer& layer = layers_.use(list.commands[begin].layer, run);
     if (!layer.content.sameAs(list, begin, end, box)) {
         layer.content.assign(list, begin, end, box);
+        layer.state = SdlLayerCache::State::Changed;
+    } else if (layer.state == SdlLayerCache::State::Kept &&
+               !SdlLayerCache::StillCovered(layer, covers_)) {
         layer.state = SdlLayerCache::State::Changed;
     } else if (layer.state == SdlLayerCache::State::Changed) {
         keepLayer(layer, list, begin, end, box);
@@ -181,7 +203,7 @@ SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin
 void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) {
     const Run& r = runs_[run];
     if (!r.kept) {
-        drawCommands(list, r.begin, r.end, box);
+        drawLayerCommands(list, r.begin, r.end, box);
         return;
     }
     hidden_.clear();
@@ -192,7 +214,8 @@ void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) 
 
 void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin,
                           size_t end, const Letterbox& box) {
-    const SDL_Rect bounds = layerBounds(list, begin, end, box);
+    const SDL_Rect bounds =
+        SdlLayerCache::Uncovered(layerBounds(list, begin, end, box), covers_, layer.reliesOn);
     if (bounds.w <= 0 || bounds.h <= 0) {
         layer.spans.clear();
         layer.state = SdlLayerCache::State::Kept;  // it draws nothing inside the picture
@@ -202,12 +225,33 @@ void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, siz
         layer.state = SdlLayerCache::State::Straight;
         return;
     }
-    drawCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
+    drawLayerCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
+    // Before the picture is read back into its textures: the two are never held at once.
+    letGoOfPicturesOnlyIn(list, begin, end);
     layers_.endDrawing(layer);
     log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
                layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
                bounds.w, "x", bounds.h, " at ", bounds.x, ",", bounds.y, " in ", layer.spans.size(),
                " copies");
+}
+
+// The pictures that nothing but a layer being kept draws (the console's frame and plate) are
+// given back once it is drawn, until it must be drawn again.
+void SdlDrawer::letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end) {
+    auto drawsFrom = [&](size_t k, int texture) {
+        const DrawCommand& c = list.commands[k];
+        return c.kind == DrawCommand::Kind::Quad && list.quads[c.index].texture == texture;
+    };
+    for (size_t i = begin; i < end; ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Quad) continue;
+        const int texture = list.quads[c.index].texture;
+        if (texture < 0 || !textures_.loaded(texture)) continue;
+        bool elsewhere = false;
+        for (size_t k = 0; k < list.commands.size() && !elsewhere; ++k)
+            elsewhere = (k < begin || k >= end) && drawsFrom(k, texture);
+        if (!elsewhere) textures_.letGo(texture);
+    }
 }
 
 void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {
@@ -264,7 +308,8 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
         src = {0, 0, side ? src.h : src.w, side ? src.w : src.h};
         dst = {copy.bounds.x, copy.bounds.y, copy.bounds.w, copy.bounds.h};
         turned = false;
-    } else if (!turned && textures_.keepsTurnedParts() && worthScalingOnce(src, dst)) {
+    } else if (!turned && !drawingLayer_ && textures_.keepsTurnedParts() &&
+               worthScalingOnce(src, dst)) {
         // Scaled once and kept: the renderer would scale it again on every frame.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         if (SDL_Texture* scaled = textures_.scaledPart(t, src, w, h)) {

@@ -40,10 +40,12 @@ public:
 
 private:
     void drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
+    void drawLayerCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
     void drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box);
     struct Run {
         size_t begin, end;
         SdlLayerCache::Layer* kept;  // null: drawn straight
+        int run;                     // which run of its layer in the list
     };
     void findRuns(const DrawList& list, const Letterbox& box);
     SdlLayerCache::Layer* resolveLayer(const DrawList& list, size_t begin, size_t end,
@@ -51,6 +53,7 @@ private:
     void drawRun(const DrawList& list, size_t run, const Letterbox& box);
     void keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin, size_t end,
                    const Letterbox& box);
+    void letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end);
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,
@@ -64,10 +67,12 @@ private:
     SdlTextRenderer& texts_;
     SdlLayerCache layers_;
     bool keepLayers_ = true;
+    bool drawingLayer_ = false;     // the commands of a cached layer's run
     std::optional<SDL_Rect> clip_;  // the picture's, while there are bars to keep clear
     std::vector<std::pair<int, int>> runsSeen_;  // per layer, its runs so far in this picture
     std::vector<Run> runs_;                      // this picture's runs of cached layers
     std::vector<SDL_Rect> hidden_;
+    std::vector<SDL_Rect> covers_;  // the opaque parts of the kept runs resolved so far
 };
 
 }  // namespace engine

@@ -19,10 +19,10 @@ bool SameTextureNames(const std::vector<std::pair<int, std::string>>& names, con
 
 enum class Tile { Clear, Opaque, Partly, SeeThrough };
 
-Tile Classify(const std::vector<Uint32>& pixels, int w, int x0, int y0, int x1, int y1) {
+Tile Classify(const Uint32* pixels, int w, int x0, int y0, int x1, int y1) {
     bool any = false, all = true;
     for (int y = y0; y < y1; ++y) {
-        const Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        const Uint32* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
         for (int x = x0; x < x1; ++x) {
             const Uint32 alpha = row[x] >> 24;
             if (alpha != 0 && alpha != 255) return Tile::SeeThrough;
@@ -31,20 +31,6 @@ Tile Classify(const std::vector<Uint32>& pixels, int w, int x0, int y0, int x1, 
         }
     }
     return !any ? Tile::Clear : all ? Tile::Opaque : Tile::Partly;
-}
-
-// Formats whose pixels are the read-back ones byte for byte (the alpha ignored without
-// it): those go into a texture straight from the read-back, with no copy in between.
-bool SameBytes(Uint32 format) {
-    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-}
-
-bool UpdateConverted(SDL_Texture* texture, const Uint32* from, int fromWidth, int w, int h,
-                     Uint32 format) {
-    std::vector<Uint32> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
-    return SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, fromWidth * 4, format,
-                             converted.data(), w * 4) == 0 &&
-           SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4) == 0;
 }
 
 }  // namespace
@@ -110,8 +96,9 @@ void SdlLayerCache::Content::assign(const DrawList& list, size_t begin, size_t e
 
 SdlLayerCache::SdlLayerCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    available_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
+    available_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
     const Uint32 format =
         window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
@@ -165,35 +152,51 @@ bool SdlLayerCache::beginDrawing(Layer& layer, const SDL_Rect& bounds) {
 }
 
 void SdlLayerCache::endDrawing(Layer& layer) {
-    std::vector<Uint32> pixels(static_cast<size_t>(layer.targetW) *
-                               static_cast<size_t>(layer.targetH));
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                           pixels.data(), layer.targetW * 4) == 0;
+    // Read back a row of tiles at a time to find the spans, then each span straight into its
+    // own texture: the picture is never held whole beside its target.
+    std::vector<Uint32> strip(static_cast<size_t>(layer.targetW) * kTile);
+    bool read = true;
+    layer.spans.clear();
+    for (int y = 0; y < layer.targetH && read; y += kTile) {
+        const SDL_Rect rows{0, y, layer.targetW, std::min(kTile, layer.targetH - y)};
+        read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, strip.data(),
+                                    layer.targetW * 4) == 0 &&
+               AddTileRow(strip.data(), layer.targetW, y, rows.h, layer.spans);
+    }
+    strip = {};
+    const bool kept = read && keep(layer);
     SDL_SetRenderTarget(renderer_, nullptr);
-    // Let go of the target before the kept textures are made: they never need it at once.
     SDL_DestroyTexture(layer.target);
     layer.target = nullptr;
-    const bool exact = read && FindSpans(pixels, layer.targetW, layer.targetH, layer.spans);
-    const bool kept = exact && keep(layer, pixels);
     layer.state = kept ? State::Kept : State::Straight;
     if (!kept) release(layer);
 }
 
-// A texture for each span, just its size, made from the pixels read back.
-bool SdlLayerCache::keep(Layer& layer, const std::vector<Uint32>& pixels) {
+// A texture for each span, just its size, read from the layer's target (which is the
+// renderer's target still). On the software renderer a texture's pixels are plain memory,
+// read into in place; elsewhere through a buffer of the span's size.
+bool SdlLayerCache::keep(Layer& layer) {
+    std::vector<Uint32> buffer;
     for (const Span& s : layer.spans) {
         const bool blended = s.kind == Span::Kind::Blended;
         const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
         const int w = s.rect.w, h = s.rect.h;
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* texture = SDL_CreateTexture(
+            renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            w, h);
         if (!texture) return false;
         layer.kept.push_back(texture);
-        const Uint32* from = pixels.data() +
-                             static_cast<size_t>(s.rect.y) * static_cast<size_t>(layer.targetW) +
-                             static_cast<size_t>(s.rect.x);
-        const bool ok = SameBytes(format)
-                            ? SDL_UpdateTexture(texture, nullptr, from, layer.targetW * 4) == 0
-                            : UpdateConverted(texture, from, layer.targetW, w, h, format);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool ok = false;
+        if (software_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture);
+        } else {
+            buffer.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, buffer.data(), w * 4) == 0 &&
+                 SDL_UpdateTexture(texture, nullptr, buffer.data(), w * 4) == 0;
+        }
         if (!ok) return false;
         SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -205,36 +208,43 @@ bool SdlLayerCache::FindSpans(const std::vector<Uint32>& pixels, int w, int h,
                               std::vector<Span>& spans) {
     spans.clear();
     for (int y = 0; y < h; y += kTile) {
-        const int y1 = std::min(h, y + kTile);
-        const size_t thisRow = spans.size();
-        for (int x = 0; x < w; x += kTile) {
-            const int x1 = std::min(w, x + kTile);
-            const Tile tile = Classify(pixels, w, x, y, x1, y1);
-            if (tile == Tile::SeeThrough) return false;
-            if (tile == Tile::Clear) continue;
-            const Span::Kind kind = tile == Tile::Opaque ? Span::Kind::Solid : Span::Kind::Blended;
-            if (spans.size() > thisRow && spans.back().kind == kind &&
-                spans.back().rect.x + spans.back().rect.w == x)
-                spans.back().rect.w = x1 - spans.back().rect.x;
-            else
-                spans.push_back({{x, y, x1 - x, y1 - y}, kind});
-        }
-        // A span just like one ending right above it lengthens that one.
-        const auto rowBegins = spans.begin() + static_cast<std::ptrdiff_t>(thisRow);
-        size_t out = thisRow;
-        for (size_t i = thisRow; i < spans.size(); ++i) {
-            const Span s = spans[i];
-            auto above = std::find_if(spans.begin(), rowBegins, [&](const Span& a) {
-                return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.kind == s.kind &&
-                       a.rect.y + a.rect.h == s.rect.y;
-            });
-            if (above != rowBegins)
-                above->rect.h += s.rect.h;
-            else
-                spans[out++] = s;
-        }
-        spans.resize(out);
+        const Uint32* rows = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        if (!AddTileRow(rows, w, y, std::min(kTile, h - y), spans)) return false;
     }
+    return true;
+}
+
+bool SdlLayerCache::AddTileRow(const Uint32* rows, int w, int y, int rowCount,
+                               std::vector<Span>& spans) {
+    const int y1 = y + rowCount;
+    const size_t thisRow = spans.size();
+    for (int x = 0; x < w; x += kTile) {
+        const int x1 = std::min(w, x + kTile);
+        const Tile tile = Classify(rows, w, x, 0, x1, rowCount);
+        if (tile == Tile::SeeThrough) return false;
+        if (tile == Tile::Clear) continue;
+        const Span::Kind kind = tile == Tile::Opaque ? Span::Kind::Solid : Span::Kind::Blended;
+        if (spans.size() > thisRow && spans.back().kind == kind &&
+            spans.back().rect.x + spans.back().rect.w == x)
+            spans.back().rect.w = x1 - spans.back().rect.x;
+        else
+            spans.push_back({{x, y, x1 - x, y1 - y}, kind});
+    }
+    // A span just like one ending right above it lengthens that one.
+    const auto rowBegins = spans.begin() + static_cast<std::ptrdiff_t>(thisRow);
+    size_t out = thisRow;
+    for (size_t i = thisRow; i < spans.size(); ++i) {
+        const Span s = spans[i];
+        auto above = std::find_if(spans.begin(), rowBegins, [&](const Span& a) {
+            return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.kind == s.kind &&
+                   a.rect.y + a.rect.h == s.rect.y;
+        });
+        if (above != rowBegins)
+            above->rect.h += s.rect.h;
+        else
+            spans[out++] = s;
+    }
+    spans.resize(out);
     return true;
 }
 
@@ -268,6 +278,35 @@ void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out
         if (s.kind == Span::Kind::Solid)
             out.push_back(
                 {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
+}
+
+SDL_Rect SdlLayerCache::Uncovered(const SDL_Rect& bounds, const std::vector<SDL_Rect>& covers,
+                                  std::vector<SDL_Rect>& reliesOn) {
+    reliesOn.clear();
+    std::vector<SDL_Rect> pieces{bounds};
+    for (const SDL_Rect& cover : covers)
+        Subtract(pieces, cover);
+    SDL_Rect around{bounds.x, bounds.y, 0, 0};
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (i == 0)
+            around = pieces[0];
+        else
+            SDL_UnionRect(&around, &pieces[i], &around);
+    // A cover wholly inside what is kept hides nothing left out.
+    for (const SDL_Rect& cover : covers) {
+        SDL_Rect common, inside;
+        if (SDL_IntersectRect(&cover, &bounds, &common) &&
+            !(SDL_IntersectRect(&common, &around, &inside) && SDL_RectEquals(&inside, &common)))
+            reliesOn.push_back(cover);
+    }
+    return around;
+}
+
+bool SdlLayerCache::StillCovered(const Layer& layer, const std::vector<SDL_Rect>& covers) {
+    return std::all_of(layer.reliesOn.begin(), layer.reliesOn.end(), [&](const SDL_Rect& r) {
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const SDL_Rect& c) { return SDL_RectEquals(&r, &c); });
+    });
 }
 
 void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {

@@ -11,12 +11,17 @@
 // The kept picture is copied in tiles: those it covers wholly without blending, from a
 // texture in the window's pixel format (the fastest copy there is), those it covers in part
 // blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
-// size: the clear tiles (the field's hole in the console's frame) hold no memory. A picture
-// blended into a clear texture and then onto the window comes out the same only where each
-// pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded panel, a
-// smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing such tiles
-// again clipped to them would not do: the renderer samples a scaled picture that is clipped a texel
-// off.)
+// size: the clear tiles (the field's hole in the console's frame) hold no memory. The drawing
+// target is read back a row of tiles at a time and then span by span, so the picture is never
+// held whole besides the target and the spans. Layers are kept from the topmost down, and a
+// layer is drawn only within the rectangle around what the opaque tiles of the kept layers
+// over it leave uncovered (the ground under the console's frame: the field), until one of
+// those covers goes.
+// A picture blended into a clear texture and then onto the window comes out the same only
+// where each pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded
+// panel, a smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing
+// such tiles again clipped to them would not do: the renderer samples a scaled picture that
+// is clipped a texel off.)
 
 #include <SDL.h>
 
@@ -74,6 +79,8 @@ public:
         // A texture for each span, just its size: the wholly opaque ones in the window's own
         // pixel format (copied as they are, the cheapest copy), the others with their alpha.
         std::vector<SDL_Texture*> kept;
+        // The opaque parts of later layers that hide what this one left out of its picture.
+        std::vector<SDL_Rect> reliesOn;
         bool used = false;
     };
 
@@ -99,6 +106,13 @@ public:
     void copy(const Layer& layer, const std::vector<SDL_Rect>& hidden);
     // The opaque parts of a kept layer, in output pixels.
     static void AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out);
+    // The part of `bounds` worth keeping under the opaque parts of the layers drawn over it:
+    // the rectangle around what they leave uncovered. `reliesOn` gets the covers it leaves
+    // out from under.
+    static SDL_Rect Uncovered(const SDL_Rect& bounds, const std::vector<SDL_Rect>& covers,
+                              std::vector<SDL_Rect>& reliesOn);
+    // Whether every cover a kept layer relies on is among the covers of this picture.
+    static bool StillCovered(const Layer& layer, const std::vector<SDL_Rect>& covers);
     // After each picture: the layers it left out are let go.
     void endDraw();
     // Every texture is dropped (the renderer lost them); each layer is drawn again.
@@ -117,11 +131,15 @@ public:
                           std::vector<Span>& spans);
 
 private:
+    // Adds the spans of one row of tiles, `rowCount` rows of w pixels from output row y.
+    static bool AddTileRow(const Uint32* rows, int w, int y, int rowCount,
+                           std::vector<Span>& spans);
     void release(Layer& layer);
-    bool keep(Layer& layer, const std::vector<Uint32>& pixels);
+    bool keep(Layer& layer);
 
     SDL_Renderer* renderer_;
     bool available_ = false;
+    bool software_ = false;
     Uint32 windowFormat_ = SDL_PIXELFORMAT_ARGB8888;
     std::deque<Layer> layers_;  // a deque: layers in use keep their place as others are added
 };

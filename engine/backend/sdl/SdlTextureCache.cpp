@@ -132,11 +132,15 @@ const SdlTextureCache::Texture* SdlTextureCache::get(int id, const std::string& 
     if (id < 0) return nullptr;
     auto index = static_cast<size_t>(id);
     if (index < byId_.size() && byId_[index].second && byId_[index].first == name) {
-        const Texture* known = byId_[index].second;
+        Texture* known = byId_[index].second;
+        if (known->letGo) *known = load(name);
         return known->texture ? known : nullptr;
     }
     auto it = byName_.find(name);
-    if (it == byName_.end()) it = byName_.emplace(name, load(name)).first;
+    if (it == byName_.end())
+        it = byName_.emplace(name, load(name)).first;
+    else if (it->second.letGo)
+        it->second = load(name);
     if (index >= byId_.size()) byId_.resize(index + 1);
     byId_[index] = {name, &it->second};
     return it->second.texture ? &it->second : nullptr;
@@ -224,6 +228,31 @@ SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part,
     }
     SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
     return made.texture;
+}
+
+void SdlTextureCache::letGo(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= byId_.size() || !byId_[static_cast<size_t>(id)].second)
+        return;
+    Texture& t = *byId_[static_cast<size_t>(id)].second;
+    if (!t.texture) return;
+    std::erase_if(turned_, [&](auto& entry) {
+        const bool ours = std::get<0>(entry.first) == &t;
+        if (ours && entry.second) SDL_DestroyTexture(entry.second);
+        return ours;
+    });
+    std::erase_if(scaled_, [&](auto& entry) {
+        const bool ours = std::get<0>(entry.first) == &t;
+        if (ours && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return ours;
+    });
+    SDL_DestroyTexture(t.texture);
+    t = Texture{};
+    t.letGo = true;
+}
+
+bool SdlTextureCache::loaded(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < byId_.size() &&
+           byId_[static_cast<size_t>(id)].second && byId_[static_cast<size_t>(id)].second->texture;
 }
 
 void SdlTextureCache::endDraw() {

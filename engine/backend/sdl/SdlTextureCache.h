@@ -37,6 +37,7 @@ public:
         // all are.
         std::vector<uint64_t> opaquePixels;
         mutable std::unordered_map<uint64_t, bool> opaqueParts;
+        bool letGo = false;  // its pixels given back; loaded again when next drawn
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -65,6 +66,12 @@ public:
     // After each picture: the scaled parts it left out (the window's size changed, a part
     // grows from picture to picture) are let go.
     void endDraw();
+    // Gives back the pixels of a draw list's texture number, with its turned and scaled
+    // parts, until it is drawn again (then it is loaded again): for a picture that only a
+    // kept layer draws.
+    void letGo(int id);
+    // Whether the texture of a draw list's texture number is loaded now.
+    bool loaded(int id) const;
 
 private:
     Texture load(const std::string& name);
@@ -77,7 +84,7 @@ private:
     const Resources* resources_ = nullptr;
     std::unordered_map<std::string, Texture> byName_;  // a failed load is kept, empty
     // The draw list's numbering, remembered with the name it stood for.
-    std::vector<std::pair<std::string, const Texture*>> byId_;
+    std::vector<std::pair<std::string, Texture*>> byId_;
     std::map<std::tuple<const Texture*, int, int, int, int, int>, SDL_Texture*> turned_;
     struct Scaled {
         SDL_Texture* texture = nullptr;

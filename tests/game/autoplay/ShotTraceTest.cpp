@@ -65,6 +65,8 @@ TEST(ShotTrace, HitsTanksWhereTheyWillBeButPassesShieldedOnes) {
         {"just released, shielded", 384, 320, 0, true, false},
         {"beside the line", 448, 320, 0, false, false},
         {"driving into the line", 460, 320, -128, false, true},
+        {"driving into it from the other side", 308, 320, 128, false, true},
+        {"driving into it too late", 560, 320, -128, false, false},
         {"driving out of it", 400, 320, 128, false, false},
     };
     const game::BotFieldView view(OpenField());

@@ -196,9 +196,10 @@ TEST(LevelLayout, TheTwoFireButtonsLookDifferent) {
         const engine::Sprite& first = pictureOf("FireButton1");
         const engine::Sprite& second = pictureOf("FireButton2");
         ASSERT_NE(first.name, second.name);
-        std::optional<engine::Image> atlas = s.resources.loadImage(first.texture);
-        ASSERT_TRUE(atlas);
         auto meanGreen = [&](const engine::Sprite& sp) {
+            std::optional<engine::Image> atlas = s.resources.loadImage(sp.texture);
+            EXPECT_TRUE(atlas) << sp.texture;
+            if (!atlas) return 0.0;
             double sum = 0;
             int n = 0;
             for (int y = 0; y < sp.rect.h; ++y)

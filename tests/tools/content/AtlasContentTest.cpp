@@ -173,7 +173,9 @@ TEST_P(AtlasContent, HoldsEverySpriteAtItsSizeInsideItsPage) {
         EXPECT_LE(s->rect.x + s->rect.w, texture.width()) << name;
         EXPECT_LE(s->rect.y + s->rect.h, texture.height()) << name;
         if (GetParam() == "sprites") {
-            EXPECT_EQ(s->texture, shared) << "every screen draws from the one page";
+            // The small sprites share one page; a picture of 128 x 128 or more has its own.
+            const bool large = s->rect.w * s->rect.h >= 128 * 128;
+            EXPECT_EQ(s->texture, large ? shared + "_" + name : shared) << name;
             EXPECT_LE(texture.width(), 2048);
             EXPECT_LE(texture.height(), 2048);
         }

@@ -185,6 +185,76 @@ TEST_F(KeptLayers, TheWindowShowsWhatDrawingStraightShows) {
     EXPECT_EQ(kept.drawer.layers().layerCount(), 0u);
 }
 
+// The ground is kept only where the frame over it leaves it uncovered; once a piece of the
+// frame goes, what was under it must show again.
+TEST_F(KeptLayers, ALayerUnderAnOpaqueFrameShowsAgainWhereTheFrameOpens) {
+    const engine::Letterbox whole{kSize, kSize, kSize, kSize};
+    auto scene = [&](bool rightPiece, float tankX) {
+        engine::DrawList list = frame();
+        list.layer = 1;
+        list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::black()});
+        list.layer = 0;
+        square(list, 0, 70, 40, 16, 1);  // a wall under the frame's right piece
+        square(list, 0, 40, 40, 8, 1);   // one in the hole
+        square(list, 1, tankX, 36, 12, 0);
+        const float pieces[][2] = {{0, 0}, {32, 0}, {64, 0}, {0, 32}, {0, 64}, {32, 64}, {64, 64}};
+        for (const auto& at : pieces)
+            square(list, 0, at[0], at[1], 32, 3);
+        if (rightPiece) square(list, 0, 64, 32, 32, 3);
+        return list;
+    };
+    struct Step {
+        const char* what;
+        bool rightPiece;
+        size_t kept;
+    };
+    const Step steps[] = {
+        {"first picture: drawn straight", true, 0},
+        {"kept, the ground only inside the hole", true, 2},
+        {"copied", true, 2},
+        {"the frame's right piece gone: the ground drawn again", false, 0},
+        {"kept again, with the wall beside the hole", false, 2},
+        {"the piece back: both drawn straight", true, 0},
+        {"kept once more", true, 2},
+    };
+    float tankX = 34;
+    for (const Step& s : steps) {
+        EXPECT_EQ(differences(scene(s.rightPiece, tankX += 1), whole), 0) << s.what;
+        EXPECT_EQ(kept.drawer.layers().keptCount(), s.kept) << s.what;
+    }
+}
+
+// A picture that only a kept layer draws is given back, and decoded again when the layer must
+// be drawn again; one that is also drawn straight stays.
+TEST_F(KeptLayers, APictureOnlyAKeptLayerDrawsIsGivenBackUntilTheLayerChanges) {
+    const engine::Letterbox whole{kSize, kSize, kSize, kSize};
+    auto scene = [&](float frameX, float tankX) {
+        engine::DrawList list = frame();
+        square(list, 0, 0, 0, 32, 1);  // the solid picture: in the layer and under the tank
+        square(list, 0, tankX, 50, 12, 0);
+        square(list, 2, frameX, 40, 32, 1);  // the holed picture: only in the layer
+        return list;
+    };
+    struct Step {
+        const char* what;
+        float frameX;
+        bool holedLoaded;
+    };
+    const Step steps[] = {
+        {"first picture: drawn straight", 40, true},
+        {"kept: the holed picture given back", 40, false},
+        {"copied", 40, false},
+        {"the layer changed: decoded again", 44, true},
+        {"kept again", 44, false},
+    };
+    float tankX = 10;
+    for (const Step& s : steps) {
+        EXPECT_EQ(differences(scene(s.frameX, tankX += 2), whole), 0) << s.what;
+        EXPECT_EQ(kept.textures.loaded(2), s.holedLoaded) << s.what;
+        EXPECT_TRUE(kept.textures.loaded(0)) << s.what;
+    }
+}
+
 TEST_F(KeptLayers, ALayerSplitByWhatIsDrawnInsideItKeepsEachPartInItsPlace) {
     const engine::Letterbox whole{kSize, kSize, kSize, kSize};
     for (float x : {10.f, 12.f, 14.f}) {

@@ -1,0 +1,74 @@
+// A planner that plans frame after frame finds the same ways as a fresh one, whatever
+// changed since its last plan: it searches again only when it must.
+#include "game/autoplay/RoutePlanner.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/autoplay/BotFixtures.h"
+
+using game::Cell;
+using game::RoutePlanner;
+using testing_support::OpenField;
+using testing_support::TankAt;
+using testing_support::ViewWithMe;
+
+namespace {
+
+void ExpectSameWays(const RoutePlanner& kept, const RoutePlanner& fresh, const char* name) {
+    for (int y = 0; y <= 26; ++y)
+        for (int x = -1; x <= 25; ++x) {
+            const Cell a{x, y};
+            ASSERT_EQ(kept.cost(a), fresh.cost(a)) << name << " at " << x << "," << y;
+            ASSERT_EQ(kept.firstStep(a), fresh.firstStep(a)) << name << " at " << x << "," << y;
+            for (game::Direction d : {game::Up, game::Right, game::Down, game::Left})
+                ASSERT_EQ(kept.cheapestFrom(a, d), fresh.cheapestFrom(a, d))
+                    << name << " at " << x << "," << y << " along " << d;
+        }
+}
+
+}  // namespace
+
+TEST(RoutePlanner, PlanningFrameAfterFrameFindsTheWaysAFreshPlannerFinds) {
+    game::Grid map = OpenField();
+    for (int x = 6; x <= 9; ++x)
+        map.set(12, x, 1);                 // a brick wall across the middle
+    map.set(8, 20, 8), map.set(8, 21, 8);  // ice
+
+    struct Frame {
+        const char* name;
+        game::BotFieldView view;
+        RoutePlanner::Options options;
+    };
+    std::vector<Frame> frames;
+    auto add = [&](const char* name, game::BotFieldView view, RoutePlanner::Options o = {}) {
+        frames.push_back({name, std::move(view), o});
+    };
+    game::BotFieldView view = ViewWithMe(map, 4, 5);
+    add("the field alone", view);
+    add("the same again", view);
+    view.enemies.push_back(TankAt(14, 16, game::Left));
+    add("an enemy out", view);
+    view.enemies[0].at.x -= 1;  // a unit on: the same dangers
+    view.enemies[0].velocity = {-60, 0};
+    add("the enemy a unit on", view);
+    view.enemies[0].at.x -= 31;
+    add("the enemy an anchor on", view);
+    view.bullets.push_back({{300, 400}, game::Down, 480, true});
+    add("its bullet in flight", view);
+    RoutePlanner::Options release;
+    release.releaseComing = true;
+    add("a release coming", view, release);
+    view.setParts(6, 12, 0), view.setParts(7, 12, 0);
+    add("a way shot through the wall", view, release);
+    view.myCell = {5, 5};
+    view.me.at.x += 32;
+    add("the tank a cell on", view, release);
+    add("the release out", view);
+
+    RoutePlanner kept;
+    for (const Frame& f : frames) {
+        kept.Plan(f.view, f.view.myCell, f.options);
+        const RoutePlanner fresh(f.view, f.view.myCell, f.options);
+        ExpectSameWays(kept, fresh, f.name);
+    }
+}
