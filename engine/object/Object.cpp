@@ -102,6 +102,7 @@ bool Object::isDescendantOf(const Object& other) const {
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    ++stage_.activityVersion_;  // it stands elsewhere in the tree now
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     noteTreeChange();  // the subtree it leaves

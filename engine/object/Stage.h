@@ -56,8 +56,8 @@ public:
     // Lookups by name or tag (the finds, the filed lists) since the stage began: a steady
     // frame should make none.
     uint64_t lookupsByName() const { return lookups_; }
-    // Grows whenever an object is switched on or off or goes: what was read of the objects'
-    // activity holds while it stands still.
+    // Grows whenever an object is switched on or off, moves to another parent or goes: what
+    // was read of the objects' activity and order holds while it stands still.
     uint64_t activityVersion() const { return activityVersion_; }
     const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -155,6 +156,53 @@ TEST_F(Menus, ThePanelOnTopTakesTheKeysAndGivesThemBackWhereTheyWere) {
     frame();
     EXPECT_EQ(highlighted(), "exit");
     EXPECT_EQ(clicked, "exit no ");
+}
+
+// The open menu is found again whatever way another comes on top or the one on top goes.
+TEST_F(Menus, TheOpenMenuFollowsEveryWayAMenuComesOrGoes) {
+    using Step = std::function<void(Object & under, Object & over)>;
+    struct Way {
+        const char* what;
+        Step before, open, close;  // `over` comes after `under` in the tree
+    };
+    const Step switchedOff = [](Object&, Object& over) { over.setActive(false); };
+    auto toTheEnd = [this](Object& o) {
+        o.setParent(nullptr);
+        o.setParent(canvas);
+    };
+    const std::vector<Way> ways = {
+        {"switched on and off", switchedOff, [](Object&, Object& over) { over.setActive(true); },
+         switchedOff},
+        {"switched on and gone", switchedOff, [](Object&, Object& over) { over.setActive(true); },
+         [this](Object&, Object& over) { world.destroy(over); }},
+        {"its group enabled and disabled",
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(false); },
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(true); },
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(false); }},
+        {"moved after the other and back before it",
+         [&](Object& under, Object&) { toTheEnd(under); },
+         [&](Object&, Object& over) { toTheEnd(over); },
+         [&](Object& under, Object&) { toTheEnd(under); }},
+    };
+    for (const Way& way : ways) {
+        world.destroy(*canvas);  // the last way's menus go
+        frame();
+        SetUp();
+        Object& under = menu("under");
+        button(under, "under", {0, 0});
+        Object& over = menu("over");
+        button(over, "over", {0, 0});
+        way.before(under, over);
+        frame();
+        EXPECT_EQ(highlighted(), "under") << way.what;
+        way.open(under, over);
+        frame();
+        EXPECT_EQ(highlighted(), "over") << way.what;
+        way.close(under, over);
+        frame();
+        frame();
+        EXPECT_EQ(highlighted(), "under") << way.what;
+    }
 }
 
 TEST_F(Menus, AHighlightedButtonThatGoesAwayHandsTheHighlightOn) {
