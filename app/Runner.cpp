@@ -439,8 +439,7 @@ int run(const Options& given) {
         }
     }
 
-    if (!platform->headless())
-        world.setDrawStep([&] { platform->present(world.graphics().buildDrawList()); });
+    if (!platform->headless()) world.setDrawStep([&] { platform->presentFrom(world.graphics()); });
     std::optional<int> scene = FirstScene(o, world, file);
     if (!scene) return 2;
     if (o.world) game::SetScore(o.score);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Graphics.h"
+
 namespace engine {
 
 class World;
@@ -42,6 +44,16 @@ public:
     // Real seconds since the previous frame (headless: a fixed step).
     virtual double frameDelta() = 0;
     virtual void present(const DrawList& list) = 0;
+    // The frame's picture is the one on show: nothing drawn has changed. A window shows it
+    // again only where it may be gone (shown again, resized), and waits for the next frame.
+    virtual void presentAgain() {}
+    // The frame's picture, built only when something drawn may have changed.
+    void presentFrom(Graphics& graphics) {
+        if (graphics.pictureMayHaveChanged())
+            present(graphics.buildDrawList());
+        else
+            presentAgain();
+    }
     virtual bool saveScreenshot(const std::string& path) = 0;
 
     virtual AudioOutput& audioOutput() = 0;

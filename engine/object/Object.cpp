@@ -47,6 +47,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
     Component& comp = *c;
     comp.attach(*this);
     components_.push_back(std::move(c));
+    noteTreeChange();
     hooks_ |= hooks;
     stage_.registerComponent(comp, hooks);
     if (!stage_.inBatch() && activeInHierarchy_) {
@@ -59,6 +60,7 @@ void Object::addComponent(std::unique_ptr<Component> c, unsigned hooks) {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     ++stage_.activityVersion_;
+    noteTreeChange();
     activeSelf_ = active;
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     propagateActive(parentActive && active);
@@ -74,6 +76,7 @@ void Object::deactivateHooks() {
 void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
+    if (nowActive) stage_.noteStartChance();
     if (nowActive) {
         if (!stage_.inBatch()) stage_.awaken(*this);
     } else {
@@ -86,6 +89,11 @@ void Object::propagateActive(bool nowActive) {
     }
 }
 
+void Object::noteTreeChange() {
+    for (Object* o = this; o; o = o->parent_)
+        ++o->treeVersion_;
+}
+
 bool Object::isDescendantOf(const Object& other) const {
     for (const Object* p = parent_; p; p = p->parent_)
         if (p == &other) return true;
@@ -94,8 +102,10 @@ bool Object::isDescendantOf(const Object& other) const {
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    ++stage_.activityVersion_;  // it stands elsewhere in the tree now
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
+    noteTreeChange();  // the subtree it leaves
     std::unique_ptr<Object> self = stage_.detachForReparent(*this);
     parent_ = parent;
     if (parent) {
@@ -103,6 +113,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     } else {
         stage_.adoptRoot(std::move(self));
     }
+    noteTreeChange();  // the one it joins
     transform_.markChanged();
     if (keepWorldPosition) {
         transform_.setPosition(pos);

@@ -133,6 +133,10 @@ public:
     bool survivesSceneLoad() const { return survivesSceneLoad_; }
     void setSurvivesSceneLoad(bool s) { survivesSceneLoad_ = s; }
     uint64_t id() const { return id_; }
+    // Grows whenever the tree from this object down may read differently: an object made or
+    // gone in it, a component added, an object moved in or out, switched on or off. What a
+    // walk of the subtree gathered holds while it stands still.
+    uint64_t treeVersion() const { return treeVersion_; }
     bool leftViewWanted() const { return (hooks_ & kHookLeftView) != 0; }
     bool handlesPointer() const { return (hooks_ & kHookPointer) != 0; }
 
@@ -146,6 +150,7 @@ private:
     Object(Stage& stage, const std::string& name);
     void addComponent(std::unique_ptr<Component> c, unsigned hooks);
     void propagateActive(bool nowActive);
+    void noteTreeChange();   // on this object and every one above it
     void deactivateHooks();  // routines stopped, "when disabled" called
 
     Stage& stage_;
@@ -158,6 +163,7 @@ private:
     bool survivesSceneLoad_ = false;
     unsigned hooks_ = 0;
     uint64_t id_ = 0;
+    uint64_t treeVersion_ = 0;
     Transform transform_;
     Object* parent_ = nullptr;
     Children children_;

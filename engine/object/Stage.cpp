@@ -50,6 +50,7 @@ Object& Stage::create(std::string_view name, Object* parent) {
     byName_.find(name)->second.push_back(&o);
     byTag_[o.tag()].push_back(&o);
     if (parent) {
+        parent->noteTreeChange();
         o.parent_ = parent;
         o.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
@@ -199,6 +200,7 @@ void Stage::destroyNow(Object& o) {
     // at once makes lists of its own).
     std::vector<Object*> stack = std::move(treeWalk_);
     std::vector<Object*> order = std::move(treeOrder_);
+    o.noteTreeChange();
     stack.clear();
     order.clear();
     if (o.activeInHierarchy_) {
@@ -286,15 +288,18 @@ void Stage::unregisterComponent(Component& c) {
     }
 }
 
-void Stage::compact(StepList& list, int slotIndex) {
+void Stage::compact(StepList& list, int slotIndex, size_t* prefix) {
     if (list.live == list.items.size()) return;
-    size_t out = 0;
-    for (Component* c : list.items) {
+    size_t out = 0, prefixOut = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (!c) continue;
         c->slots_[slotIndex] = static_cast<int>(out);
         list.items[out++] = c;
+        if (prefix && i < *prefix) ++prefixOut;
     }
     list.items.resize(out);
+    if (prefix) *prefix = prefixOut;
 }
 
 void Stage::tidyStepLists() {
@@ -302,22 +307,38 @@ void Stage::tidyStepLists() {
     compact(lateList_, kLateSlot);
     compact(physicsList_, kPhysicsSlot);
     compact(appList_, kAppSlot);
-    compact(startList_, kStartSlot);
+    compact(startList_, kStartSlot, &startsChecked_);
 }
+
+namespace {
+// Component::isActiveAndEnabled, inline for the passes over every component.
+bool Runs(const Component& c) {
+    return c.enabled() && c.object().activeInHierarchy();
+}
+}  // namespace
 
 void Stage::runStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
+    // Components that could not start at the last look, with no chance since, still cannot:
+    // the look begins after them (most frames that make an object add only its own).
+    const uint64_t chances = startChances_;
+    size_t i = chances == startChancesChecked_ ? startsChecked_ : 0;
     // The list may grow while it is walked: objects created in a first-run step start too.
-    for (size_t i = 0; i < startList_.items.size(); ++i) {
+    for (; i < startList_.items.size(); ++i) {
         Component* c = startList_.items[i];
-        if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+        if (!c || c->started_ || !c->created_ || !Runs(*c)) continue;
         c->started_ = true;
         startList_.items[i] = nullptr;
         c->slots_[kStartSlot] = -1;
         --startList_.live;
         c->onStart();
     }
+    // A chance during the look may have come after a component was passed; so may a batch
+    // still being built create its components later.
+    const bool settled = startChances_ == chances && !inBatch();
+    startsChecked_ = settled ? startList_.items.size() : 0;
+    startChancesChecked_ = startChances_;
 }
 
 // The step is a template argument, so that each pass calls it directly.
@@ -326,7 +347,7 @@ void Stage::pass(StepList& list) {
     size_t n = list.items.size();  // components added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*Step)();
+        if (c && c->started_ && Runs(*c)) (c->*Step)();
     }
 }
 
@@ -345,7 +366,7 @@ void Stage::tellApp(F&& notice) {
     size_t n = appList_.items.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = appList_.items[i];
-        if (c && c->isActiveAndEnabled()) notice(*c);
+        if (c && Runs(*c)) notice(*c);
     }
 }
 

@@ -56,8 +56,8 @@ public:
     // Lookups by name or tag (the finds, the filed lists) since the stage began: a steady
     // frame should make none.
     uint64_t lookupsByName() const { return lookups_; }
-    // Grows whenever an object is switched on or off or goes: what was read of the objects'
-    // activity holds while it stands still.
+    // Grows whenever an object is switched on or off, moves to another parent or goes: what
+    // was read of the objects' activity and order holds while it stands still.
     uint64_t activityVersion() const { return activityVersion_; }
     const Object::Children& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }
@@ -126,6 +126,8 @@ private:
     void registerComponent(Component& c, unsigned hooks);
     void unregisterComponent(Component& c);
     void markStartPending() { startsPending_ = true; }
+    // A component that could not start may be able to now: switched on, or its object.
+    void noteStartChance() { ++startChances_; }
     // The stage's own copy of a name, kept as long as the stage: objects point to it.
     const std::string& internName(std::string_view name);
     void indexName(Object& o, const std::string& oldName);
@@ -139,7 +141,8 @@ private:
     static void pass(StepList& list);
     template <class F>
     void tellApp(F&& notice);
-    static void compact(StepList& list, int slotIndex);
+    // Keeps the order; `prefix` (a count of leading places) follows the places that stay.
+    static void compact(StepList& list, int slotIndex, size_t* prefix = nullptr);
 
     World& world_;
     Time time_;
@@ -159,6 +162,10 @@ private:
     NameIndex byTag_;
     StepList frameList_, lateList_, physicsList_, appList_, startList_;
     bool startsPending_ = false;
+    // The first-run list's leading places that were looked at and could not start, and the
+    // chances counted when that was so: while no chance comes, they cannot start still.
+    size_t startsChecked_ = 0;
+    uint64_t startChances_ = 0, startChancesChecked_ = 0;
     std::vector<Ref<Object>> pendingDestroy_, destroying_;
     std::vector<Ref<Object>> batch_;
     std::vector<std::vector<Ref<Object>>> spareBatches_;  // their room kept for the next batches

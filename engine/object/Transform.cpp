@@ -8,11 +8,15 @@
 namespace engine {
 
 namespace {
+uint64_t gVersions = 0;
 uint64_t nextVersion() {
-    static uint64_t counter = 0;
-    return ++counter;
+    return ++gVersions;
 }
 }  // namespace
+
+uint64_t Transform::latestVersion() {
+    return gVersions;
+}
 
 Transform* Transform::parent() const {
     Object* p = owner_.parent();

@@ -62,6 +62,8 @@ public:
 
     // Grows whenever this transform or an ancestor changes; lets caches see movement cheaply.
     uint64_t version() const { return version_; }
+    // The latest version of any transform: it stands still while nothing anywhere moves.
+    static uint64_t latestVersion();
 
     // A watcher is told of every change from here on, until it is removed.
     void addWatcher(TransformWatcher& watcher);

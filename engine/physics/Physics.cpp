@@ -56,10 +56,6 @@ bool Physics::layersTouch(int a, int b) const {
     return (touchMask_[static_cast<size_t>(a)] >> b) & 1u;
 }
 
-Physics::CellKey Physics::cellKey(int cx, int cy) {
-    return static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cy);
-}
-
 bool Physics::live(int id) const {
     return id >= 0 && static_cast<size_t>(id) < shapes_.size() &&
            shapes_[static_cast<size_t>(id)].box;
@@ -97,16 +93,12 @@ void Physics::fileStatic(int id) {
     Shape& s = shapes_[static_cast<size_t>(id)];
     s.bounds = s.from = s.way = s.box->worldBounds();
     s.box->filedVersion = s.box->transform().version();
-    forEachCell(s.bounds, [&](int cx, int cy) { grid_[cellKey(cx, cy)].push_back(id); });
+    forEachCell(s.bounds, [&](int cx, int cy) { statics_.add(cx, cy, id); });
 }
 
 void Physics::unfileStatic(int id) {
-    forEachCell(shapes_[static_cast<size_t>(id)].bounds, [&](int cx, int cy) {
-        auto it = grid_.find(cellKey(cx, cy));
-        if (it == grid_.end()) return;
-        std::erase(it->second, id);
-        if (it->second.empty()) grid_.erase(it);
-    });
+    forEachCell(shapes_[static_cast<size_t>(id)].bounds,
+                [&](int cx, int cy) { statics_.remove(cx, cy, id); });
 }
 
 void Physics::remove(TriggerBox& box) {
@@ -186,9 +178,9 @@ void Physics::pairsWithStatic(int movingId, std::vector<uint64_t>& out) {
     if (!knownLayer || !(touchMask_[static_cast<size_t>(moving.layer)] & staticLayers_)) return;
     ++stamp_;
     forEachCell(moving.way, [&](int cx, int cy) {
-        auto it = grid_.find(cellKey(cx, cy));
-        if (it == grid_.end()) return;
-        for (int b : it->second) {
+        const std::vector<int>* filed = statics_.at(cx, cy);
+        if (!filed) return;
+        for (int b : *filed) {
             Shape& other = shapes_[static_cast<size_t>(b)];
             if (other.queryStamp == stamp_) continue;  // filed in several cells
             other.queryStamp = stamp_;

@@ -12,11 +12,11 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/physics/StaticCells.h"
 
 namespace engine {
 
@@ -55,8 +55,6 @@ private:
         bool refile = false;      // a static shape whose transform changed since it was filed
         uint64_t queryStamp = 0;  // the grid query that last saw it
     };
-    using CellKey = uint64_t;
-    static CellKey cellKey(int cx, int cy);
     void fileStatic(int id);
     void unfileStatic(int id);
     void followMovingShapes();
@@ -77,7 +75,7 @@ private:
     std::vector<int> staticIds_, dynamicIds_;
     std::vector<int> movedStatics_;  // statics to file again, noted by their transforms
     std::vector<int> sweepOrder_;    // the moving shapes by the left edge of their ways
-    std::unordered_map<CellKey, std::vector<int>> grid_;
+    StaticCells statics_;
     std::vector<uint64_t> contacts_;          // sorted pairs (low id << 32 | high id)
     std::vector<uint64_t> scratch_;           // this step's pairs
     std::vector<uint64_t> previousContacts_;  // the contacts before this step

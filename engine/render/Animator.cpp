@@ -5,32 +5,39 @@
 
 namespace engine {
 
-void Animator::setInt(const std::string& name, int value) {
-    Param& p = params_[name];
-    if (p.value != value || p.changedAt == 0) p.changedAt = stage().time().time();
-    p.value = value;
+const Animator::Param* Animator::find(std::string_view name) const {
+    for (const Param& p : params_)
+        if (p.name == name) return &p;
+    return nullptr;
 }
 
-void Animator::setBool(const std::string& name, bool value) {
+void Animator::setInt(std::string_view name, int value) {
+    Param* p = find(name);
+    if (!p) p = &params_.emplace_back(Param{std::string(name)});
+    if (p->value != value || p->changedAt == 0) p->changedAt = stage().time().time();
+    p->value = value;
+}
+
+void Animator::setBool(std::string_view name, bool value) {
     setInt(name, value ? 1 : 0);
 }
 
-int Animator::getInt(const std::string& name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? 0 : it->second.value;
+int Animator::getInt(std::string_view name) const {
+    const Param* p = find(name);
+    return p ? p->value : 0;
 }
 
-bool Animator::getBool(const std::string& name) const {
+bool Animator::getBool(std::string_view name) const {
     return getInt(name) != 0;
 }
 
-bool Animator::hasParameter(const std::string& name) const {
-    return params_.count(name) != 0;
+bool Animator::hasParameter(std::string_view name) const {
+    return find(name) != nullptr;
 }
 
-float Animator::secondsSinceChange(const std::string& name) const {
-    auto it = params_.find(name);
-    double since = it == params_.end() ? 0.0 : it->second.changedAt;
+float Animator::secondsSinceChange(std::string_view name) const {
+    const Param* p = find(name);
+    double since = p ? p->changedAt : 0.0;
     return static_cast<float>(stage().time().time() - since);
 }
 

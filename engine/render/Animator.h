@@ -5,7 +5,7 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -17,29 +17,33 @@ class Animator : public Component {
 public:
     using Rule = std::function<void(Animator&)>;
 
-    void setBool(const std::string& name, bool value);
-    bool getBool(const std::string& name) const;
-    void setInt(const std::string& name, int value);
-    int getInt(const std::string& name) const;
-    bool hasParameter(const std::string& name) const;
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+    void setInt(std::string_view name, int value);
+    int getInt(std::string_view name) const;
+    bool hasParameter(std::string_view name) const;
 
     // Rules run in the late frame step, in the order added.
     void addRule(Rule rule) { rules_.push_back(std::move(rule)); }
     // Seconds of game time since `name` last changed value (or since the animator started).
-    float secondsSinceChange(const std::string& name) const;
+    float secondsSinceChange(std::string_view name) const;
 
     void onLateFrame() override;
 
 private:
     struct Param {
+        std::string name;
         int value = 0;
         double changedAt = 0;
     };
-    // Animators come and go with explosions: their lists' memory is kept for the next ones.
-    using Params =
-        std::unordered_map<std::string, Param, std::hash<std::string>, std::equal_to<std::string>,
-                           kept_memory::Allocator<std::pair<const std::string, Param>>>;
-    Params params_;
+    const Param* find(std::string_view name) const;
+    Param* find(std::string_view name) {
+        return const_cast<Param*>(static_cast<const Animator*>(this)->find(name));
+    }
+    // An animator has a handful of parameters, read by every rule every frame: a look along
+    // a short list beats hashing the name. Animators come and go with explosions: their
+    // lists' memory is kept for the next ones.
+    KeptVector<Param> params_;
     KeptVector<Rule> rules_;
 };
 

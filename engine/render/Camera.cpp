@@ -7,7 +7,8 @@
 namespace engine {
 
 Rect Camera::pixelViewport(float w, float h) const {
-    return {viewport.x * w, viewport.y * h, viewport.w * w, viewport.h * h};
+    const Rect& v = viewport;
+    return {v.x * w, v.y * h, v.w * w, v.h * h};
 }
 
 Rect Camera::worldView(float w, float h) const {

@@ -6,19 +6,20 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
 class Camera : public Component {
 public:
-    float orthoSize = 450.f;
-    Rect viewport{0, 0, 1, 1};
-    int depth = 0;
-    bool clearBackground = true;
-    Color background = Color::black();
+    Drawn<float> orthoSize = 450.f;
+    Drawn<Rect> viewport = Rect{0, 0, 1, 1};
+    Drawn<int> depth = 0;
+    Drawn<bool> clearBackground = true;
+    Drawn<Color> background = Color::black();
     // The cached layer its background belongs to (SpriteRenderer::cachedLayer): a layer
     // that begins with it is opaque, which a window copies fastest.
-    int cachedLayer = 0;
+    Drawn<int> cachedLayer = 0;
 
     // The world rectangle in view on a screen of `screenW` x `screenH` pixels.
     Rect worldView(float screenW, float screenH) const;

@@ -5,6 +5,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Stage.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelFont.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,15 +18,18 @@ Graphics::Graphics(Stage& stage) : stage_(stage) {
 }
 
 void Graphics::add(Camera& c) {
+    DrawnChanges::note();
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
 void Graphics::remove(Camera& c) {
+    DrawnChanges::note();
     std::erase(cameras_, &c);
     std::erase_if(sorted_, [&](const auto& entry) { return entry.first == &c; });
 }
 
 void Graphics::add(SpriteRenderer& r) {
     if (r.registryIndex >= 0) return;
+    DrawnChanges::note();
     if (r.order == 0) r.order = ++order_;
     r.registryIndex = static_cast<int>(renderers_.size());
     renderers_.push_back(&r);
@@ -35,6 +39,7 @@ void Graphics::add(SpriteRenderer& r) {
 
 void Graphics::remove(SpriteRenderer& r) {
     if (r.registryIndex < 0) return;
+    DrawnChanges::note();
     unwatch(r);
     renderers_[static_cast<size_t>(r.registryIndex)] = nullptr;
     r.registryIndex = -1;
@@ -75,10 +80,12 @@ void Graphics::unwatch(SpriteRenderer& r) {
 
 void Graphics::add(WorldText& t) {
     if (std::find(texts_.begin(), texts_.end(), &t) != texts_.end()) return;
+    DrawnChanges::note();
     if (t.order == 0) t.order = ++order_;
     texts_.push_back(&t);
 }
 void Graphics::remove(WorldText& t) {
+    DrawnChanges::note();
     std::erase(texts_, &t);
 }
 
@@ -121,7 +128,14 @@ Vec2 Graphics::screenToWorld(const Camera& cam, Vec2 screen) const {
     return {view.x + (screen.x - px.x) / px.w * view.w, view.y + (screen.y - px.y) / px.h * view.h};
 }
 
+Graphics::PictureStamp Graphics::stampNow() const {
+    const UiNavigation& menus = stage_.ui().navigation();
+    return {DrawnChanges::count(), Transform::latestVersion(), stage_.activityVersion(),
+            menus.highlightShown() ? menus.selected() : nullptr};
+}
+
 const DrawList& Graphics::buildDrawList() {
+    built_ = stampNow();
     list_.clear();
     list_.width = screenW_;
     list_.height = screenH_;
@@ -146,7 +160,7 @@ void Graphics::drawCamera(const Camera& cam) {
     }
     items_.clear();
     for (const SpriteRenderer* r : renderers_) {
-        if (!r || !r->sprite || r->color.a <= 0.f) continue;
+        if (!r || !r->sprite || r->color->a <= 0.f) continue;
         Item item{
             r->transform().position().z, r->sortingOrder, r->order, r, nullptr, r->cachedLayer, {}};
         r->worldCorners(item.corners);
@@ -251,8 +265,9 @@ void Graphics::emitSprite(const SpriteRenderer& r, const Vec3 c[4], const Rect& 
     };
     Vec2 bl = toScreen(c[0].xy()), br = toScreen(c[1].xy()), tl = toScreen(c[3].xy());
     auto at = [&](float fx, float fy) { return bl + (br - bl) * fx + (tl - bl) * fy; };
-    auto us = wrapPieces(r.textureOffset.x, r.textureOffset.x + r.textureScale.x);
-    auto vs = wrapPieces(r.textureOffset.y, r.textureOffset.y + r.textureScale.y);
+    const Vec2 &offset = r.textureOffset, &scale = r.textureScale;
+    auto us = wrapPieces(offset.x, offset.x + scale.x);
+    auto vs = wrapPieces(offset.y, offset.y + scale.y);
     float rw = static_cast<float>(s.rect.w), rh = static_cast<float>(s.rect.h);
     for (const Piece& u : us) {
         for (const Piece& v : vs) {
@@ -274,7 +289,7 @@ void Graphics::emitSprite(const SpriteRenderer& r, const Vec3 c[4], const Rect& 
 }
 
 void Graphics::emitText(const WorldText& t, const Rect& view, const Rect& px) {
-    if (t.text.empty()) return;
+    if (t.text->empty()) return;
     float h = static_cast<float>(screenH_);
     Vec3 p = t.transform().position();
     DrawText d;

@@ -1,13 +1,17 @@
 #pragma once
 // The world's pictures: the sprite library, the cameras, every active sprite and world
 // text, and the UI canvases. Each frame it finds the renderers that left every camera's
-// view, and it builds the frame's draw list for a backend.
+// view, and it builds the frame's draw list for a backend, unless nothing drawn changed
+// since the last one was built.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawn.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -16,6 +20,7 @@ class Camera;
 class Object;
 class Stage;
 class SpriteRenderer;
+class UiButton;
 class WorldText;
 
 class Graphics {
@@ -27,8 +32,10 @@ public:
 
     // The size of the game's picture in pixels, fixed at start: the window letterboxes it.
     void setScreenSize(int w, int h) {
+        if (w == screenW_ && h == screenH_) return;
         screenW_ = w;
         screenH_ = h;
+        DrawnChanges::note();
     }
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
@@ -45,6 +52,10 @@ public:
 
     void updateVisibility();
     const DrawList& buildDrawList();
+    // False while nothing that is drawn has changed since the last buildDrawList (no drawn
+    // setting, transform, object's activity, menu highlight or screen size): the list built
+    // then is still the picture, and a window showing it need not build another.
+    bool pictureMayHaveChanged() const { return !built_ || *built_ != stampNow(); }
     const DrawList& drawList() const { return list_; }
     int textureId(const std::string& name);
     const std::vector<std::string>& textureNames() const { return textures_; }
@@ -53,6 +64,14 @@ public:
     Vec2 screenToWorld(const Camera& cam, Vec2 screen) const;
 
 private:
+    // What the picture was built from, in counts that grow with every change.
+    struct PictureStamp {
+        uint64_t drawn = 0, transforms = 0, activity = 0;
+        const UiButton* highlighted = nullptr;  // the menu's highlight; none while hidden
+        bool operator==(const PictureStamp&) const = default;
+    };
+    PictureStamp stampNow() const;
+
     // The object has begun to listen for leaving the view: its renderers are watched.
     void watchRenderersOf(const Object& object);
     void watch(SpriteRenderer& r);
@@ -79,6 +98,7 @@ private:
     std::unordered_map<std::string, int> textureIds_;
     std::vector<std::string> textures_;
     DrawList list_;
+    std::optional<PictureStamp> built_;
     struct Item {
         float z;
         int sortingOrder;

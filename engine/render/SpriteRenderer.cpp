@@ -10,7 +10,8 @@
 namespace engine {
 
 void SpriteRenderer::worldCorners(Vec3 out[4]) const {
-    Vec2 extent = size ? *size : sprite ? sprite->worldSize() : Vec2{0, 0};
+    const std::optional<Vec2>& sized = size;
+    Vec2 extent = sized ? *sized : sprite ? sprite->worldSize() : Vec2{0, 0};
     Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
     float x0 = -pivot.x * extent.x, y0 = -pivot.y * extent.y;
     float x1 = x0 + extent.x, y1 = y0 + extent.y;

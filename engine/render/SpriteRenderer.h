@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -18,18 +19,18 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* s, int sorting = 0) : sprite(s), sortingOrder(sorting) {}
 
-    const Sprite* sprite = nullptr;
-    Color color = Color::white();
-    Vec2 textureOffset{0, 0};
-    Vec2 textureScale{1, 1};
-    int sortingOrder = 0;  // among sprites at the same z, a larger order is drawn later
+    Drawn<const Sprite*> sprite = nullptr;
+    Drawn<Color> color = Color::white();
+    Drawn<Vec2> textureOffset = Vec2{0, 0};
+    Drawn<Vec2> textureScale = Vec2{1, 1};
+    Drawn<int> sortingOrder = 0;  // among sprites at the same z, a larger order is drawn later
     // The picture's size in world units; by default the sprite's own. A sprite sheet shows
     // one tile at a time and is drawn at one tile's size.
-    std::optional<Vec2> size;
+    Drawn<std::optional<Vec2>> size;
     // A cached layer (above 0) holds what seldom changes: its sprites and texts are drawn
     // together, where the first of them would be, and a window keeps their picture until
     // it changes. Only what nothing else is drawn between belongs in one layer.
-    int cachedLayer = 0;
+    Drawn<int> cachedLayer = 0;
 
     // The sprite's corners in world space: bottom left, bottom right, top right, top left.
     void worldCorners(Vec3 out[4]) const;

@@ -18,6 +18,7 @@
 namespace engine {
 
 void Ui::add(Canvas& c) {
+    DrawnChanges::note();
     if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end())
         canvases_.push_back(&c);
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
@@ -26,6 +27,7 @@ void Ui::add(Canvas& c) {
 }
 
 void Ui::remove(Canvas& c) {
+    DrawnChanges::note();
     std::erase(canvases_, &c);
 }
 
@@ -159,7 +161,7 @@ void Ui::drawText(const UiText& text, const Rect& px, float scale, bool dimmed, 
         d.color = dimmed ? Dimmed(color) : color;
         if (d.font != "pixel" || !drawPixelText(stage_.graphics(), d, list)) list.add(std::move(d));
     };
-    if (text.outline.a > 0 && text.outlineWidth > 0) {
+    if (text.outline->a > 0 && text.outlineWidth > 0) {
         float w = text.outlineWidth * scale;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
@@ -179,7 +181,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
         const UiButton* button = o.get<UiButton>();
         // A button that cannot be pressed now is dimmed, with everything drawn on it.
         dimmed = dimmed || (button && !button->interactable);
-        if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color.a > 0) {
+        if (const UiImage* img = o.get<UiImage>(); img && img->enabled() && img->color->a > 0) {
             const Sprite* sprite = img->sprite;
             Color color = img->color;
             if (button && button->pressed()) {
@@ -216,7 +218,7 @@ void Ui::drawTree(const Object& o, float scale, DrawList& list, bool dimmed) {
         }
         if (button && navigation_.highlightShown() && button == navigation_.selected())
             drawHighlight(px, scale, list);
-        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text.empty())
+        if (const UiText* text = o.get<UiText>(); text && text->enabled() && !text->text->empty())
             drawText(*text, px, scale, dimmed, list);
     }
     for (const auto& ch : o.children())

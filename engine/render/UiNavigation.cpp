@@ -94,10 +94,11 @@ void UiNavigation::update(const std::vector<Canvas*>& canvases) {
     Input& in = stage_.input();
     updateMove();
     submitted_ = in.pressed(Button::Submit);
-    UiNavGroup* top = topGroup(canvases);
+    gather(canvases);
+    UiNavGroup* top = topGroup();
     bool modal = top && top->modal;
     bool back = in.pressed(Button::Back) || in.pressed(Button::Cancel);
-    if (!modal) clickShortcuts(canvases);
+    if (!modal) clickShortcuts();
     if (top != group_.get()) enterGroup(top);
     if (!top) return;
     if (in.held(Button::Cancel)) in.hold(Button::Back);
@@ -155,38 +156,48 @@ void UiNavigation::updateMove() {
     }
 }
 
-void UiNavigation::clickShortcuts(const std::vector<Canvas*>& canvases) {
+void UiNavigation::gather(const std::vector<Canvas*>& canvases) {
+    shownNow_.clear();
+    for (const Canvas* c : canvases)
+        shownNow_.push_back({c, c->object().id(), c->object().treeVersion()});
+    if (gathered_ && shownNow_ == gatheredFrom_) return;
+    gathered_ = true;
+    gatheredFrom_.swap(shownNow_);
+    groups_.clear();
+    buttons_.clear();
+    for (const Canvas* c : canvases) {
+        ForEachActive(c->object(), [&](const Object& o) {
+            if (UiNavGroup* g = o.get<UiNavGroup>()) groups_.push_back(g);
+            if (UiButton* b = o.get<UiButton>()) buttons_.push_back(b);
+        });
+    }
+}
+
+void UiNavigation::clickShortcuts() {
     const Input& in = stage_.input();
-    // Most frames press nothing new: no shortcut can fire, and the tree need not be walked.
+    // Most frames press nothing new: no shortcut can fire.
     bool anyPressed = false;
     for (uint32_t bit = 1; bit && !anyPressed; bit <<= 1)
         anyPressed = in.pressed(static_cast<Button>(bit));
     if (!anyPressed) return;
     std::vector<Ref<UiButton>> hit;
-    for (const Canvas* c : canvases) {
-        ForEachActive(c->object(), [&](const Object& o) {
-            UiButton* b = o.get<UiButton>();
-            if (!b || !b->shortcut) return;
-            for (uint32_t bit = 1; bit; bit <<= 1)
-                if ((b->shortcut & bit) && in.pressed(static_cast<Button>(bit))) {
-                    hit.push_back(refOf(b));
-                    return;
-                }
-        });
+    for (UiButton* b : buttons_) {
+        if (!b->shortcut) continue;
+        for (uint32_t bit = 1; bit; bit <<= 1)
+            if ((b->shortcut & bit) && in.pressed(static_cast<Button>(bit))) {
+                hit.push_back(refOf(b));
+                break;
+            }
     }
-    // Clicked after the walk: a click may change the tree.
+    // Clicked after the look: a click may change the tree.
     for (const Ref<UiButton>& b : hit)
         if (UiButton* button = b.get()) button->click();
 }
 
-UiNavGroup* UiNavigation::topGroup(const std::vector<Canvas*>& canvases) const {
-    UiNavGroup* top = nullptr;
-    for (const Canvas* c : canvases) {
-        ForEachActive(c->object(), [&](const Object& o) {
-            if (UiNavGroup* g = o.get<UiNavGroup>(); g && g->enabled()) top = g;
-        });
-    }
-    return top;
+UiNavGroup* UiNavigation::topGroup() const {
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it)
+        if ((*it)->enabled()) return *it;
+    return nullptr;
 }
 
 void UiNavigation::enterGroup(UiNavGroup* group) {

@@ -6,6 +6,7 @@
 // click, so that a touch screen never wears it. A button's `shortcut` clicks it from
 // anywhere, menu or not.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -49,8 +50,9 @@ public:
 private:
     void updateMove();
     void steer(UiNavGroup& top);  // the open menu's highlight and presses
-    void clickShortcuts(const std::vector<Canvas*>& canvases);
-    UiNavGroup* topGroup(const std::vector<Canvas*>& canvases) const;
+    void gather(const std::vector<Canvas*>& canvases);
+    void clickShortcuts();
+    UiNavGroup* topGroup() const;
     void enterGroup(UiNavGroup* group);
     bool reachable(const UiButton* button) const;
     void moveSelection(NavMove move);
@@ -64,6 +66,17 @@ private:
     NavMove held_ = NavMove::None;
     float heldFor_ = 0, nextRepeat_ = 0;
     bool submitted_ = false;
+    // The menus and the buttons of the shown canvases' active trees, in drawing order: walked
+    // again only when a canvas's tree or the canvases changed (most frames change neither).
+    struct GatheredFrom {
+        const Canvas* canvas;
+        uint64_t objectId, treeVersion;
+        bool operator==(const GatheredFrom&) const = default;
+    };
+    std::vector<UiNavGroup*> groups_;
+    std::vector<UiButton*> buttons_;
+    std::vector<GatheredFrom> gatheredFrom_, shownNow_;
+    bool gathered_ = false;
 };
 
 }  // namespace engine

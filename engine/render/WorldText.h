@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -13,13 +14,13 @@ enum class TextAlign { Left, Center, Right };
 
 class WorldText : public Component {
 public:
-    std::string text;
-    float height = 16.f;
-    Color color = Color::white();
-    TextAlign align = TextAlign::Center;
-    std::string font = "sans";  // "sans", "mono" or "pixel"
-    int sortingOrder = 0;
-    int cachedLayer = 0;  // as a sprite's (SpriteRenderer::cachedLayer)
+    Drawn<std::string> text;
+    Drawn<float> height = 16.f;
+    Drawn<Color> color = Color::white();
+    Drawn<TextAlign> align = TextAlign::Center;
+    Drawn<std::string> font = std::string("sans");  // "sans", "mono" or "pixel"
+    Drawn<int> sortingOrder = 0;
+    Drawn<int> cachedLayer = 0;  // as a sprite's (SpriteRenderer::cachedLayer)
 
     void onEnable() override;
     void onDisable() override;

@@ -99,7 +99,10 @@ void LevelLookup::Refresh(engine::World& world) {
     // so it is made again only when a cell of the ground changes.
     const Grid& map = shared().map;
     if (!gridSeen_ || !(map == grid_)) {
-        if (!gridSeen_ || !SameGround(map)) SeeGrid(map);
+        const bool sameGround = FollowGrid(map);
+        if (!gridSeen_ || !sameGround || map.rows() != grid_.rows() ||
+            map.columns() != grid_.columns())
+            SeeGrid(map);
         grid_ = map;
     }
     FindWalls();
@@ -130,12 +133,15 @@ void LevelLookup::ReadStanding() {
     seenValid_ = true;
     seenVersion_ = version;
     wallsValid_ = false;
-    seen_.assign(byCell_.size(), {});
+    // The cells without a wall object stay so until the cells are found again.
+    if (seen_.size() != byCell_.size() || foundAgain_) seen_.assign(byCell_.size(), {});
+    foundAgain_ = false;
     for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
+        Seen& seen = seen_[i];
+        seen = {};
         const engine::Object* cell = wall.cell.get();
         if (!cell) continue;
-        Seen& seen = seen_[i];
         seen.first = wall.first.get();
         seen.standing = 0;
         if (!cell->activeSelf()) continue;
@@ -145,14 +151,19 @@ void LevelLookup::ReadStanding() {
     }
 }
 
-bool LevelLookup::SameGround(const Grid& map) const {
-    if (map.rows() != grid_.rows() || map.columns() != grid_.columns()) return false;
+// `cells_` agrees with `ground_` but for the tanks, so only the cells that changed need a
+// look; all of them are followed, so that `cells_` stays the grid's.
+bool LevelLookup::FollowGrid(const Grid& map) {
+    bool same = true;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const int c = map.inside(y, x) ? map.at(y, x) : 0;
-            if ((IsTankCode(c) ? 0 : c) != ground_.code(x, y)) return false;
+            int& last = cells_[size_t(y * kSide + x)];
+            if (c == last) continue;
+            last = c;
+            if ((IsTankCode(c) ? 0 : c) != ground_.code(x, y)) same = false;
         }
-    return true;
+    return same;
 }
 
 void LevelLookup::SeeGrid(const Grid& map) {
@@ -171,6 +182,7 @@ void LevelLookup::FindWalls() {
         return;
     looked_ = true;
     seenValid_ = false;
+    foundAgain_ = true;
     listed_ = all.size();
     first_ = all.empty() ? engine::Ref<engine::Object>() : all.front();
     byCell_.assign(size_t(kSide * kSide), {});

@@ -244,7 +244,9 @@ private:
     };
     void FindWalls();
     void ReadStanding();  // the standing parts of every cell, again if anything switched
-    bool SameGround(const Grid& map) const;  // the grid's cells but tanks are those of `ground_`
+    // The grid's cells followed into `cells_`; true when but for the tanks they are still
+    // those of `ground_`.
+    bool FollowGrid(const Grid& map);
     void SeeGrid(const Grid& map);
     bool ResistChanged() const;  // a base wall has turned to steel or back
 
@@ -265,11 +267,13 @@ private:
     std::vector<Seen> seen_;
     uint64_t seenVersion_ = 0;
     bool seenValid_ = false;
+    bool foundAgain_ = false;  // the cells were found again since `seen_` was last read
     CellMap loaded_;
     const engine::World* world_ = nullptr;
     Tagged tagged_;
     bool gridSeen_ = false;
-    Grid grid_;  // the grid as it stood when `ground_` was made
+    Grid grid_;  // the grid as it stood last
+    std::array<int, size_t(cells::kLevelSize* cells::kLevelSize)> cells_{};  // the same, as read
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
     // `walls_` is made again only when the ground or what stands of it changed, or a wall

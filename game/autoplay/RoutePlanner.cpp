@@ -49,13 +49,27 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     MarkDangers(view, lanes);
     // The enemies move on every frame, but their dangers only from anchor to anchor: the
     // same marks on the same ground give the same step costs as before.
-    if (groundChanged || !marked_ || !(marks_ == markedWith_)) {
+    if (groundChanged || !marked_ || marks_.size() != markedWith_.size()) {
         marked_ = true;
         danger_ = groundDanger_;
         open_ = groundOpen_;
+        closedBy_.fill(0);
         for (const Mark& m : marks_)
-            Carry(m);
+            Carry(m, 1);
         dearest_ = StepCosts();
+        markedWith_.swap(marks_);
+    } else if (!(marks_ == markedWith_)) {
+        // Mostly a tank or two moved on an anchor: only their marks are taken back and
+        // carried anew, which sums to the same dangers.
+        // The step costs change only under those marks; the dearest step may stay above
+        // the dearest there is, which only makes the search's ring of buckets wider.
+        for (size_t k = 0; k < marks_.size(); ++k)
+            if (!(marks_[k] == markedWith_[k])) {
+                Carry(markedWith_[k], -1);
+                Carry(marks_[k], 1);
+                dearest_ =
+                    std::max({dearest_, StepCostsUnder(markedWith_[k]), StepCostsUnder(marks_[k])});
+            }
         markedWith_.swap(marks_);
     }
     // About every other frame the search would find the same ways again.
@@ -120,15 +134,21 @@ RoutePlanner::Mark RoutePlanner::MarkOf(const engine::Rect& area, int amount, bo
     return m;
 }
 
-void RoutePlanner::Carry(const Mark& m) {
-    for (int y = m.y0; y <= m.y1; ++y)
-        for (int x = m.x0; x <= m.x1; ++x) {
-            const size_t i = Index({x, y});
-            if (m.closes)
-                open_[i] = 0;
-            else
-                danger_[i] += m.amount;
+void RoutePlanner::Carry(const Mark& m, int times) {
+    const int amount = m.amount * times;
+    for (int y = m.y0; y <= m.y1; ++y) {
+        const size_t row = Index({0, y});
+        if (m.closes) {
+            for (int x = m.x0; x <= m.x1; ++x) {
+                const size_t i = row + size_t(x);
+                closedBy_[i] += times;
+                open_[i] = closedBy_[i] == 0 ? groundOpen_[i] : 0;
+            }
+        } else {
+            for (int x = m.x0; x <= m.x1; ++x)
+                danger_[row + size_t(x)] += amount;
         }
+    }
 }
 
 void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
@@ -214,6 +234,18 @@ int RoutePlanner::StepCosts() {
         stepCost_[n] = open_[n] != 0 ? step : kUnreached;
         dearest = std::max(dearest, open_[n] != 0 ? step : 1);
     }
+    return dearest;
+}
+
+int RoutePlanner::StepCostsUnder(const Mark& m) {
+    int dearest = 1;
+    for (int y = m.y0; y <= m.y1; ++y)
+        for (int x = m.x0; x <= m.x1; ++x) {
+            const size_t i = Index({x, y});
+            const int step = 1 + danger_[i];
+            stepCost_[i] = open_[i] != 0 ? step : kUnreached;
+            dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+        }
     return dearest;
 }
 

@@ -77,15 +77,18 @@ private:
         bool operator==(const Mark&) const = default;
     };
     static Mark MarkOf(const engine::Rect& area, int amount, bool closes);
-    void Carry(const Mark& m);
+    // Carried `times` over: -1 takes a mark carried before back.
+    void Carry(const Mark& m, int times);
     void AddDanger(const engine::Rect& area, int amount);
-    int StepCosts();  // the dearest step
+    int StepCosts();                    // the dearest step
+    int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
     void Spread(int dearest);
     void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
     PerPlace<int> danger_{};
-    PerPlace<int> open_{};  // drivable and not taken by a tank: 1, else 0
+    PerPlace<int> open_{};      // drivable and not taken by a tank: 1, else 0
+    PerPlace<int> closedBy_{};  // how many of the marks carried take the place
     PerPlace<int> cost_{};
     PerPlace<int> cameFrom_{};
     PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached

@@ -53,7 +53,9 @@ void BuildBonus(Object& root, Types type) {
     auto& sprite = icon.add<engine::SpriteRenderer>(root.world().graphics().sprite(IconOf(type)));
     // It blinks, so that a player notices it.
     icon.add<engine::Animator>().addRule([&sprite](engine::Animator& a) {
-        sprite.color.a = std::fmod(a.world().time().time(), 0.5) < 0.32 ? 1.f : 0.f;
+        engine::Color c = sprite.color;
+        c.a = std::fmod(a.world().time().time(), 0.5) < 0.32 ? 1.f : 0.f;
+        sprite.color = c;
     });
     auto& sound = root.add<engine::AudioSource>();
     sound.clip = type == Types::Bonus_Life ? sfx::kExtraLife : sfx::kBonusPickup;

@@ -28,7 +28,7 @@ void Place(engine::Object* o, Vec2 at) {
 Vec2 SizeOf(const engine::Object* o) {
     const engine::SpriteRenderer* r = o ? o->get<engine::SpriteRenderer>() : nullptr;
     if (!r || !r->sprite) return {};
-    return r->size ? *r->size : r->sprite->worldSize();
+    return r->size.get() ? *r->size.get() : r->sprite->worldSize();
 }
 
 // Stretches a renderer over `area` of the console's frame; a tiled one repeats its picture

@@ -303,7 +303,7 @@ void EditorScreen::ShowMessage() {
     if (!text) return;
     const EditorMessage& m = editorSession().message;
     if (m.key.empty()) {
-        text->text.clear();
+        text->text = std::string();
         return;
     }
     text->text = Localisation::GetString(m.key) +
@@ -342,8 +342,8 @@ void EditorScreen::Refresh() {
         t->text = draft.name() + (draft.saved() ? "" : " *");
         // A long name takes smaller letters, to stay on its button.
         size_t letters = 0;
-        for (size_t i = 0; i < t->text.size(); ++letters)
-            engine::utf8::Next(t->text, i);
+        for (size_t i = 0; i < t->text->size(); ++letters)
+            engine::utf8::Next(t->text.get(), i);
         t->fontSize =
             letters <= kNameLetters ? kNameSize : kNameSize * float(kNameLetters) / float(letters);
     }

@@ -188,10 +188,11 @@ Routine AITrigger::ClearAllMapFromAI() {
     while (true) {
         co_await engine::WaitForCall{};
         Grid& map = shared().map;
-        for (int y = 0; y < map.rows(); ++y)
-            for (int x = 0; x < map.columns(); ++x)
-                if (int code = map.at(y, x);
-                    code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode)
+        const int* codes = map.cells();
+        for (int y = 0, i = 0; y < map.rows(); ++y)
+            for (int x = 0; x < map.columns(); ++x, ++i)
+                if (codes[i] == EnemyFootprint::kAnchorCode ||
+                    codes[i] == EnemyFootprint::kBodyCode)
                     map.set(y, x, cells::kEmpty);
     }
 }

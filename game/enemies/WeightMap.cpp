@@ -1,6 +1,7 @@
 #include "game/enemies/WeightMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 #include "game/world/Cells.h"
 
@@ -8,12 +9,12 @@ namespace game {
 
 namespace {
 
+// The codes a tank may always drive on, one bit each.
+constexpr uint32_t kOpenCodes = 1u << cells::kEmpty | 1u << cells::kTrees | 1u << cells::kIce;
+
 bool openForEnemy(int code, int x, int y, int startX, int startY) {
+    if (static_cast<unsigned>(code) < 32u && (kOpenCodes >> code & 1u)) return true;
     switch (code) {
-        case cells::kEmpty:
-        case cells::kTrees:
-        case cells::kIce:
-            return true;
         case cells::kSpawn:  // only the tank's own anchor
             return x == startX && y == startY;
         case cells::kEnemyBody:  // the rest of a footprint: the tank's own, and whatever shares its
@@ -29,32 +30,21 @@ bool standable(int value) {
     return value != -2 && value != 0;
 }
 
-// The grid as a flat row-major array: the spread runs on it without bounds checks.
+// The grid's own row-major block: the spread runs on it without bounds checks.
 class Cells {
 public:
-    Cells(const Grid& g, std::vector<int>& room)
-        : width(g.columns()), height(g.rows()), values(room) {
-        values.resize(size_t(width) * size_t(height));
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                values[index(x, y)] = g.at(y, x);
-    }
-    void copyTo(Grid& g) const {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                g.set(y, x, values[index(x, y)]);
-    }
+    explicit Cells(Grid& g) : width(g.columns()), height(g.rows()), values(g.untrackedCells()) {}
     size_t index(int x, int y) const { return size_t(y) * size_t(width) + size_t(x); }
     int operator()(int x, int y) const { return values[index(x, y)]; }
 
     const int width, height;
-    std::vector<int>& values;
+    int* values;
 };
 
 // The spread's lists, kept from one spread to the next: each enemy builds a weight map every
 // few cells it drives.
 struct Room {
-    std::vector<int> values, frontier, next, queuedFor;
+    std::vector<int> frontier, next, queuedFor;
 };
 Room& room() {
     thread_local Room r;
@@ -103,9 +93,11 @@ void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY
                         int& targetY) {
     if (weights.rows() != level.rows() || weights.columns() != level.columns())
         weights = Grid(level.rows(), level.columns(), -2);
-    for (int y = 0; y < level.rows(); ++y)
-        for (int x = 0; x < level.columns(); ++x)
-            weights.set(y, x, openForEnemy(level.at(y, x), x, y, startX, startY) ? -1 : -2);
+    const int* codes = level.cells();
+    int* out = weights.untrackedCells();
+    for (int y = 0, i = 0; y < level.rows(); ++y)
+        for (int x = 0; x < level.columns(); ++x, ++i)
+            out[i] = openForEnemy(codes[i], x, y, startX, startY) ? -1 : -2;
     if (targetY == 0) targetY = 1;
     weights.set(targetY, targetX, 0);
     weights.set(targetY, targetX + 1, -1);
@@ -116,7 +108,7 @@ void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY
 void WeightMap::Spread(Grid& weights, int startX, int startY) {
     if (weights.empty()) return;
     Room& r = room();
-    Cells c(weights, r.values);
+    Cells c(weights);
     const int cellCount = c.width * c.height;
     const bool startInside = weights.inside(startY, startX);
     std::vector<int>& frontier = r.frontier;
@@ -136,7 +128,6 @@ void WeightMap::Spread(Grid& weights, int startX, int startY) {
         std::swap(frontier, next);
         if (!startInside || c(startX, startY) != -1) break;
     }
-    c.copyTo(weights);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void CameraOnCartridge::onFrame() {
     float dt = world().time().deltaTime();
     if (cam->orthoSize != main->orthoSize) {
         float t = std::clamp(dt * 4, 0.f, 1.f);
-        cam->orthoSize += (main->orthoSize - cam->orthoSize) * t;
+        cam->orthoSize = cam->orthoSize + (main->orthoSize - cam->orthoSize) * t;
     }
     engine::Vec3 at = cartridge->transform().position();
     if (at.y > main->transform().position().y + kStopAbove) {
@@ -24,15 +24,15 @@ void CameraOnCartridge::onFrame() {
     } else if (!started) {
         start(MoveCameraToConsole());
     }
-    if (cam->viewport.y != main->viewport.y) EaseViewport(std::clamp(dt / 1.35f, 0.f, 1.f));
+    if (cam->viewport->y != main->viewport->y) EaseViewport(std::clamp(dt / 1.35f, 0.f, 1.f));
 }
 
 // Its own x and width stay; its y and height move toward the main camera's.
 void CameraOnCartridge::EaseViewport(float t) {
     engine::Camera* cam = forCartridge.get();
     const engine::Rect& target = mainCam->viewport;
-    engine::Rect& v = cam->viewport;
-    v = {v.x, v.y + (target.y - v.y) * t, v.w, v.h + (target.h - v.h) * t};
+    const engine::Rect v = cam->viewport;
+    cam->viewport = {v.x, v.y + (target.y - v.y) * t, v.w, v.h + (target.h - v.h) * t};
 }
 
 engine::Routine CameraOnCartridge::MoveCameraToConsole() {

@@ -247,8 +247,8 @@ void MenuNavigate::SwitchLayout(bool toBig) {
             MoveByWorldOffset(*moved, o.toBig * sign);
     if (engine::Object* fire = FireButton1.get())
         if (auto* rect = fire->get<engine::UiRect>())
-            rect->size =
-                rect->size - kFireButton1Shrink * (sign / ConsoleLayout::kWorldUnitsPerCanvasUnit);
+            rect->size = rect->size.get() -
+                         kFireButton1Shrink * (sign / ConsoleLayout::kWorldUnitsPerCanvasUnit);
     world().prefs().setString(prefs::kButtons, toBig ? prefs::kOn : prefs::kOff);
     ShowText(TextButtons, SwitchText(text::Key("bigButtons"), toBig));
     OnButtonsLayout.raise(toBig);

@@ -17,10 +17,6 @@ bool isActive(const engine::Ref<engine::Object>& o) {
     return o && o->activeSelf();
 }
 
-BulletController* controllerOf(const engine::Ref<engine::Object>& o) {
-    return o ? o->get<BulletController>() : nullptr;
-}
-
 // The image's facing picks the bullet's turn, so that its -y axis points the same way.
 struct Facing {
     engine::Vec3 image;
@@ -63,10 +59,18 @@ void WeaponController::renewPlayerWeapon() {
     findGun();
 }
 
+BulletController* WeaponController::controllerOf(const engine::Ref<engine::Object>& held,
+                                                 FoundController& found) {
+    engine::Object* o = held.get();
+    if (!o) return nullptr;
+    if (found.objectId != o->id()) found = {o->id(), o->get<BulletController>()};
+    return found.controller;
+}
+
 void WeaponController::onPhysicsStep() {
     float speed = shared().playerTankLevel < 2 ? 60.f : 80.f;
-    for (const auto& b : {bulletInUse, bulletInUse2})
-        if (BulletController* c = controllerOf(b)) c->bulletSpeed = speed;
+    if (BulletController* c = controllerOf(bulletInUse, found_[0])) c->bulletSpeed = speed;
+    if (BulletController* c = controllerOf(bulletInUse2, found_[1])) c->bulletSpeed = speed;
 }
 
 void WeaponController::Fire() {
@@ -101,8 +105,8 @@ void WeaponController::fireHighLevel() {
 }
 
 void WeaponController::markPlayerOwner() {
-    for (const auto& b : {bulletInUse, bulletInUse2})
-        if (BulletController* c = controllerOf(b)) c->playerOwner = true;
+    if (BulletController* c = controllerOf(bulletInUse, found_[0])) c->playerOwner = true;
+    if (BulletController* c = controllerOf(bulletInUse2, found_[1])) c->playerOwner = true;
 }
 
 void WeaponController::playShot() {

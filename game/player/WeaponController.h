@@ -2,6 +2,8 @@
 // The player's gun: two reusable bullets fired from the muzzle of the current tank image,
 // with the speed and the number in flight set by the tank level.
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
 
@@ -11,6 +13,8 @@ struct Template;
 }  // namespace engine
 
 namespace game {
+
+class BulletController;
 
 class WeaponController : public engine::Component {
 public:
@@ -33,11 +37,19 @@ public:
     engine::Routine waitTillFireSecondBullet();
 
 private:
+    // A bullet's controller, found once for the object it stands on (its id).
+    struct FoundController {
+        uint64_t objectId = 0;
+        BulletController* controller = nullptr;
+    };
+    BulletController* controllerOf(const engine::Ref<engine::Object>& held, FoundController& found);
     void findGun();
     void markPlayerOwner();
     void playShot();
     void fireLowLevel();
     void fireHighLevel();
+
+    FoundController found_[2];  // for bulletInUse and bulletInUse2
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // frame. A reader that keeps something derived from a grid (the player's passability map)
 // can ask it to note the cells whose value changes, and bring its own up to date there.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -50,6 +51,14 @@ public:
         if (tracking_) noteChange(indexOf(row, column));
     }
     void fill(int value);
+
+    // The cells in a row-major block, row 0 first (row * columns + column), for a rule that
+    // goes through them all: reading, or writing a grid of its own that notes no changes.
+    const int* cells() const { return cells_.data(); }
+    int* untrackedCells() {
+        assert(!tracking_ && "writes through the block are not noted");
+        return cells_.data();
+    }
 
     // From the first call on, every write that changes a cell notes it, until the reader
     // has brought itself up to date and forgets the changes. A grid assigned anew stops

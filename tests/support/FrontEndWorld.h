@@ -81,7 +81,7 @@ public:
     std::string text(const std::string& name) const {
         engine::Object* o = world_.find(name);
         engine::UiText* t = o ? o->get<engine::UiText>() : nullptr;
-        return t ? t->text : "(none)";
+        return t ? t->text.get() : "(none)";
     }
     int scene() const { return world_.sceneIndex(); }
 

@@ -60,7 +60,7 @@ protected:
     static std::string TextOf(const engine::Ref<engine::Object>& display) {
         engine::Object* o = display.get();
         engine::WorldText* t = o ? o->findInChildren<engine::WorldText>(true) : nullptr;
-        return t ? t->text : "";
+        return t ? t->text.get() : "";
     }
     int Heard(const std::string& clip) const {
         return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), clip));

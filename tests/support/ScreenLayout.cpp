@@ -154,13 +154,13 @@ Layout LayOut(engine::World& world, int width, int height) {
             if (const engine::UiRect* rect = o.get<engine::UiRect>()) {
                 Element e{&o, PathOf(o), rect->screenRect()};
                 const engine::UiImage* image = o.get<engine::UiImage>();
-                e.panel = image && image->enabled() && image->color.a >= 0.5f;
+                e.panel = image && image->enabled() && image->color->a >= 0.5f;
                 layout.elements.push_back(e);
                 size_t index = layout.elements.size() - 1;
                 if (const engine::UiButton* b = o.get<engine::UiButton>(); b && b->enabled())
                     layout.controls.push_back({index, e.rect, false});
                 const engine::UiText* t = o.get<engine::UiText>();
-                if (t && t->enabled() && !t->text.empty() && t->color.a > 0) {
+                if (t && t->enabled() && !t->text->empty() && t->color->a > 0) {
                     float ax = t->align < 0   ? e.rect.x
                                : t->align > 0 ? e.rect.xMax()
                                               : e.rect.center().x;

@@ -248,13 +248,27 @@ void SdlWindowPlatform::present(const DrawList& list) {
         // The names are the world's; a copy of its own keeps the frame whole after the world.
         if (list.textures && *list.textures != lastTextures_) lastTextures_ = *list.textures;
         lastFrame_.textures = &lastTextures_;
-        drewFrame_ = true;
-        redrawAsked_ = false;
-        lastBox_ = box;
-        drawer_->draw(list, box);
-        SDL_RenderPresent(renderer_);
-        ++picturesDrawn_;
+        drawAndShow(list, box);
     }
+    waitForNextFrame();
+}
+
+void SdlWindowPlatform::presentAgain() {
+    const Letterbox box = updateLetterbox();
+    if (drewFrame_ && (redrawAsked_ || box != lastBox_)) drawAndShow(lastFrame_, box);
+    waitForNextFrame();
+}
+
+void SdlWindowPlatform::drawAndShow(const DrawList& list, const Letterbox& box) {
+    drewFrame_ = true;
+    redrawAsked_ = false;
+    lastBox_ = box;
+    drawer_->draw(list, box);
+    SDL_RenderPresent(renderer_);
+    ++picturesDrawn_;
+}
+
+void SdlWindowPlatform::waitForNextFrame() {
 #ifdef __EMSCRIPTEN__
     // A page shows what was drawn only once it hands control back to the browser, which
     // calls again at the display's pace (and not at all while the page is hidden).

@@ -41,6 +41,7 @@ public:
     bool poll(InputFrame& input, World& world) override;
     double frameDelta() override;
     void present(const DrawList& list) override;
+    void presentAgain() override;
     bool saveScreenshot(const std::string& path) override;
     AudioOutput& audioOutput() override;
     Device& device() override;
@@ -60,6 +61,8 @@ private:
     Letterbox updateLetterbox();
     void handleWindowEvent(const SDL_WindowEvent& e, World& world);
     bool handleShortcut(const SDL_KeyboardEvent& key);
+    void drawAndShow(const DrawList& list, const Letterbox& box);
+    void waitForNextFrame();
     void paceFrames();
 
     SDL_Window* window_;

@@ -10,8 +10,9 @@
 namespace engine {
 
 float Canvas::scaleFactor(float w, float h) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1.f;
-    float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+    const Vec2& reference = referenceResolution;
+    if (reference.x <= 0 || reference.y <= 0 || w <= 0 || h <= 0) return 1.f;
+    float lw = std::log2(w / reference.x), lh = std::log2(h / reference.y);
     return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
 }
 
@@ -21,7 +22,7 @@ Rect Canvas::rect(float w, float h) const {
 }
 
 bool Canvas::shown() const {
-    const Camera* cam = camera.get();
+    const Camera* cam = camera->get();
     return !cam || cam->isActiveAndEnabled();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -14,13 +15,13 @@ class Camera;
 
 class Canvas : public Component {
 public:
-    Vec2 referenceResolution{1280, 720};
-    float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
-    int sortingOrder = 0;
+    Drawn<Vec2> referenceResolution = Vec2{1280, 720};
+    Drawn<float> matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
+    Drawn<int> sortingOrder = 0;
     // The cached layer everything on it is drawn in (SpriteRenderer::cachedLayer); 0 for
     // none. A screen whose controls stand still is then copied, not drawn again.
-    int cachedLayer = 0;
-    Ref<Camera> camera;  // none (or gone): shown whatever the cameras do
+    Drawn<int> cachedLayer = 0;
+    Drawn<Ref<Camera>> camera;  // none (or gone): shown whatever the cameras do
 
     bool shown() const;
 

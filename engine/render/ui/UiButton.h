@@ -10,6 +10,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ struct Sprite;
 
 class UiButton : public Component {
 public:
-    bool interactable = true;
-    const Sprite* pressedSprite = nullptr;
+    Drawn<bool> interactable = true;  // drawn dimmed while not
+    Drawn<const Sprite*> pressedSprite = nullptr;
     uint32_t shortcut = 0;  // bits of engine::Button; a press of any clicks the button
     Event<> onClick;
     Event<> onPress;
@@ -32,7 +33,7 @@ public:
     void onDisable() override;
 
 private:
-    bool pressed_ = false;
+    Drawn<bool> pressed_ = false;  // drawn darker or in its pressed sprite while held
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -15,12 +16,16 @@ class UiImage : public Component {
 public:
     UiImage() = default;
     explicit UiImage(const Sprite* s, Color c = Color::white()) : sprite(s), color(c) {}
-    const Sprite* sprite = nullptr;
-    Color color = Color::white();
+    Drawn<const Sprite*> sprite = nullptr;
+    Drawn<Color> color = Color::white();
     bool raycastTarget = true;  // catches pointer events
-    bool preserveAspect = false;
-    int slice = 0;
-    float sliceScale = 1.f;
+    Drawn<bool> preserveAspect = false;
+    Drawn<int> slice = 0;
+    Drawn<float> sliceScale = 1.f;
+
+    // Shown or hidden with its element.
+    void onEnable() override { DrawnChanges::note(); }
+    void onDisable() override { DrawnChanges::note(); }
 };
 
 }  // namespace engine

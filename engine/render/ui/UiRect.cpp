@@ -53,17 +53,17 @@ Rect UiRect::parentRect() const {
 
 Rect UiRect::localRect() const {
     Rect p = parentRect();
-    float ax0 = p.x + anchorMin.x * p.w, ax1 = p.x + anchorMax.x * p.w;
-    float ay0 = p.y + anchorMin.y * p.h, ay1 = p.y + anchorMax.y * p.h;
-    float w = (ax1 - ax0) + size.x, h = (ay1 - ay0) + size.y;
+    float ax0 = p.x + anchorMin->x * p.w, ax1 = p.x + anchorMax->x * p.w;
+    float ay0 = p.y + anchorMin->y * p.h, ay1 = p.y + anchorMax->y * p.h;
+    float w = (ax1 - ax0) + size->x, h = (ay1 - ay0) + size->y;
     Vec3 pos = transform().localPosition();
-    float px = ax0 + (ax1 - ax0) * pivot.x + pos.x, py = ay0 + (ay1 - ay0) * pivot.y + pos.y;
-    return {px - pivot.x * w, py - pivot.y * h, w, h};
+    float px = ax0 + (ax1 - ax0) * pivot->x + pos.x, py = ay0 + (ay1 - ay0) * pivot->y + pos.y;
+    return {px - pivot->x * w, py - pivot->y * h, w, h};
 }
 
 Vec2 UiRect::toCanvas(Vec2 p) const {
     Rect r = localRect();
-    Vec2 pv{r.x + pivot.x * r.w, r.y + pivot.y * r.h};
+    Vec2 pv{r.x + pivot->x * r.w, r.y + pivot->y * r.h};
     Vec3 s = transform().localScale();
     Vec2 q{pv.x + (p.x - pv.x) * s.x, pv.y + (p.y - pv.y) * s.y};
     if (const UiRect* parent = parentUiRect(object())) return parent->toCanvas(q);
@@ -73,7 +73,7 @@ Vec2 UiRect::toCanvas(Vec2 p) const {
 Vec2 UiRect::fromCanvas(Vec2 p) const {
     if (const UiRect* parent = parentUiRect(object())) p = parent->fromCanvas(p);
     Rect r = localRect();
-    Vec2 pv{r.x + pivot.x * r.w, r.y + pivot.y * r.h};
+    Vec2 pv{r.x + pivot->x * r.w, r.y + pivot->y * r.h};
     Vec3 s = transform().localScale();
     return {s.x != 0 ? pv.x + (p.x - pv.x) / s.x : pv.x,
             s.y != 0 ? pv.y + (p.y - pv.y) / s.y : pv.y};
@@ -100,7 +100,7 @@ bool UiRect::screenToLocal(Vec2 screen, Vec2& local) const {
     if (!canvasFrame(scale, canvas) || scale <= 0) return false;
     Vec2 p = fromCanvas(screen / scale);
     Rect r = localRect();
-    local = {p.x - (r.x + pivot.x * r.w), p.y - (r.y + pivot.y * r.h)};
+    local = {p.x - (r.x + pivot->x * r.w), p.y - (r.y + pivot->y * r.h)};
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
@@ -18,10 +19,10 @@ public:
     UiRect(Vec2 anchor, Vec2 rectSize, Vec2 rectPivot = {0.5f, 0.5f})
         : anchorMin(anchor), anchorMax(anchor), pivot(rectPivot), size(rectSize) {}
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 size{100, 100};
+    Drawn<Vec2> anchorMin = Vec2{0.5f, 0.5f};
+    Drawn<Vec2> anchorMax = Vec2{0.5f, 0.5f};
+    Drawn<Vec2> pivot = Vec2{0.5f, 0.5f};
+    Drawn<Vec2> size = Vec2{100, 100};
 
     float width() const { return localRect().w; }
     float height() const { return localRect().h; }

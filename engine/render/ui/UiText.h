@@ -7,18 +7,23 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/Drawn.h"
 
 namespace engine {
 
 class UiText : public Component {
 public:
-    std::string text;
-    float fontSize = 24.f;  // canvas units
-    Color color = Color::white();
-    int align = 0;  // -1 left, 0 centre, 1 right
-    std::string font = "sans";
-    Color outline{0, 0, 0, 0};  // none while transparent
-    float outlineWidth = 0;     // canvas units
+    Drawn<std::string> text;
+    Drawn<float> fontSize = 24.f;  // canvas units
+    Drawn<Color> color = Color::white();
+    Drawn<int> align = 0;  // -1 left, 0 centre, 1 right
+    Drawn<std::string> font = std::string("sans");
+    Drawn<Color> outline = Color{0, 0, 0, 0};  // none while transparent
+    Drawn<float> outlineWidth = 0.f;           // canvas units
+
+    // Shown or hidden with its element.
+    void onEnable() override { DrawnChanges::note(); }
+    void onDisable() override { DrawnChanges::note(); }
 };
 
 }  // namespace engine

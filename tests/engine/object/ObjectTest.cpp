@@ -221,6 +221,55 @@ TEST(Objects, ComponentsAddedAtRunTimeStartAtOnce) {
     EXPECT_EQ(journal, (std::vector<std::string>{":create", ":enable", ":disable", ":enable"}));
 }
 
+// Components that could not start when others did start, in the order they were added, on
+// the first frame after they can: switched on, their object switched on (or a parent of it),
+// a batch finished, a new component added meanwhile or not.
+TEST(Objects, ComponentsThatCouldNotStartStartOnceTheyCan) {
+    std::vector<std::string> journal;
+    World world;
+    auto starts = [&] {
+        std::string s;
+        for (const std::string& line : journal)
+            if (line.ends_with(":start")) s += line.substr(0, line.size() - 6) + " ";
+        journal.clear();
+        return s;
+    };
+    auto probe = [&](Object& o, const char* label) -> Probe& {
+        return o.add<Probe>(&journal, label);
+    };
+    Object& parent = world.create("parent");
+    Object& child = world.create("child", &parent);
+    Object& off = world.create("off");
+    Object& plain = world.create("plain");
+    probe(child, "child");
+    probe(off, "off");
+    Probe& disabled = probe(plain, "disabled");
+    disabled.setEnabled(false);
+    parent.setActive(false);
+    off.setActive(false);
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "");
+    probe(world.create("first new"), "first new");
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "first new ");
+    parent.setActive(true);
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "child ") << "the parent switched on";
+    disabled.setEnabled(true);
+    probe(world.create("second new"), "second new");
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "disabled second new ") << "in the order they were added";
+    world.beginBatch();
+    probe(world.create("batched"), "batched");
+    world.runFrame(0.02);  // a frame in the middle of building
+    world.endBatch();
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "batched ");
+    off.setActive(true);
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), "off ");
+}
+
 namespace {
 struct Listener : Component {
     explicit Listener(Event<int>& e) {

@@ -81,7 +81,7 @@ TEST_F(GraphicsWorld, TextureOffsetsPickATileAndWrapAround) {
     EXPECT_FLOAT_EQ(world.graphics().buildDrawList().quads[0].corners[1].x -
                         world.graphics().buildDrawList().quads[0].corners[0].x,
                     20.f);
-    r.size.reset();
+    r.size = std::nullopt;
     r.textureScale = {1, 1};
     r.textureOffset = {2.25f, 0};  // scrolled water: two pieces
     const DrawList& b = world.graphics().buildDrawList();

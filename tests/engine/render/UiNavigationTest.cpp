@@ -2,7 +2,9 @@
 // back key of a pad, shortcuts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -156,6 +158,53 @@ TEST_F(Menus, ThePanelOnTopTakesTheKeysAndGivesThemBackWhereTheyWere) {
     EXPECT_EQ(clicked, "exit no ");
 }
 
+// The open menu is found again whatever way another comes on top or the one on top goes.
+TEST_F(Menus, TheOpenMenuFollowsEveryWayAMenuComesOrGoes) {
+    using Step = std::function<void(Object & under, Object & over)>;
+    struct Way {
+        const char* what;
+        Step before, open, close;  // `over` comes after `under` in the tree
+    };
+    const Step switchedOff = [](Object&, Object& over) { over.setActive(false); };
+    auto toTheEnd = [this](Object& o) {
+        o.setParent(nullptr);
+        o.setParent(canvas);
+    };
+    const std::vector<Way> ways = {
+        {"switched on and off", switchedOff, [](Object&, Object& over) { over.setActive(true); },
+         switchedOff},
+        {"switched on and gone", switchedOff, [](Object&, Object& over) { over.setActive(true); },
+         [this](Object&, Object& over) { world.destroy(over); }},
+        {"its group enabled and disabled",
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(false); },
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(true); },
+         [](Object&, Object& over) { over.get<UiNavGroup>()->setEnabled(false); }},
+        {"moved after the other and back before it",
+         [&](Object& under, Object&) { toTheEnd(under); },
+         [&](Object&, Object& over) { toTheEnd(over); },
+         [&](Object& under, Object&) { toTheEnd(under); }},
+    };
+    for (const Way& way : ways) {
+        world.destroy(*canvas);  // the last way's menus go
+        frame();
+        SetUp();
+        Object& under = menu("under");
+        button(under, "under", {0, 0});
+        Object& over = menu("over");
+        button(over, "over", {0, 0});
+        way.before(under, over);
+        frame();
+        EXPECT_EQ(highlighted(), "under") << way.what;
+        way.open(under, over);
+        frame();
+        EXPECT_EQ(highlighted(), "over") << way.what;
+        way.close(under, over);
+        frame();
+        frame();
+        EXPECT_EQ(highlighted(), "under") << way.what;
+    }
+}
+
 TEST_F(Menus, AHighlightedButtonThatGoesAwayHandsTheHighlightOn) {
     Object& m = menu("menu");
     UiButton& a = button(m, "a", {-200, 0});
@@ -212,6 +261,67 @@ TEST_F(Menus, AShortcutClicksItsButtonFromAnywhereWhileItCanBePressed) {
     tap(Button::Menu);
     EXPECT_EQ(clicked, "menu button ");
     menuButton.interactable = false;
+    tap(Button::Menu);
+    EXPECT_EQ(clicked, "menu button ");
+}
+
+// The menus found on one frame are kept while nothing changes: every change that can open
+// or close a menu must be seen on the next frame.
+TEST_F(Menus, AChangedTreeOpensAndClosesMenusOnTheNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(Object& top, Object& other)> make;
+        const char* open;
+    };
+    const Case cases[] = {
+        {"a menu made on top",
+         [&](Object&, Object&) {
+             button(menu("new"), "n", {0, 0});
+         },
+         "new"},
+        {"switched off", [](Object& top, Object&) { top.setActive(false); }, "below"},
+        {"its group disabled",
+         [](Object& top, Object&) { top.get<UiNavGroup>()->setEnabled(false); }, "below"},
+        {"destroyed", [&](Object& top, Object&) { world.destroy(top); }, "below"},
+        {"moved off the canvas", [](Object& top, Object&) { top.setParent(nullptr); }, "below"},
+        {"moved under a switched-off panel", [](Object& top, Object& off) { top.setParent(&off); },
+         "below"},
+        {"a group added to a plain panel",
+         [&](Object&, Object& off) {
+             off.setActive(true);
+             frame();  // seen as a plain panel first
+             off.add<UiNavGroup>();
+         },
+         "off"},
+    };
+    for (const Case& c : cases) {
+        Object& below = menu("below");
+        button(below, "b", {0, -100});
+        Object& top = menu("top");
+        button(top, "t", {0, 100});
+        const Ref<Object> topLeft = top.ref();
+        Object& off = world.create("off", canvas);
+        off.add<UiRect>(Vec2{0.5f, 0.5f}, Vec2{500, 300});
+        button(off, "o", {0, 0});
+        off.setActive(false);
+        frame();
+        ASSERT_EQ(world.ui().navigation().activeGroup(), top.get<UiNavGroup>()) << c.change;
+        c.make(top, off);
+        frame();
+        frame();
+        const UiNavGroup* open = world.ui().navigation().activeGroup();
+        EXPECT_EQ(open ? open->object().name() : "none", c.open) << c.change;
+        world.destroy(*canvas);
+        world.destroy(topLeft);  // where it was moved off the canvas
+        frame();
+        SetUp();
+    }
+}
+
+TEST_F(Menus, AShortcutButtonMadeLaterClicksToo) {
+    button(menu("panel"), "resume", {0, 0});
+    tap(Button::Menu);
+    button(*canvas, "menu button", {-500, 300}).shortcut = bit(Button::Menu);
     tap(Button::Menu);
     EXPECT_EQ(clicked, "menu button ");
 }

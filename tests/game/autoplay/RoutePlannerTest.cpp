@@ -18,6 +18,7 @@ void ExpectSameWays(const RoutePlanner& kept, const RoutePlanner& fresh, const c
     for (int y = 0; y <= 26; ++y)
         for (int x = -1; x <= 25; ++x) {
             const Cell a{x, y};
+            ASSERT_EQ(kept.danger(a), fresh.danger(a)) << name << " at " << x << "," << y;
             ASSERT_EQ(kept.cost(a), fresh.cost(a)) << name << " at " << x << "," << y;
             ASSERT_EQ(kept.firstStep(a), fresh.firstStep(a)) << name << " at " << x << "," << y;
             for (game::Direction d : {game::Up, game::Right, game::Down, game::Left})
@@ -53,6 +54,11 @@ TEST(RoutePlanner, PlanningFrameAfterFrameFindsTheWaysAFreshPlannerFinds) {
     add("the enemy a unit on", view);
     view.enemies[0].at.x -= 31;
     add("the enemy an anchor on", view);
+    view.enemies.push_back(TankAt(3, 9, game::Right));
+    add("a second enemy out", view);
+    view.enemies[0].at.x += 32;  // where it stood is open again
+    view.enemies[0].velocity = {};
+    add("the first an anchor back", view);
     view.bullets.push_back({{300, 400}, game::Down, 480, true});
     add("its bullet in flight", view);
     RoutePlanner::Options release;

@@ -165,7 +165,7 @@ TEST_F(TerrainTest, WaterScrollsItsTextureOnGameTime) {
     engine::Object& surface = *shared().allObject[0]->child(0);
     RunSeconds(0.5);
     EXPECT_NEAR(surface.get<game::Water>()->uvOffset.x, 0.5f, 1e-3f);
-    EXPECT_NEAR(surface.get<engine::SpriteRenderer>()->textureOffset.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(surface.get<engine::SpriteRenderer>()->textureOffset->x, 0.5f, 1e-3f);
     world.time().setTimeScale(0);
     RunSeconds(0.5);
     EXPECT_NEAR(surface.get<game::Water>()->uvOffset.x, 0.5f, 1e-3f);

@@ -40,8 +40,8 @@ TEST(SpriteSheetSteps, TilesRunLeftToRightThenTopToBottom) {
         EXPECT_FLOAT_EQ(s.offset().x, expected.x) << "at " << t;
         EXPECT_FLOAT_EQ(s.offset().y, expected.y) << "at " << t;
     }
-    EXPECT_FLOAT_EQ(s.renderer.textureScale.x, 0.25f);
-    EXPECT_FLOAT_EQ(s.renderer.textureScale.y, 0.5f);
+    EXPECT_FLOAT_EQ(s.renderer.textureScale->x, 0.25f);
+    EXPECT_FLOAT_EQ(s.renderer.textureScale->y, 0.5f);
 }
 
 TEST(SpriteSheetSteps, TwoTilesAlternateEveryTenthAndStandStillInThePause) {

@@ -122,9 +122,9 @@ TEST(CartridgeOpening, SizeAndViewportEaseTowardTheMainCamera) {
     stage.Frame();
     EXPECT_NEAR(stage.cam->orthoSize, 250 + 200 * 0.02f * 4, 1e-3f);
     float t = 0.02f / 1.35f;
-    EXPECT_NEAR(stage.cam->viewport.y, 0.2f - 0.2f * t, 1e-5f);
-    EXPECT_NEAR(stage.cam->viewport.h, 0.6f + 0.4f * t, 1e-5f);
-    EXPECT_EQ(stage.cam->viewport.x, 0);
+    EXPECT_NEAR(stage.cam->viewport->y, 0.2f - 0.2f * t, 1e-5f);
+    EXPECT_NEAR(stage.cam->viewport->h, 0.6f + 0.4f * t, 1e-5f);
+    EXPECT_EQ(stage.cam->viewport->x, 0);
 }
 
 }  // namespace

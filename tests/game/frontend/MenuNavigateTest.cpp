@@ -205,7 +205,7 @@ TEST_F(MenuNavigateTest, TheBigButtonSwitchThereAndBackRestoresEveryMovedObject)
     EXPECT_EQ(TextOf("bigButtons"), "Big buttons: On");
     EXPECT_EQ(s.Get<engine::SpriteRenderer>("ConsoleScreen").sprite->name, "console_screen_big");
     EXPECT_FLOAT_EQ(s.Named("Main Camera").transform().position().x, camera.x - 70);
-    EXPECT_FLOAT_EQ(s.Get<engine::UiRect>("FireButton1").size.y, fireSize.y - 200 / 1.25f);
+    EXPECT_FLOAT_EQ(s.Get<engine::UiRect>("FireButton1").size->y, fireSize.y - 200 / 1.25f);
     EXPECT_TRUE(s.Named("MenuButton").child(1)->activeSelf()) << "the big pressed image now";
     EXPECT_FALSE(s.Named("MenuButton").child(0)->activeSelf());
 

@@ -138,7 +138,7 @@ TEST_P(LocalisedScreens, EveryTextFitsItsBoxWithAGlyphForEachCharacter) {
     for (const Screen& screen : Screens()) {
         Open(screen);
         for (engine::UiText* text : ShowEveryText(world)) {
-            if (text->text.empty()) continue;
+            if (text->text->empty()) continue;
             EXPECT_NE(text->text, game::Localisation::kUnknownString)
                 << screen.name << ": " << PathOf(text->object()) << " has a key no table holds";
             for (const ScreenShape& shape : testing_support::kScreenShapes) {
@@ -218,7 +218,7 @@ TEST_P(LocalisedScreens, TheTallysTextsStayOnTheScreenAndApart) {
     std::vector<Placed> placed;
     std::function<void(Object&)> visit = [&](Object& o) {
         if (auto* text = o.get<engine::WorldText>()) {
-            std::string shown = text->text.empty() ? WidestValue(o) : text->text;
+            std::string shown = text->text->empty() ? WidestValue(o) : text->text.get();
             if (text->font == "pixel") {
                 EXPECT_EQ(engine::pixelGlyphsMissing(world.graphics(), shown), "")
                     << PathOf(o) << " \"" << shown << '"';

@@ -63,7 +63,7 @@ protected:
         world = std::make_unique<engine::World>(engine::WorldServices{
             nullptr, &resources, &platform->device(), &platform->audioOutput()});
         world->graphics().setScreenSize(platform->screenWidth(), platform->screenHeight());
-        world->setDrawStep([this] { platform->present(world->graphics().buildDrawList()); });
+        world->setDrawStep([this] { platform->presentFrom(world->graphics()); });
         buildScene();
     }
 
