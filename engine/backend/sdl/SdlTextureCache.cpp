@@ -134,6 +134,7 @@ const SdlTextureCache::Texture* SdlTextureCache::get(int id, const std::string& 
     if (index < byId_.size() && byId_[index].second && byId_[index].first == name) {
         Texture* known = byId_[index].second;
         if (known->letGo) *known = load(name);
+        known->lastDrawn = draws_;
         return known->texture ? known : nullptr;
     }
     auto it = byName_.find(name);
@@ -141,6 +142,7 @@ const SdlTextureCache::Texture* SdlTextureCache::get(int id, const std::string& 
         it = byName_.emplace(name, load(name)).first;
     else if (it->second.letGo)
         it->second = load(name);
+    it->second.lastDrawn = draws_;
     if (index >= byId_.size()) byId_.resize(index + 1);
     byId_[index] = {name, &it->second};
     return it->second.texture ? &it->second : nullptr;
@@ -233,7 +235,10 @@ SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part,
 void SdlTextureCache::letGo(int id) {
     if (id < 0 || static_cast<size_t>(id) >= byId_.size() || !byId_[static_cast<size_t>(id)].second)
         return;
-    Texture& t = *byId_[static_cast<size_t>(id)].second;
+    letGo(*byId_[static_cast<size_t>(id)].second);
+}
+
+void SdlTextureCache::letGo(Texture& t) {
     if (!t.texture) return;
     std::erase_if(turned_, [&](auto& entry) {
         const bool ours = std::get<0>(entry.first) == &t;
@@ -259,6 +264,11 @@ void SdlTextureCache::endDraw() {
     // Only what the picture just drawn used: a part drawn at a new size on every picture (a
     // curtain that opens) would otherwise hold a window-sized copy for each size.
     constexpr uint64_t kKeptFor = 1;  // pictures
+    // A picture the screen on show no longer draws (the splash's, the menu's once a level
+    // is up) is given back; it is loaded again if it comes back.
+    constexpr uint64_t kPictureKeptFor = 60;  // pictures
+    for (auto& [name, t] : byName_)
+        if (t.texture && draws_ - t.lastDrawn >= kPictureKeptFor) letGo(t);
     ++draws_;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (draws_ - it->second.lastDrawn > kKeptFor) {

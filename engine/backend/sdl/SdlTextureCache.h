@@ -37,7 +37,8 @@ public:
         // all are.
         std::vector<uint64_t> opaquePixels;
         mutable std::unordered_map<uint64_t, bool> opaqueParts;
-        bool letGo = false;  // its pixels given back; loaded again when next drawn
+        bool letGo = false;      // its pixels given back; loaded again when next drawn
+        uint64_t lastDrawn = 0;  // the picture that last drew from it
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -64,7 +65,7 @@ public:
     // its own; null if it cannot be made. Kept while it is drawn: see endDraw.
     SDL_Texture* scaledPart(const Texture& texture, const SDL_Rect& part, int width, int height);
     // After each picture: the scaled parts it left out (the window's size changed, a part
-    // grows from picture to picture) are let go.
+    // grows from picture to picture) are let go, and the pictures not drawn for a while.
     void endDraw();
     // Gives back the pixels of a draw list's texture number, with its turned and scaled
     // parts, until it is drawn again (then it is loaded again): for a picture that only a
@@ -75,6 +76,7 @@ public:
 
 private:
     Texture load(const std::string& name);
+    void letGo(Texture& texture);
     // The pixels of a part of a texture, rows from the top; empty if they cannot be read.
     std::vector<Color32> readPart(const Texture& texture, const SDL_Rect& part);
     void clear();

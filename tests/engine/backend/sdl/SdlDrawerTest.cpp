@@ -242,6 +242,33 @@ TEST_F(SdlDrawerTest, AMissingOrBrokenPictureIsLeftOutAndLoggedOnce) {
     EXPECT_EQ(target.pixel(33, 33), texel(0, 0));
 }
 
+// A screen that has gone leaves its pictures behind: they are given back once no picture
+// has drawn them for a while (a blink is not that long), and shown as before when they
+// come back.
+TEST_F(SdlDrawerTest, APictureNoLongerDrawnIsGivenBackAndShownAgainWhenItReturns) {
+    auto only = [&](int texture, int times) {
+        for (int i = 0; i < times; ++i) {
+            list.clear();
+            square(texture, 16, 16, 32);
+            draw();
+        }
+    };
+    only(0, 1);
+    only(1, 10);
+    EXPECT_TRUE(textures.loaded(0)) << "kept across a short gap";
+    only(0, 1);
+    only(1, 120);
+    EXPECT_FALSE(textures.loaded(0)) << "given back after a long one";
+    EXPECT_TRUE(textures.loaded(1));
+    only(0, 1);
+    EXPECT_TRUE(textures.loaded(0));
+    std::vector<Color32> grid;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            grid.push_back(texel(x, y));
+    EXPECT_EQ(blocks(target), grid);
+}
+
 TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
     ASSERT_TRUE(texts.hasFont());
     engine::DrawText t;
