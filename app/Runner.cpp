@@ -11,10 +11,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/adnetwork/AdNetwork.h"
@@ -366,11 +362,6 @@ bool RunIsOver(const Options& o, bool replayToItsEnd, bool levelHandedOver, bool
 }
 
 int run(const Options& given) {
-#if defined(__GLIBC__)
-    // Large blocks (pictures, the renderer's scratch copies) are mapped on their own and given
-    // back when freed, never left as holes in the heap after a screen has gone.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     engine::log::setLevel(given.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
     const StartClock clock;
     CatchStopSignals();
