@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "game/world/Cells.h"
 
@@ -42,9 +43,20 @@ void LaneCache::Forget() {
         slot.key = Key{};
 }
 
+namespace {
+
+// The browser build's standard library has no std::bit_cast yet.
+uint32_t BitsOf(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
 // Starts are compared bit for bit: the same bits trace the same way.
 LaneCache::Key LaneCache::KeyOf(engine::Vec2 start, Direction d, int maxShots) {
-    return {std::bit_cast<uint32_t>(start.x), std::bit_cast<uint32_t>(start.y), int(d), maxShots};
+    return {BitsOf(start.x), BitsOf(start.y), int(d), maxShots};
 }
 
 size_t LaneCache::SlotOf(const Key& key) {
