@@ -76,8 +76,8 @@ void Object::deactivateHooks() {
 void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
-    if (nowActive) stage_.noteStartChance();
     if (nowActive) {
+        stage_.noteStartChance();
         if (!stage_.inBatch()) stage_.awaken(*this);
     } else {
         deactivateHooks();

@@ -132,20 +132,24 @@ const SdlTextureCache::Texture* SdlTextureCache::get(int id, const std::string& 
     if (id < 0) return nullptr;
     auto index = static_cast<size_t>(id);
     if (index < byId_.size() && byId_[index].second && byId_[index].first == name) {
-        Texture* known = byId_[index].second;
-        if (known->letGo) *known = load(name);
-        known->lastDrawn = draws_;
-        return known->texture ? known : nullptr;
+        return drawnNow(*byId_[index].second, name);
     }
     auto it = byName_.find(name);
-    if (it == byName_.end())
-        it = byName_.emplace(name, load(name)).first;
-    else if (it->second.letGo)
-        it->second = load(name);
-    it->second.lastDrawn = draws_;
+    if (it == byName_.end()) {
+        Texture notYetLoaded;
+        notYetLoaded.letGo = true;
+        it = byName_.emplace(name, std::move(notYetLoaded)).first;
+    }
     if (index >= byId_.size()) byId_.resize(index + 1);
     byId_[index] = {name, &it->second};
-    return it->second.texture ? &it->second : nullptr;
+    return drawnNow(it->second, name);
+}
+
+// A picture never loaded or given back is loaded when it is drawn.
+const SdlTextureCache::Texture* SdlTextureCache::drawnNow(Texture& t, const std::string& name) {
+    if (t.letGo) t = load(name);
+    t.lastDrawn = draws_;
+    return t.texture ? &t : nullptr;
 }
 
 bool SdlTextureCache::opaque(const Texture& t, const SDL_Rect& part) {

@@ -37,7 +37,7 @@ public:
         // all are.
         std::vector<uint64_t> opaquePixels;
         mutable std::unordered_map<uint64_t, bool> opaqueParts;
-        bool letGo = false;      // its pixels given back; loaded again when next drawn
+        bool letGo = false;  // no pixels held (given back, or not yet loaded): loaded when drawn
         uint64_t lastDrawn = 0;  // the picture that last drew from it
     };
 
@@ -76,6 +76,7 @@ public:
 
 private:
     Texture load(const std::string& name);
+    const Texture* drawnNow(Texture& texture, const std::string& name);
     void letGo(Texture& texture);
     // The pixels of a part of a texture, rows from the top; empty if they cannot be read.
     std::vector<Color32> readPart(const Texture& texture, const SDL_Rect& part);
