@@ -58,6 +58,8 @@ private:
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,
                   SDL_Color color);
+    bool drawScaledInStrips(const SdlTextureCache::Texture& t, const SDL_Rect& src,
+                            const SDL_Rect& dst, SDL_Color color, bool solid);
     void drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,
                        SDL_Color color);
     void drawText(const DrawText& t, const Letterbox& box);
