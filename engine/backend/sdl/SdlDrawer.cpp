@@ -101,6 +101,7 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     clip_.reset();
     if (bars) clip_ = picture;
     if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+    letGoOfScreensGone(list);
     findRuns(list, box);
     size_t run = 0;
     for (size_t i = 0; i < list.commands.size();) {
@@ -115,6 +116,20 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     layers_.endDraw();
     texts_.endFrame();
     textures_.endDraw();
+}
+
+// The first picture of another screen: the pictures of the screens before (the consent's
+// panel, the splash, the menu's field once a level is up) are given back before this one
+// loads its own, those it draws too kept.
+void SdlDrawer::letGoOfScreensGone(const DrawList& list) {
+    if (list.scene == scene_) return;
+    scene_ = list.scene;
+    std::unordered_set<std::string_view> drawn;
+    for (const DrawQuad& q : list.quads)
+        if (list.textures && q.texture >= 0 &&
+            static_cast<size_t>(q.texture) < list.textures->size())
+            drawn.insert((*list.textures)[static_cast<size_t>(q.texture)]);
+    textures_.letGoAllBut(drawn);
 }
 
 void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box) {

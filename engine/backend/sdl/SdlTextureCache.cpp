@@ -295,6 +295,11 @@ void SdlTextureCache::letGo(Texture& t) {
     t.letGo = true;
 }
 
+void SdlTextureCache::letGoAllBut(const std::unordered_set<std::string_view>& names) {
+    for (auto& [name, t] : byName_)
+        if (t.texture && !names.contains(name)) letGo(t);
+}
+
 bool SdlTextureCache::loaded(int id) const {
     return id >= 0 && static_cast<size_t>(id) < byId_.size() &&
            byId_[static_cast<size_t>(id)].second && byId_[static_cast<size_t>(id)].second->texture;

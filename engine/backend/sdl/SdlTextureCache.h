@@ -18,8 +18,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -79,6 +81,9 @@ public:
     // parts, until it is drawn again (then it is loaded again): for a picture that only a
     // kept layer draws.
     void letGo(int id);
+    // Gives back every picture loaded now but those of the given names: a screen that has
+    // gone leaves nothing behind that the next one does not draw.
+    void letGoAllBut(const std::unordered_set<std::string_view>& names);
     // Whether the texture of a draw list's texture number is loaded now.
     bool loaded(int id) const;
 

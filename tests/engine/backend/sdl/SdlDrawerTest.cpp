@@ -269,6 +269,35 @@ TEST_F(SdlDrawerTest, APictureNoLongerDrawnIsGivenBackAndShownAgainWhenItReturns
     EXPECT_EQ(blocks(target), grid);
 }
 
+// The first picture of another screen gives back what the screens before drew and it does
+// not draw, before it loads its own pictures; what it draws too stays, and a picture given
+// back is shown as before when a later screen draws it again.
+TEST_F(SdlDrawerTest, AnotherScreenKeepsOnlyThePicturesItDraws) {
+    auto screen = [&](uint64_t scene, std::initializer_list<int> drawn) {
+        list.clear();
+        list.scene = scene;
+        float x = 0;
+        for (int texture : drawn) {
+            square(texture, x, 16, 16);
+            x += 16;
+        }
+        draw();
+    };
+    screen(1, {0, 1, 3});
+    screen(1, {1});
+    EXPECT_TRUE(textures.loaded(0) && textures.loaded(3)) << "the same screen keeps them a while";
+    screen(2, {1});
+    EXPECT_FALSE(textures.loaded(0));
+    EXPECT_FALSE(textures.loaded(3));
+    EXPECT_TRUE(textures.loaded(1));
+    screen(2, {1, 3});
+    screen(3, {0});
+    EXPECT_TRUE(textures.loaded(0));
+    EXPECT_FALSE(textures.loaded(1));
+    EXPECT_FALSE(textures.loaded(3));
+    EXPECT_EQ(target.pixel(5, 20), texel(1, 1));
+}
+
 TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
     ASSERT_TRUE(texts.hasFont());
     engine::DrawText t;
