@@ -63,10 +63,10 @@ Direction FacingOfPlayer(const PlayerController& controller) {
 }  // namespace
 
 bool BotFieldView::UnderTrees(const engine::Rect& box) const {
-    const int x0 = static_cast<int>(std::floor(box.x / kCellUnits));
-    const int x1 = static_cast<int>(std::floor((box.xMax() - 0.01f) / kCellUnits));
-    const int y0 = static_cast<int>(std::floor(box.y / kCellUnits));
-    const int y1 = static_cast<int>(std::floor((box.yMax() - 0.01f) / kCellUnits));
+    const int x0 = FloorOf(box.x / kCellUnits);
+    const int x1 = FloorOf((box.xMax() - 0.01f) / kCellUnits);
+    const int y0 = FloorOf(box.y / kCellUnits);
+    const int y1 = FloorOf((box.yMax() - 0.01f) / kCellUnits);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (code(x, y) != cells::kTrees) return false;
@@ -98,12 +98,12 @@ void LevelLookup::Refresh(engine::World& world) {
     // The tanks' footprints come and go in the grid all the time; the view leaves them out,
     // so it is made again only when a cell of the ground changes.
     const Grid& map = shared().map;
-    if (!gridSeen_ || !(map == grid_)) {
+    const bool resized = !gridSeen_ || map.rows() != gridRows_ || map.columns() != gridColumns_;
+    if (resized || !SameCells(map)) {
         const bool sameGround = FollowGrid(map);
-        if (!gridSeen_ || !sameGround || map.rows() != grid_.rows() ||
-            map.columns() != grid_.columns())
-            SeeGrid(map);
-        grid_ = map;
+        if (resized || !sameGround) SeeGrid(map);
+        gridRows_ = map.rows();
+        gridColumns_ = map.columns();
     }
     FindWalls();
     ReadStanding();
@@ -151,13 +151,39 @@ void LevelLookup::ReadStanding() {
     }
 }
 
+namespace {
+
+// The grid's cells over the field as one block, row-major, when the grid is the field's
+// size; nothing otherwise.
+const int* FieldBlock(const Grid& map) {
+    return map.rows() == kSide && map.columns() == kSide ? map.cells() : nullptr;
+}
+
+int CellOf(const Grid& map, const int* block, int x, int y) {
+    if (block) return block[y * kSide + x];
+    return map.inside(y, x) ? map.at(y, x) : 0;
+}
+
+}  // namespace
+
+// What the grid's cells outside the field hold does not matter to the view.
+bool LevelLookup::SameCells(const Grid& map) const {
+    if (const int* block = FieldBlock(map))
+        return std::memcmp(block, cells_.data(), sizeof cells_) == 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (CellOf(map, nullptr, x, y) != cells_[size_t(y * kSide + x)]) return false;
+    return true;
+}
+
 // `cells_` agrees with `ground_` but for the tanks, so only the cells that changed need a
 // look; all of them are followed, so that `cells_` stays the grid's.
 bool LevelLookup::FollowGrid(const Grid& map) {
     bool same = true;
+    const int* block = FieldBlock(map);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const int c = map.inside(y, x) ? map.at(y, x) : 0;
+            const int c = CellOf(map, block, x, y);
             int& last = cells_[size_t(y * kSide + x)];
             if (c == last) continue;
             last = c;
@@ -265,11 +291,6 @@ std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
     if (seen.standing < 0) return std::nullopt;
     if (seen.first) resist = seen.first->isInvulnarable;
     return seen.standing;
-}
-
-Cell TankSight::anchor() const {
-    return {static_cast<int>(std::lround(at.x / kCellUnits)),
-            static_cast<int>(std::lround(at.y / kCellUnits))};
 }
 
 BotFieldView::BotFieldView(const Grid& map) {

@@ -125,10 +125,10 @@ Direction RoutePlanner::firstStep(Cell a) const {
 // The anchors whose tank would overlap `area`, marked by `amount`.
 RoutePlanner::Mark RoutePlanner::MarkOf(const engine::Rect& area, int amount, bool closes) {
     Mark m;
-    m.x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
-    m.x1 = std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
-    m.y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
-    m.y1 = std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
+    m.x0 = std::max(0, FloorOf((area.x - 64) / kCellUnits) + 1);
+    m.x1 = std::min(kColumns - 1, CeilOf(area.xMax() / kCellUnits) - 1);
+    m.y0 = std::max(1, FloorOf((area.y - 32) / kCellUnits) + 1);
+    m.y1 = std::min(kRows - 1, CeilOf((area.yMax() + 32) / kCellUnits) - 1);
     m.amount = amount;
     m.closes = closes;
     return m;
