@@ -77,15 +77,28 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     searched_ = true;
     searchedFrom_ = from_;
     searchedStepCost_ = stepCost_;
-    cost_.fill(kUnreached);
-    cameFrom_.fill(-1);
-    Spread(dearest_);
-    linesKnown_.fill(0);
+    StartSearch(dearest_);
+}
+
+// The lowest cost so far along the line is the lowest there is once the search has read
+// that far; otherwise the lowest there is is at least as far as the search has read.
+int RoutePlanner::cheapestBelow(Cell a, Direction d, int below) const {
+    if (!IsAnchor(a) || d == None) return kUnreached;
+    const int line = d == Up || d == Down ? a.x : a.y;
+    int& foundAt = lineFoundAt_[size_t(d)][size_t(line)];
+    int& cheapest = cheapestAlong_[size_t(d)][Index(a)];
+    if (foundAt != read_) FindCheapestAlong(d, line);
+    if (cheapest <= read_ || read_ >= below) return cheapest;
+    const int until = std::min(cheapest, below);
+    while (read_ < until)
+        ReadBucket();
+    FindCheapestAlong(d, line);
+    return cheapest;
 }
 
 // The line of anchors read from its far end back; the border beyond it is unreached.
 void RoutePlanner::FindCheapestAlong(Direction d, int line) const {
-    linesKnown_[size_t(d)] |= uint32_t{1} << line;
+    lineFoundAt_[size_t(d)][size_t(line)] = read_;
     PerPlace<int>& cheapest = cheapestAlong_[size_t(d)];
     const bool vertical = d == Up || d == Down;
     const int length = vertical ? kRows - 1 : kColumns;
@@ -253,13 +266,21 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
 // bucket is a list threaded through one array of entries, places in the order they were
 // put there, so that a search takes no memory once the planner has planned a few times.
 // The buckets ahead are a ring, as no step reaches further than the dearest; each bucket's
-// list starts at an entry of its own, the ring's first entries.
-void RoutePlanner::Spread(int dearest) {
+// list starts at an entry of its own, the ring's first entries. The buckets are read when
+// a question needs them; with a step that costs less than nothing (a place's dangers
+// below nothing) a place's cost could still fall after its bucket was read, and the search
+// runs to its end at once.
+void RoutePlanner::StartSearch(int dearest) {
+    cost_.fill(kUnreached);
+    cameFrom_.fill(-1);
+    for (auto& line : lineFoundAt_)
+        line.fill(-1);
+    read_ = kUnreached;
     if (!IsAnchor(from_)) return;
     int ring = 64;
     while (ring <= dearest)
         ring *= 2;
-    const int mask = ring - 1;
+    ringMask_ = ring - 1;
     // A place is put once for every time its cost falls: at most once a step onto it.
     entries_.resize(std::max(entries_.size(), size_t(ring + 4 * kPlaces + 1)));
     lastOf_.resize(std::max(lastOf_.size(), size_t(ring)));
@@ -267,41 +288,49 @@ void RoutePlanner::Spread(int dearest) {
         entries_[size_t(b)].next = -1;
         lastOf_[size_t(b)] = b;
     }
-    int used = ring;
-    int waiting = 0;  // entries put in the buckets ahead
-    auto put = [&](int bucket, int place) {
-        const int b = bucket & mask;
-        entries_[size_t(used)] = {place, -1};
-        entries_[size_t(lastOf_[size_t(b)])].next = used;
-        lastOf_[size_t(b)] = used++;
-        ++waiting;
-    };
+    used_ = ring;
+    const size_t start = Index(from_);
+    cost_[start] = 0;
+    entries_[size_t(used_)] = {int(start), -1};
+    entries_[0].next = used_;
+    lastOf_[0] = used_++;
+    waiting_ = 1;
+    read_ = 0;
+    if (*std::min_element(stepCost_.begin(), stepCost_.end()) < 0)
+        while (read_ < kUnreached)
+            ReadBucket();
+}
+
+void RoutePlanner::ReadBucket() const {
+    const int c = read_;
+    const int b = c & ringMask_;
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
-    cost_[Index(from_)] = 0;
-    put(0, int(Index(from_)));
-    for (int c = 0; waiting > 0; ++c) {
-        const int b = c & mask;
-        // Read on after each place: a step that costs nothing puts a place in this same
-        // bucket meanwhile.
-        for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
-            --waiting;
-            const int i = entries_[size_t(e)].place;
-            if (c > cost_[size_t(i)]) continue;
-            for (int step : kSteps) {
-                const size_t n = size_t(i + step);
-                const int through = c + stepCost_[n];
-                if (through >= cost_[n]) continue;
-                cost_[n] = through;
-                cameFrom_[n] = i;
-                // A way cheaper than the bucket being read (a danger below nothing) is
-                // never spread from, as the buckets already read are not read again.
-                if (through >= c) put(through, int(n));
-            }
+    // Read on after each place: a step that costs nothing puts a place in this same bucket
+    // meanwhile.
+    for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
+        --waiting_;
+        const int i = entries_[size_t(e)].place;
+        if (c > cost_[size_t(i)]) continue;
+        for (int step : kSteps) {
+            const size_t n = size_t(i + step);
+            const int through = c + stepCost_[n];
+            if (through >= cost_[n]) continue;
+            cost_[n] = through;
+            cameFrom_[n] = i;
+            // A way cheaper than the bucket being read (a danger below nothing) is never
+            // spread from, as the buckets already read are not read again.
+            if (through < c) continue;
+            const int into = through & ringMask_;
+            entries_[size_t(used_)] = {int(n), -1};
+            entries_[size_t(lastOf_[size_t(into)])].next = used_;
+            lastOf_[size_t(into)] = used_++;
+            ++waiting_;
         }
-        entries_[size_t(b)].next = -1;
-        lastOf_[size_t(b)] = b;
     }
+    entries_[size_t(b)].next = -1;
+    lastOf_[size_t(b)] = b;
+    read_ = waiting_ > 0 ? c + 1 : kUnreached;
 }
 
 }  // namespace game

@@ -5,6 +5,11 @@
 //
 // Places are anchors, columns 0..24 and rows 1..25; costs are in steps of one cell (a
 // quarter of a second), dangers in the same unit.
+//
+// The search runs only as far as the questions asked of it need: the goal chooser asks
+// mostly whether a place costs less than the best goal so far, which the places near the
+// tank answer. Its places are found in the same order and with the same ways as by a
+// search run to its end.
 
 #include <array>
 #include <cstdint>
@@ -39,16 +44,19 @@ public:
 
     // Inline: the goal chooser asks for thousands of places a frame.
     int danger(Cell a) const { return IsAnchor(a) ? danger_[Index(a)] : 0; }
-    int cost(Cell a) const {  // kUnreached when there is no way
-        return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
+    int cost(Cell a) const { return costBelow(a, kUnreached); }  // kUnreached: no way
+    // The cost when it is below `below`; otherwise `below` or more.
+    int costBelow(Cell a, int below) const {
+        if (!IsAnchor(a)) return kUnreached;
+        const size_t i = Index(a);
+        while (cost_[i] > read_ && read_ < below)
+            ReadBucket();
+        return cost_[i];
     }
-    // The lowest cost of the anchors from `a` on along `d` to the field's edge.
-    int cheapestFrom(Cell a, Direction d) const {
-        if (!IsAnchor(a) || d == None) return kUnreached;
-        const int line = d == Up || d == Down ? a.x : a.y;
-        if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
-        return cheapestAlong_[size_t(d)][Index(a)];
-    }
+    // The lowest cost of the anchors from `a` on along `d` to the field's edge; and the
+    // same when it is below `below`, otherwise `below` or more.
+    int cheapestFrom(Cell a, Direction d) const { return cheapestBelow(a, d, kUnreached); }
+    int cheapestBelow(Cell a, Direction d, int below) const;
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -82,20 +90,25 @@ private:
     void AddDanger(const engine::Rect& area, int amount);
     int StepCosts();                    // the dearest step
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
-    void Spread(int dearest);
+    void StartSearch(int dearest);
+    void ReadBucket() const;  // the next bucket of the search, and what it opens
     void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
     PerPlace<int> danger_{};
     PerPlace<int> open_{};      // drivable and not taken by a tank: 1, else 0
     PerPlace<int> closedBy_{};  // how many of the marks carried take the place
-    PerPlace<int> cost_{};
-    PerPlace<int> cameFrom_{};
     PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
+    // The search as far as it has run: the buckets below `read_` are read (kUnreached: all
+    // of them). A place whose cost so far is `read_` or less has its cost and its way for
+    // good, as no step costs less than nothing; any other costs `read_` or more.
+    mutable PerPlace<int> cost_{};
+    mutable PerPlace<int> cameFrom_{};
+    mutable int read_ = kUnreached;
     // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
-    // is first asked after a search: bit `line` of `linesKnown_`.
+    // is asked, with how far the search had run then (-1: not since the search began).
     mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
-    mutable std::array<uint32_t, 4> linesKnown_{};
+    mutable std::array<std::array<int, kRows>, 4> lineFoundAt_{};
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
     // when the level or the options change.
     PerPlace<int> groundDanger_{};
@@ -115,12 +128,15 @@ private:
     bool searched_ = false;
     // Dijkstra's open places, by cost: a ring of buckets wider than the dearest step (the
     // search only ever puts a place that far ahead of the cost it is at), each bucket's
-    // last entry, and the entries.
+    // last entry, and the entries; the entries in use, and those put in buckets ahead.
     struct Entry {
         int place = -1, next = -1;
     };
-    std::vector<int> lastOf_;
-    std::vector<Entry> entries_;
+    mutable std::vector<int> lastOf_;
+    mutable std::vector<Entry> entries_;
+    int ringMask_ = 0;
+    mutable int used_ = 0;
+    mutable int waiting_ = 0;
 };
 
 }  // namespace game
