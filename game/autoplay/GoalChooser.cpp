@@ -106,7 +106,7 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             // traced at all.
             const Cell nearest = ShooterAt(at, side, line, 0);
             const int lineBelow = best.score - held + kKeepPlace;
-            if (plan.cheapestBelow(nearest, side, lineBelow) >= lineBelow) continue;
+            if (!plan.cheaperAlong(nearest, side, lineBelow)) continue;
             engine::Vec2 edge = enemy.centre() + Along(side) * 36;
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;

@@ -80,36 +80,61 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     StartSearch(dearest_);
 }
 
-// The lowest cost so far along the line is the lowest there is once the search has read
-// that far; otherwise the lowest there is is at least as far as the search has read.
-int RoutePlanner::cheapestBelow(Cell a, Direction d, int below) const {
+int RoutePlanner::cheapestFrom(Cell a, Direction d) const {
     if (!IsAnchor(a) || d == None) return kUnreached;
-    const int line = d == Up || d == Down ? a.x : a.y;
-    int& foundAt = lineFoundAt_[size_t(d)][size_t(line)];
-    int& cheapest = cheapestAlong_[size_t(d)][Index(a)];
-    if (foundAt != read_) FindCheapestAlong(d, line);
-    if (cheapest <= read_ || read_ >= below) return cheapest;
-    const int until = std::min(cheapest, below);
-    while (read_ < until)
-        ReadBucket();
-    FindCheapestAlong(d, line);
-    return cheapest;
+    int lowest = kUnreached;
+    for (; IsAnchor(a); a.x += kDx[d], a.y += kDy[d])
+        lowest = std::min(lowest, cost(a));
+    return lowest;
 }
 
-// The line of anchors read from its far end back; the border beyond it is unreached.
+// A place's cost so far is what a way already found costs: at least that cheap. Only when
+// none along the line is cheap enough is the search read on, until it has read as far as
+// `below`: then every place it has not found costs that much or more.
+bool RoutePlanner::cheaperAlong(Cell a, Direction d, int below) const {
+    if (!IsAnchor(a) || d == None) return kUnreached < below;
+    if (LeastCostAlong(a, d) >= below) return false;
+    if (CheapestSoFarAlong(a, d) < below) return true;
+    if (read_ >= below) return false;
+    while (read_ < below)
+        ReadBucket();
+    return CheapestSoFarAlong(a, d) < below;
+}
+
+// The line's anchor nearest the tank's is as far as the line is across from it, and along
+// it as far as the anchor beyond which the line goes on, unless the tank is level with the
+// rest of the line.
+int RoutePlanner::LeastCostAlong(Cell a, Direction d) const {
+    const bool vertical = d == Up || d == Down;
+    const int across = vertical ? std::abs(a.x - from_.x) : std::abs(a.y - from_.y);
+    const int offset = vertical ? from_.y - a.y : from_.x - a.x;  // along `d` from `a`
+    const int ahead = d == Up || d == Right ? offset : -offset;
+    return leastStep_ * (across + (ahead >= 0 ? 0 : -ahead));
+}
+
+int RoutePlanner::CheapestSoFarAlong(Cell a, Direction d) const {
+    const int line = d == Up || d == Down ? a.x : a.y;
+    if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
+    return cheapestAlong_[size_t(d)][Index(a)];
+}
+
+// The line of anchors read from its far end back.
 void RoutePlanner::FindCheapestAlong(Direction d, int line) const {
-    lineFoundAt_[size_t(d)][size_t(line)] = read_;
-    PerPlace<int>& cheapest = cheapestAlong_[size_t(d)];
+    linesKnown_[size_t(d)] |= uint32_t{1} << line;
     const bool vertical = d == Up || d == Down;
     const int length = vertical ? kRows - 1 : kColumns;
-    const Cell start = vertical ? Cell{line, 1} : Cell{0, line};
-    const int step = vertical ? kWidth : 1;  // towards Up or Right
-    const bool fromHighEnd = d == Up || d == Right;
+    // From the far end: the line's first anchor, or its last; and the step back from it.
+    const Cell farEnd = d == Up      ? Cell{line, kRows - 1}
+                        : d == Down  ? Cell{line, 1}
+                        : d == Right ? Cell{kColumns - 1, line}
+                                     : Cell{0, line};
+    const std::ptrdiff_t back = (vertical ? kWidth : 1) * (d == Up || d == Right ? -1 : 1);
+    const int* cost = &cost_[Index(farEnd)];
+    int* cheapest = &cheapestAlong_[size_t(d)][Index(farEnd)];
     int lowest = kUnreached;
-    for (int n = 0; n < length; ++n) {
-        const size_t i = Index(start) + size_t((fromHighEnd ? length - 1 - n : n) * step);
-        lowest = std::min(lowest, cost_[i]);
-        cheapest[i] = lowest;
+    for (int n = 0; n < length; ++n, cost += back, cheapest += back) {
+        lowest = std::min(lowest, *cost);
+        *cheapest = lowest;
     }
 }
 
@@ -273,8 +298,7 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
 void RoutePlanner::StartSearch(int dearest) {
     cost_.fill(kUnreached);
     cameFrom_.fill(-1);
-    for (auto& line : lineFoundAt_)
-        line.fill(-1);
+    linesKnown_.fill(0);
     read_ = kUnreached;
     if (!IsAnchor(from_)) return;
     int ring = 64;
@@ -296,16 +320,34 @@ void RoutePlanner::StartSearch(int dearest) {
     lastOf_[0] = used_++;
     waiting_ = 1;
     read_ = 0;
-    if (*std::min_element(stepCost_.begin(), stepCost_.end()) < 0)
+    const int leastStep = *std::min_element(stepCost_.begin(), stepCost_.end());
+    leastStep_ = std::max(0, leastStep);
+    if (leastStep < 0)
         while (read_ < kUnreached)
             ReadBucket();
 }
+
+const RoutePlanner::PerPlace<uint32_t> RoutePlanner::kColumnBit = [] {
+    PerPlace<uint32_t> bits{};
+    for (int i = 0; i < kPlaces; ++i)
+        if (const Cell c = CellAt(i); c.x >= 0 && c.x < kColumns)
+            bits[size_t(i)] = uint32_t{1} << c.x;
+    return bits;
+}();
+const RoutePlanner::PerPlace<uint32_t> RoutePlanner::kRowBit = [] {
+    PerPlace<uint32_t> bits{};
+    for (int i = 0; i < kPlaces; ++i)
+        if (const Cell c = CellAt(i); c.y >= 0 && c.y < kRows) bits[size_t(i)] = uint32_t{1} << c.y;
+    return bits;
+}();
 
 void RoutePlanner::ReadBucket() const {
     const int c = read_;
     const int b = c & ringMask_;
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
+    // The columns and rows where a cost fell: their lowest costs so far are found again.
+    uint32_t columns = 0, rows = 0;
     // Read on after each place: a step that costs nothing puts a place in this same bucket
     // meanwhile.
     for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
@@ -318,6 +360,8 @@ void RoutePlanner::ReadBucket() const {
             if (through >= cost_[n]) continue;
             cost_[n] = through;
             cameFrom_[n] = i;
+            columns |= kColumnBit[n];
+            rows |= kRowBit[n];
             // A way cheaper than the bucket being read (a danger below nothing) is never
             // spread from, as the buckets already read are not read again.
             if (through < c) continue;
@@ -330,6 +374,10 @@ void RoutePlanner::ReadBucket() const {
     }
     entries_[size_t(b)].next = -1;
     lastOf_[size_t(b)] = b;
+    linesKnown_[Up] &= ~columns;
+    linesKnown_[Down] &= ~columns;
+    linesKnown_[Right] &= ~rows;
+    linesKnown_[Left] &= ~rows;
     read_ = waiting_ > 0 ? c + 1 : kUnreached;
 }
 

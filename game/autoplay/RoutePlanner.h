@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -49,14 +50,15 @@ public:
     int costBelow(Cell a, int below) const {
         if (!IsAnchor(a)) return kUnreached;
         const size_t i = Index(a);
+        if (cost_[i] > read_ && read_ < below && LeastCost(a) >= below) return cost_[i];
         while (cost_[i] > read_ && read_ < below)
             ReadBucket();
         return cost_[i];
     }
-    // The lowest cost of the anchors from `a` on along `d` to the field's edge; and the
-    // same when it is below `below`, otherwise `below` or more.
-    int cheapestFrom(Cell a, Direction d) const { return cheapestBelow(a, d, kUnreached); }
-    int cheapestBelow(Cell a, Direction d, int below) const;
+    // The lowest cost of the anchors from `a` on along `d` to the field's edge, and
+    // whether it is below `below`.
+    int cheapestFrom(Cell a, Direction d) const;
+    bool cheaperAlong(Cell a, Direction d, int below) const;
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -72,7 +74,9 @@ private:
     template <class T>
     using PerPlace = std::array<T, size_t(kPlaces)>;
     static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
-    static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
+    static constexpr Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
+    // Each place's column and row as a bit; none for the border.
+    static const PerPlace<uint32_t> kColumnBit, kRowBit;
     bool MarkGround(const BotFieldView& view, const Options& options);  // true: marked anew
     void MarkDangers(const BotFieldView& view, LaneCache& lanes);
     void MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
@@ -92,6 +96,13 @@ private:
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
     void StartSearch(int dearest);
     void ReadBucket() const;  // the next bucket of the search, and what it opens
+    // What a way to `a` costs at least, or to the anchors from `a` on along `d`: every step
+    // costs at least the cheapest step.
+    int LeastCost(Cell a) const {
+        return leastStep_ * (std::abs(a.x - from_.x) + std::abs(a.y - from_.y));
+    }
+    int LeastCostAlong(Cell a, Direction d) const;
+    int CheapestSoFarAlong(Cell a, Direction d) const;  // of the ways found so far
     void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
@@ -105,10 +116,12 @@ private:
     mutable PerPlace<int> cost_{};
     mutable PerPlace<int> cameFrom_{};
     mutable int read_ = kUnreached;
-    // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
-    // is asked, with how far the search had run then (-1: not since the search began).
+    int leastStep_ = 0;  // the cheapest step of the search, if not below nothing
+    // By direction, the lowest cost so far from each place on along a line (a column or a
+    // row), found for the line when it is asked: bit `line` of `linesKnown_`, until a cost
+    // on the line falls.
     mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
-    mutable std::array<std::array<int, kRows>, 4> lineFoundAt_{};
+    mutable std::array<uint32_t, 4> linesKnown_{};
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
     // when the level or the options change.
     PerPlace<int> groundDanger_{};
