@@ -132,22 +132,30 @@ void LevelLookup::ReadStanding() {
     if (seenValid_ && version == seenVersion_) return;
     seenValid_ = true;
     seenVersion_ = version;
-    wallsValid_ = false;
     // The cells without a wall object stay so until the cells are found again.
-    if (seen_.size() != byCell_.size() || foundAgain_) seen_.assign(byCell_.size(), {});
+    if (seen_.size() != byCell_.size() || foundAgain_) {
+        seen_.assign(byCell_.size(), {});
+        wallsValid_ = false;
+    }
     foundAgain_ = false;
+    // Mostly another object switched (a bullet, an explosion): the walls are made again
+    // only when a cell's standing did change.
     for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
-        Seen& seen = seen_[i];
-        seen = {};
-        const engine::Object* cell = wall.cell.get();
-        if (!cell) continue;
-        seen.first = wall.first.get();
-        seen.standing = 0;
-        if (!cell->activeSelf()) continue;
-        for (size_t k = 0; k < 4; ++k)
-            if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
-                seen.standing |= 1 << k;
+        Seen seen;
+        if (const engine::Object* cell = wall.cell.get()) {
+            seen.first = wall.first.get();
+            seen.standing = 0;
+            if (cell->activeSelf())
+                for (size_t k = 0; k < 4; ++k)
+                    if (const engine::Object* part = wall.parts[k].get();
+                        part && part->activeSelf())
+                        seen.standing |= 1 << k;
+        }
+        Seen& was = seen_[i];
+        if (seen.standing == was.standing && seen.first == was.first) continue;
+        was = seen;
+        wallsValid_ = false;
     }
 }
 

@@ -296,8 +296,8 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
 // below nothing) a place's cost could still fall after its bucket was read, and the search
 // runs to its end at once.
 void RoutePlanner::StartSearch(int dearest) {
+    // A place's way back is written whenever its cost falls: a place found has one.
     cost_.fill(kUnreached);
-    cameFrom_.fill(-1);
     linesKnown_.fill(0);
     read_ = kUnreached;
     if (!IsAnchor(from_)) return;
