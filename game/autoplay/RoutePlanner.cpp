@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/autoplay/ShotTrace.h"
 
@@ -228,9 +229,37 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, L
         marks_.push_back(MarkOf(taken, 0, true));
 }
 
+RoutePlanner::EnemyMarks RoutePlanner::EnemyMarksOf(const TankSight& enemy,
+                                                    const LaneCache& lanes) {
+    EnemyMarks known;
+    const float stand[4] = {enemy.at.x, enemy.at.y, enemy.velocity.x, enemy.velocity.y};
+    std::memcpy(known.stand.data(), stand, sizeof stand);
+    known.facing = enemy.facing;
+    known.walls = lanes.wallsSeen();
+    return known;
+}
+
+// `markedWith_` holds the marks of the last plan until this one's are carried out.
 void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
-    for (const TankSight& enemy : view.enemies)
-        MarkEnemy(view, enemy, lanes);
+    enemiesMarking_.clear();
+    for (const TankSight& enemy : view.enemies) {
+        EnemyMarks known = EnemyMarksOf(enemy, lanes);
+        known.first = marks_.size();
+        const auto same = [&](const EnemyMarks& was) {
+            return was.stand == known.stand && was.facing == known.facing &&
+                   was.walls == known.walls;
+        };
+        const auto was = std::find_if(enemiesMarked_.begin(), enemiesMarked_.end(), same);
+        if (was != enemiesMarked_.end()) {
+            const auto from = markedWith_.begin() + std::ptrdiff_t(was->first);
+            marks_.insert(marks_.end(), from, from + std::ptrdiff_t(was->count));
+        } else {
+            MarkEnemy(view, enemy, lanes);
+        }
+        known.count = marks_.size() - known.first;
+        enemiesMarking_.push_back(known);
+    }
+    enemiesMarked_.swap(enemiesMarking_);
     for (const BulletSight& b : view.bullets)
         if (b.enemy)
             AddDanger(LaneOf(b.at, b.heading, TraceShot(view, b.at, b.heading).distance),

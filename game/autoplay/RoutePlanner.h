@@ -133,6 +133,17 @@ private:
     Options groundOptions_;
     bool groundMarked_ = false;
     std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out
+    // Each enemy's marks among those carried out, and what they were marked from: an enemy
+    // that stands as one stood (mostly it waits at a cell) over the same walls is marked
+    // with the same marks again.
+    struct EnemyMarks {
+        std::array<uint32_t, 4> stand{};  // its place and speed, bit for bit
+        Direction facing = None;
+        uint64_t walls = 0;
+        size_t first = 0, count = 0;
+    };
+    static EnemyMarks EnemyMarksOf(const TankSight& enemy, const LaneCache& lanes);
+    std::vector<EnemyMarks> enemiesMarked_, enemiesMarking_;
     bool marked_ = false;
     int dearest_ = 1;  // of the step costs
     // What the last search started from: the same start and step costs give the same ways.
