@@ -59,7 +59,7 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
             Carry(m, 1);
         dearest_ = StepCosts();
         markedWith_.swap(marks_);
-    } else if (!(marks_ == markedWith_)) {
+    } else {
         // Mostly a tank or two moved on an anchor: only their marks are taken back and
         // carried anew, which sums to the same dangers.
         // The step costs change only under those marks; the dearest step may stay above
@@ -295,12 +295,14 @@ bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
 // The cost of stepping onto each place; the border and the closed places cost more than
 // any way, so that a step there never improves on one.
 int RoutePlanner::StepCosts() {
-    int dearest = 1;
+    int dearest = 1, cheapest = kUnreached;
     for (size_t n = 0; n < stepCost_.size(); ++n) {
         const int step = 1 + danger_[n];
         stepCost_[n] = open_[n] != 0 ? step : kUnreached;
         dearest = std::max(dearest, open_[n] != 0 ? step : 1);
+        cheapest = std::min(cheapest, stepCost_[n]);
     }
+    cheapestStep_ = cheapest;
     return dearest;
 }
 
@@ -312,6 +314,7 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
             const int step = 1 + danger_[i];
             stepCost_[i] = open_[i] != 0 ? step : kUnreached;
             dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+            cheapestStep_ = std::min(cheapestStep_, stepCost_[i]);
         }
     return dearest;
 }
@@ -349,9 +352,9 @@ void RoutePlanner::StartSearch(int dearest) {
     lastOf_[0] = used_++;
     waiting_ = 1;
     read_ = 0;
-    const int leastStep = *std::min_element(stepCost_.begin(), stepCost_.end());
-    leastStep_ = std::max(0, leastStep);
-    if (leastStep < 0)
+    // A way of k steps costs at least k when no step costs less than one.
+    leastStep_ = cheapestStep_ >= 1 ? 1 : 0;
+    if (cheapestStep_ < 0)
         while (read_ < kUnreached)
             ReadBucket();
 }

@@ -92,7 +92,9 @@ private:
     // Carried `times` over: -1 takes a mark carried before back.
     void Carry(const Mark& m, int times);
     void AddDanger(const engine::Rect& area, int amount);
-    int StepCosts();                    // the dearest step
+    // The dearest step; `cheapestStep_` the cheapest, or less when it was made again
+    // only under some marks.
+    int StepCosts();
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
     void StartSearch(int dearest);
     void ReadBucket() const;  // the next bucket of the search, and what it opens
@@ -116,7 +118,7 @@ private:
     mutable PerPlace<int> cost_{};
     mutable PerPlace<int> cameFrom_{};
     mutable int read_ = kUnreached;
-    int leastStep_ = 0;  // the cheapest step of the search, if not below nothing
+    int leastStep_ = 0;  // what a step of the search costs at least: 0 or 1
     // By direction, the lowest cost so far from each place on along a line (a column or a
     // row), found for the line when it is asked: bit `line` of `linesKnown_`, until a cost
     // on the line falls.
@@ -146,6 +148,7 @@ private:
     std::vector<EnemyMarks> enemiesMarked_, enemiesMarking_;
     bool marked_ = false;
     int dearest_ = 1;  // of the step costs
+    int cheapestStep_ = 1;
     // What the last search started from: the same start and step costs give the same ways.
     PerPlace<int> searchedStepCost_{};
     Cell searchedFrom_;
