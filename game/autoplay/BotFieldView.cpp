@@ -245,7 +245,13 @@ void LevelLookup::FindWalls() {
         if (byCell_[i].cell) withWall_.push_back(i);
 }
 
-LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
+LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy, size_t listed) {
+    if (listed >= placeOfListed_.size()) placeOfListed_.resize(listed + 1, 0);
+    size_t& place = placeOfListed_[listed];
+    if (place < tanks_.size() && tanks_[place].object.get() == &enemy) {
+        KnownTank& known = tanks_[place];
+        return {known.body.get(), known.movement.get(), &known};
+    }
     for (size_t i = 0; i < tanks_.size(); ++i) {
         KnownTank& known = tanks_[i];
         if (!known.object) {  // gone: its place is free
@@ -254,7 +260,10 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
             --i;
             continue;
         }
-        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get(), &known};
+        if (known.object.get() == &enemy) {
+            place = i;
+            return {known.body.get(), known.movement.get(), &known};
+        }
     }
     Tank found{enemy.get<AITrigger>(), enemy.get<AIMovement>()};
     // Only a tank with both is kept: a part added later would not be seen otherwise.
@@ -264,6 +273,7 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
         known.body = engine::refOf(found.body);
         known.movement = engine::refOf(found.movement);
         found.known = &tanks_.back();
+        place = tanks_.size() - 1;
     }
     return found;
 }
@@ -390,9 +400,10 @@ void BotFieldView::SeeWalls(const LevelLookup& level) {
 
 void BotFieldView::SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
                             const BotFieldView* previous, float frameTime) {
-    for (engine::Object* enemy : tagged) {
+    for (size_t listed = 0; listed < tagged.size(); ++listed) {
+        engine::Object* enemy = tagged[listed];
         if (!enemy->activeInHierarchy()) continue;
-        const LevelLookup::Tank tank = level.TankOf(*enemy);
+        const LevelLookup::Tank tank = level.TankOf(*enemy, listed);
         const AITrigger* body = tank.body;
         if (!body || body->dead) continue;
         const AIMovement* movement = tank.movement;

@@ -250,7 +250,8 @@ public:
         AIMovement* movement = nullptr;
         KnownTank* known = nullptr;  // what is kept of it, until the next TankOf()
     };
-    Tank TankOf(engine::Object& enemy);
+    // `listed`: its place in the list of enemies, where it mostly stays from frame to frame.
+    Tank TankOf(engine::Object& enemy, size_t listed);
     // The way its movement faces: read again only when its picture has turned.
     static int FacingOf(const Tank& tank);
     // The player's tank's controller, found once per tank.
@@ -319,6 +320,7 @@ public:
 
 private:
     std::vector<KnownTank> tanks_;
+    std::vector<size_t> placeOfListed_;  // in `tanks_`, of the enemy last found at that place
     engine::Ref<engine::Object> player_;
     engine::Ref<PlayerController> controller_;
 };
