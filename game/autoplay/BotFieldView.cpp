@@ -1,5 +1,6 @@
 #include "game/autoplay/BotFieldView.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -109,8 +110,10 @@ void LevelLookup::Refresh(engine::World& world) {
     ReadStanding();
     if (wallsValid_ && !ResistChanged()) return;
     wallsValid_ = true;
+    static std::atomic<uint64_t> made{0};
     walls_ = ground_;
     walls_.SeeWalls(*this);
+    walls_.wallsMade_ = ++made;
     firsts_.clear();
     resists_.clear();
     if (seen_.empty()) return;
@@ -326,6 +329,7 @@ BotFieldView::BotFieldView(const Grid& map) {
 }
 
 void BotFieldView::setParts(int x, int y, int parts) {
+    wallsMade_ = 0;
     parts_.set(x, y, parts);
     if (parts == 0 && IsWallCode(code(x, y))) {
         terrain_.set(x, y, 0);
@@ -357,10 +361,14 @@ BotFieldView BotFieldView::See(engine::World& world, LevelLookup& level,
 }
 
 void BotFieldView::StartFrom(const BotFieldView& walls) {
-    terrain_ = walls.terrain_;
-    parts_ = walls.parts_;
-    steel_ = walls.steel_;
-    drivable_ = walls.drivable_;
+    // The view seen two frames ago mostly had these walls already.
+    if (wallsMade_ == 0 || wallsMade_ != walls.wallsMade_) {
+        terrain_ = walls.terrain_;
+        parts_ = walls.parts_;
+        steel_ = walls.steel_;
+        drivable_ = walls.drivable_;
+        wallsMade_ = walls.wallsMade_;
+    }
     enemies.clear();
     bullets.clear();
     bonus.reset();

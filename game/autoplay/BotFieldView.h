@@ -160,14 +160,17 @@ public:
     void setParts(int x, int y, int parts);
     const WallParts& partsMap() const { return parts_; }
     // What a bullet's way depends on (the ground, the standing parts, which resist) is the
-    // same in both views.
+    // same in both views: at once when both have the walls the level lookup made at one
+    // time.
     bool SameWallsAs(const BotFieldView& other) const {
+        if (wallsMade_ != 0 && wallsMade_ == other.wallsMade_) return true;
         return parts_ == other.parts_ && terrain_ == other.terrain_ && steel_ == other.steel_;
     }
     void CopyWallsFrom(const BotFieldView& other) {
         terrain_ = other.terrain_;
         parts_ = other.parts_;
         steel_ = other.steel_;
+        wallsMade_ = other.wallsMade_;
     }
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
@@ -210,6 +213,9 @@ private:
     void SeeBonus(const std::vector<engine::Object*>& tagged);
     void SeeMe(engine::Object* player, const PlayerController* controller);
 
+    // The walls as the level lookup made them, numbered from 1 each time any lookup makes
+    // them; 0 for walls made or changed otherwise.
+    uint64_t wallsMade_ = 0;
     CellMap terrain_{2};
     WallParts parts_;
     CellMap steel_{1};

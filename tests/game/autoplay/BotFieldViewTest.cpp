@@ -48,6 +48,16 @@ TEST(BotFieldView, FollowsTheWallPartsFromFrameToFrame) {
     level.parts[1]->setActive(true);
     level.parts[2]->setActive(false);
     EXPECT_EQ(level.Look().parts(5, 8), 0xB);
+    // Another object switched on and off (a bullet, an explosion) leaves the walls as they
+    // stand, and a part switched in the same frame is still seen.
+    engine::Object& other = level.world.create("Bullet");
+    other.setActive(false);
+    EXPECT_EQ(level.Look().parts(5, 8), 0xB);
+    other.setActive(true);
+    level.parts[0]->setActive(false);
+    EXPECT_EQ(level.Look().parts(5, 8), 0xA);
+    level.parts[0]->setActive(true);
+    EXPECT_EQ(level.Look().parts(5, 8), 0xB);
     // A fortified wall resists bullets though no part was switched on or off.
     EXPECT_FALSE(level.Look().steelParts(5, 8));
     level.first->isInvulnarable = true;
