@@ -118,25 +118,31 @@ TEST(RoutePlanner, AnswersBoundedQuestionsAsASearchReadToItsEnd) {
 
     for (const Field& f : fields) {
         const RoutePlanner whole(f.view, f.view.myCell, {});
-        const RoutePlanner bounded(f.view, f.view.myCell, {});
-        // Bounds that go up and down, so that the search is read on in fits and starts.
+        // Asked of places, and of lines, row by row: the costs asked go up and down, and each
+        // bound lies just below, at or just above what is asked, where a search read a
+        // bucket too few would answer wrongly.
+        const RoutePlanner places(f.view, f.view.myCell, {});
+        const RoutePlanner lines(f.view, f.view.myCell, {});
         int n = 0;
-        auto nextBound = [&n] { return (n++ * 37) % 61; };
+        auto near = [&n](int cost) {
+            return cost >= RoutePlanner::kUnreached ? cost : cost + n++ % 4 - 1;
+        };
         for (int y = 0; y <= 26; ++y)
             for (int x = -1; x <= 25; ++x) {
                 const Cell a{x, y};
-                const int below = nextBound(), cost = bounded.costBelow(a, below);
+                const int below = near(whole.cost(a)), cost = places.costBelow(a, below);
                 if (whole.cost(a) < below)
                     ASSERT_EQ(cost, whole.cost(a)) << f.name << " at " << x << "," << y;
                 else
                     ASSERT_GE(cost, below) << f.name << " at " << x << "," << y;
                 for (game::Direction d : {game::Up, game::Right, game::Down, game::Left}) {
-                    const int lineBelow = nextBound();
-                    ASSERT_EQ(bounded.cheaperAlong(a, d, lineBelow),
+                    const int lineBelow = near(whole.cheapestFrom(a, d));
+                    ASSERT_EQ(lines.cheaperAlong(a, d, lineBelow),
                               whole.cheapestFrom(a, d) < lineBelow)
                         << f.name << " at " << x << "," << y << " along " << d;
                 }
             }
-        ExpectSameWays(bounded, whole, f.name);
+        ExpectSameWays(places, whole, f.name);
+        ExpectSameWays(lines, whole, f.name);
     }
 }
