@@ -1,6 +1,7 @@
 #include "game/enemies/AITrigger.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
@@ -29,6 +30,20 @@ using cells::kCellSize;
 constexpr float kBlinkRetry = 0.05f;
 constexpr float kRemoveAfter = 5.f;
 constexpr float kWipeAfter = 0.25f;
+
+bool IsEnemyCode(int code) {
+    return code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode;
+}
+
+// A wipe finds a few footprints in a grid of empty ground and walls: the rows are looked
+// through without a branch, a few cells at a time, and only those with a code are wiped.
+bool AnyEnemyCode(const int* codes, int count) {
+    int found = 0;
+    for (int i = 0; i < count; ++i)
+        found |= int(codes[i] == EnemyFootprint::kAnchorCode) |
+                 int(codes[i] == EnemyFootprint::kBodyCode);
+    return found != 0;
+}
 }  // namespace
 
 AIMovement* AITrigger::movement() const {
@@ -63,13 +78,18 @@ Routine AITrigger::TurnOnBlink() {
 
 void AITrigger::onPhysicsStep() {
     if (world().time().timeScale() == 0) return;
-    EnemyFootprint::Clear(shared().map, thisX, thisY);
+    Grid& map = shared().map;
     if (dead) {
+        EnemyFootprint::Clear(map, thisX, thisY);
         WipeEnemyCodesSoon();
         return;
     }
+    const int fromX = thisX, fromY = thisY;
     FollowPosition();
-    EnemyFootprint::Write(shared().map, thisX, thisY);
+    // On the same anchor, the footprint written over itself ends as it would after a clear:
+    // the grid then notes no change for the player's map to follow.
+    if (thisX != fromX || thisY != fromY) EnemyFootprint::Clear(map, fromX, fromY);
+    EnemyFootprint::Write(map, thisX, thisY);
 }
 
 // The anchor moves at most one cell per axis per step: up or right once the tank has fully
@@ -189,11 +209,13 @@ Routine AITrigger::ClearAllMapFromAI() {
         co_await engine::WaitForCall{};
         Grid& map = shared().map;
         const int* codes = map.cells();
-        for (int y = 0, i = 0; y < map.rows(); ++y)
-            for (int x = 0; x < map.columns(); ++x, ++i)
-                if (codes[i] == EnemyFootprint::kAnchorCode ||
-                    codes[i] == EnemyFootprint::kBodyCode)
-                    map.set(y, x, cells::kEmpty);
+        const int columns = map.columns();
+        for (int y = 0; y < map.rows(); ++y) {
+            const int* row = codes + static_cast<size_t>(y) * static_cast<size_t>(columns);
+            if (!AnyEnemyCode(row, columns)) continue;
+            for (int x = 0; x < columns; ++x)
+                if (IsEnemyCode(row[x])) map.set(y, x, cells::kEmpty);
+        }
     }
 }
 
