@@ -1,7 +1,6 @@
 #include "game/enemies/AITrigger.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
@@ -31,19 +30,6 @@ constexpr float kBlinkRetry = 0.05f;
 constexpr float kRemoveAfter = 5.f;
 constexpr float kWipeAfter = 0.25f;
 
-bool IsEnemyCode(int code) {
-    return code == EnemyFootprint::kAnchorCode || code == EnemyFootprint::kBodyCode;
-}
-
-// A wipe finds a few footprints in a grid of empty ground and walls: the rows are looked
-// through without a branch, a few cells at a time, and only those with a code are wiped.
-bool AnyEnemyCode(const int* codes, int count) {
-    int found = 0;
-    for (int i = 0; i < count; ++i)
-        found |= int(codes[i] == EnemyFootprint::kAnchorCode) |
-                 int(codes[i] == EnemyFootprint::kBodyCode);
-    return found != 0;
-}
 }  // namespace
 
 AIMovement* AITrigger::movement() const {
@@ -207,15 +193,10 @@ void AITrigger::WipeEnemyCodesSoon() {
 Routine AITrigger::ClearAllMapFromAI() {
     while (true) {
         co_await engine::WaitForCall{};
+        // The grid keeps where the enemy codes are: a wipe reads no other cell.
         Grid& map = shared().map;
-        const int* codes = map.cells();
-        const int columns = map.columns();
-        for (int y = 0; y < map.rows(); ++y) {
-            const int* row = codes + static_cast<size_t>(y) * static_cast<size_t>(columns);
-            if (!AnyEnemyCode(row, columns)) continue;
-            for (int x = 0; x < columns; ++x)
-                if (IsEnemyCode(row[x])) map.set(y, x, cells::kEmpty);
-        }
+        map.watchCodes(EnemyFootprint::kCodes);
+        map.forEachWatched([&](int row, int column) { map.set(row, column, cells::kEmpty); });
     }
 }
 

@@ -1,28 +1,15 @@
 #include "game/enemies/WeightMap.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
+#include "game/enemies/EnemyFootprint.h"
 #include "game/world/Cells.h"
 
 namespace game {
 
 namespace {
-
-// What a code of the level means for a tank's weight map: -1 open, -2 blocked, 0 open only
-// for some tanks (a spawn code, an enemy's body), decided by where the tank stands.
-constexpr int kDependsOnTank = 0;
-constexpr std::array<int8_t, 16> kOpenness = [] {
-    std::array<int8_t, 16> table{};
-    table.fill(-2);
-    for (int code : {cells::kEmpty, cells::kTrees, cells::kIce})
-        table[size_t(code)] = -1;
-    table[size_t(cells::kSpawn)] = kDependsOnTank;
-    table[size_t(cells::kEnemyBody)] = kDependsOnTank;
-    return table;
-}();
 
 bool openForThisTank(int code, int x, int y, int startX, int startY) {
     if (code == cells::kSpawn) return x == startX && y == startY;  // only the tank's own anchor
@@ -105,14 +92,27 @@ void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY
         weights = Grid(level.rows(), level.columns(), -2);
     const int* codes = level.cells();
     int* out = weights.untrackedCells();
-    for (int y = 0, i = 0; y < level.rows(); ++y)
-        for (int x = 0; x < level.columns(); ++x, ++i) {
-            const auto code = static_cast<unsigned>(codes[i]);
-            int value = code < kOpenness.size() ? kOpenness[code] : -2;
-            if (value == kDependsOnTank) [[unlikely]]
-                value = openForThisTank(int(code), x, y, startX, startY) ? -1 : -2;
-            out[i] = value;
-        }
+    const size_t cellCount = size_t(level.rows()) * size_t(level.columns());
+    // The ground every tank may drive on, a few cells at a time (the loop has no branch)...
+    for (size_t i = 0; i < cellCount; ++i) {
+        const int code = codes[i];
+        out[i] =
+            (code == cells::kEmpty) | (code == cells::kTrees) | (code == cells::kIce) ? -1 : -2;
+    }
+    // ...then the enemies' codes, open to some tanks only: the level grid keeps where they are.
+    auto enemyCode = [&](int row, int column) {
+        const size_t i = size_t(row) * size_t(level.columns()) + size_t(column);
+        if (openForThisTank(codes[i], column, row, startX, startY)) out[i] = -1;
+    };
+    if (level.watches(EnemyFootprint::kCodes)) {
+        level.forEachWatched(enemyCode);
+    } else {
+        for (int row = 0; row < level.rows(); ++row)
+            for (int column = 0; column < level.columns(); ++column) {
+                const int code = level.at(row, column);
+                if (code == cells::kSpawn || code == cells::kEnemyBody) enemyCode(row, column);
+            }
+    }
     if (targetY == 0) targetY = 1;
     weights.set(targetY, targetX, 0);
     weights.set(targetY, targetX + 1, -1);
@@ -140,8 +140,17 @@ void WeightMap::Spread(Grid& weights, int startX, int startY) {
     }
     const int firstStep = r.firstStep;
     r.firstStep += stepsTaken;
-    for (int i = 0; i < cellCount; ++i)
-        if (c.values[size_t(i)] == 0) frontier.push_back(i);
+    // The target's cells begin the wavefront. Each row is first looked through without a
+    // branch, a few cells at a time: most hold no target.
+    for (int y = 0; y < c.height; ++y) {
+        const int* row = c.values + c.index(0, y);
+        int any = 0;
+        for (int x = 0; x < c.width; ++x)
+            any |= int(row[x] == 0);
+        if (!any) continue;
+        for (int x = 0; x < c.width; ++x)
+            if (row[x] == 0) frontier.push_back(int(c.index(x, y)));
+    }
     // A sweep-by-sweep build stops once the start is reached or after W x H + 1 sweeps;
     // sweeps after the frontier has died out change nothing, so they are skipped.
     for (int step = 0; step <= cellCount && !frontier.empty(); ++step) {
