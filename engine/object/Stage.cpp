@@ -1,6 +1,8 @@
 #include "engine/object/Stage.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
 #include "engine/object/Template.h"
 
@@ -288,18 +290,23 @@ void Stage::unregisterComponent(Component& c) {
     }
 }
 
-void Stage::compact(StepList& list, int slotIndex, size_t* prefix) {
+void Stage::compact(StepList& list, int slotIndex, std::initializer_list<size_t*> marks) {
     if (list.live == list.items.size()) return;
-    size_t out = 0, prefixOut = 0;
+    size_t out = 0;
+    size_t marksOut[2] = {0, 0};
+    assert(marks.size() <= std::size(marksOut));
     for (size_t i = 0; i < list.items.size(); ++i) {
         Component* c = list.items[i];
         if (!c) continue;
         c->slots_[slotIndex] = static_cast<int>(out);
         list.items[out++] = c;
-        if (prefix && i < *prefix) ++prefixOut;
+        size_t m = 0;
+        for (const size_t* mark : marks)
+            marksOut[m++] += i < *mark ? 1 : 0;
     }
     list.items.resize(out);
-    if (prefix) *prefix = prefixOut;
+    for (size_t m = 0; m < marks.size(); ++m)
+        if (size_t* mark = marks.begin()[m]; *mark != kNoChance) *mark = marksOut[m];
 }
 
 void Stage::tidyStepLists() {
@@ -307,7 +314,7 @@ void Stage::tidyStepLists() {
     compact(lateList_, kLateSlot);
     compact(physicsList_, kPhysicsSlot);
     compact(appList_, kAppSlot);
-    compact(startList_, kStartSlot, &startsChecked_);
+    compact(startList_, kStartSlot, {&startsChecked_, &startChanceFrom_});
 }
 
 namespace {
@@ -321,9 +328,10 @@ void Stage::runStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
     // Components that could not start at the last look, with no chance since, still cannot:
-    // the look begins after them (most frames that make an object add only its own).
-    const uint64_t chances = startChances_;
-    size_t i = chances == startChancesChecked_ ? startsChecked_ : 0;
+    // the look begins at the first of them given a chance, or after them (most frames that
+    // make an object add only its own).
+    size_t i = std::min(startsChecked_, startChanceFrom_);
+    startChanceFrom_ = kNoChance;
     // The list may grow while it is walked: objects created in a first-run step start too.
     for (; i < startList_.items.size(); ++i) {
         Component* c = startList_.items[i];
@@ -334,11 +342,9 @@ void Stage::runStarts() {
         --startList_.live;
         c->onStart();
     }
-    // A chance during the look may have come after a component was passed; so may a batch
-    // still being built create its components later.
-    const bool settled = startChances_ == chances && !inBatch();
-    startsChecked_ = settled ? startList_.items.size() : 0;
-    startChancesChecked_ = startChances_;
+    // A chance during the look, noted above, may have come after its component was passed; a
+    // batch still being built may create its components later.
+    startsChecked_ = inBatch() ? 0 : startList_.items.size();
 }
 
 // The step is a template argument, so that each pass calls it directly.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
@@ -268,6 +270,44 @@ TEST(Objects, ComponentsThatCouldNotStartStartOnceTheyCan) {
     off.setActive(true);
     world.runFrame(0.02);
     EXPECT_EQ(starts(), "off ");
+}
+
+namespace {
+// Switches its target on in the late frame step: after the frame's looks for first runs.
+struct SwitchOnLate : Component {
+    Object* target = nullptr;
+    void onLateFrame() override {
+        if (target) std::exchange(target, nullptr)->setActive(true);
+    }
+};
+}  // namespace
+
+// A component given its chance late in a frame, when places before it in the list are
+// freed at the frame's end, still starts on the next frame.
+TEST(Objects, AComponentSwitchedOnLateInAFrameStartsOnTheNext) {
+    std::vector<std::string> journal;
+    World world;
+    Probe& early = world.create("early").add<Probe>(&journal, "early");
+    Object& off = world.create("off");
+    off.add<Probe>(&journal, "off");
+    auto& switcher = world.create("switch").add<SwitchOnLate>();
+    early.setEnabled(false);
+    off.setActive(false);
+    world.runFrame(0.02);
+    journal.clear();
+    early.setEnabled(true);  // starts at this frame's first look, its place freed at the end
+    switcher.target = &off;
+    auto starts = [&] {
+        std::vector<std::string> lines;
+        std::erase_if(journal, [](const std::string& line) { return !line.ends_with(":start"); });
+        std::swap(lines, journal);
+        return lines;
+    };
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), std::vector<std::string>{"early:start"});
+    EXPECT_TRUE(off.activeSelf());
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), std::vector<std::string>{"off:start"});
 }
 
 namespace {
