@@ -1,8 +1,6 @@
 #include "engine/object/Stage.h"
 
 #include <algorithm>
-#include <cassert>
-#include <iterator>
 
 #include "engine/object/Template.h"
 
@@ -290,23 +288,20 @@ void Stage::unregisterComponent(Component& c) {
     }
 }
 
-void Stage::compact(StepList& list, int slotIndex, std::initializer_list<size_t*> marks) {
+void Stage::compact(StepList& list, int slotIndex, size_t* checked, size_t* chance) {
     if (list.live == list.items.size()) return;
-    size_t out = 0;
-    size_t marksOut[2] = {0, 0};
-    assert(marks.size() <= std::size(marksOut));
+    size_t out = 0, checkedOut = 0, chanceOut = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
         Component* c = list.items[i];
         if (!c) continue;
         c->slots_[slotIndex] = static_cast<int>(out);
         list.items[out++] = c;
-        size_t m = 0;
-        for (const size_t* mark : marks)
-            marksOut[m++] += i < *mark ? 1 : 0;
+        if (checked && i < *checked) ++checkedOut;
+        if (chance && i < *chance) ++chanceOut;
     }
     list.items.resize(out);
-    for (size_t m = 0; m < marks.size(); ++m)
-        if (size_t* mark = marks.begin()[m]; *mark != kNoChance) *mark = marksOut[m];
+    if (checked) *checked = checkedOut;
+    if (chance && *chance != kNoChance) *chance = chanceOut;
 }
 
 void Stage::tidyStepLists() {
@@ -314,7 +309,11 @@ void Stage::tidyStepLists() {
     compact(lateList_, kLateSlot);
     compact(physicsList_, kPhysicsSlot);
     compact(appList_, kAppSlot);
-    compact(startList_, kStartSlot, {&startsChecked_, &startChanceFrom_});
+    // Most of the first-run list waits (objects switched off): it is closed up only once its
+    // free places are a good part of it, as a walk of it begins after the places checked.
+    const size_t freePlaces = startList_.items.size() - startList_.live;
+    if (freePlaces >= 16 && freePlaces * 4 >= startList_.items.size())
+        compact(startList_, kStartSlot, &startsChecked_, &startChanceFrom_);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 // the world through here.
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,9 +149,10 @@ private:
     static void pass(StepList& list);
     template <class F>
     void tellApp(F&& notice);
-    // Keeps the order; each of `marks` (a place in the list, or a count of leading places)
-    // follows the places that stay.
-    static void compact(StepList& list, int slotIndex, std::initializer_list<size_t*> marks = {});
+    // Keeps the order. `checked` (a count of leading places) and `chance` (a place, or
+    // kNoChance) follow the places that stay.
+    static void compact(StepList& list, int slotIndex, size_t* checked = nullptr,
+                        size_t* chance = nullptr);
 
     World& world_;
     Time time_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/physics/TriggerBox.h"
+#include "engine/render/Animator.h"
 #include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
@@ -25,6 +27,29 @@ Template crate() {
             {0, 0, 90}};
 }
 }  // namespace
+
+namespace {
+struct MarkerKind final : Marker {};
+}  // namespace
+
+// A final type is found by its type alone: the component itself (a shape is also a
+// transform watcher: the pointer is the component's own), never one of another type.
+TEST(Objects, ComponentsAreFoundByTheirTypeFinalOrNot) {
+    World world;
+    Object& o = world.create("o");
+    Marker& plain = o.add<Marker>();
+    auto& animator = o.add<Animator>();
+    MarkerKind& kind = o.add<MarkerKind>();
+    auto& box = o.add<TriggerBox>();
+    auto& second = o.add<TriggerBox>();
+    EXPECT_EQ(o.get<Marker>(), &plain);  // the first that is one, of whatever kind
+    EXPECT_EQ(o.get<MarkerKind>(), &kind);
+    EXPECT_EQ(o.get<Animator>(), &animator);
+    EXPECT_EQ(o.get<TriggerBox>(), &box);
+    EXPECT_EQ(o.getAll<TriggerBox>(), (std::vector<TriggerBox*>{&box, &second}));
+    EXPECT_EQ(o.getAll<Marker>(), (std::vector<Marker*>{&plain, &kind}));
+    EXPECT_EQ(world.create("empty").get<Animator>(), nullptr);
+}
 
 TEST(Objects, TemplatesBuildAFreshTreeNamedAfterThem) {
     World world;
