@@ -1,15 +1,18 @@
 #include "engine/object/Stage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/object/Template.h"
 
 namespace engine {
 
 namespace {
+// Looked for from the end: what goes soonest (a shot, an explosion) was filed last, behind
+// the level's many objects of the same name.
 void eraseOne(std::vector<Object*>& v, Object* o) {
-    auto it = std::find(v.begin(), v.end(), o);
-    if (it != v.end()) v.erase(it);
+    auto it = std::find(v.rbegin(), v.rend(), o);
+    if (it != v.rend()) v.erase(std::next(it).base());
 }
 
 // The first active object filed under `key`, in the order they were filed.
