@@ -97,7 +97,7 @@ void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY
     for (size_t i = 0; i < cellCount; ++i) {
         const int code = codes[i];
         out[i] =
-            (code == cells::kEmpty) | (code == cells::kTrees) | (code == cells::kIce) ? -1 : -2;
+            ((code == cells::kEmpty) | (code == cells::kTrees) | (code == cells::kIce)) ? -1 : -2;
     }
     // ...then the enemies' codes, open to some tanks only: the level grid keeps where they are.
     auto enemyCode = [&](int row, int column) {
