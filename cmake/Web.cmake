@@ -28,7 +28,7 @@ brickfire_web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
 brickfire_web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype)
 brickfire_web_library(PkgConfig::SPNG spng_static z)
 brickfire_web_library(pugixml::pugixml pugixml)
-brickfire_web_library(OpenSSL::Crypto crypto)
+brickfire_web_library(PkgConfig::NETTLE nettle)
 
 # The page's persistent storage and the pacing of frames wait on the browser: the game's
 # own loop yields to it through asyncify, so it needs no rewrite as a callback.

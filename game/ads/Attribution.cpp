@@ -1,11 +1,12 @@
 #include "game/ads/Attribution.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <nettle/hmac.h>
+#include <nettle/sha2.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <sstream>
 
@@ -25,6 +26,10 @@ std::string Hex(const unsigned char* bytes, size_t n) {
         out += digits[bytes[i] & 15];
     }
     return out;
+}
+
+const uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
 }
 
 std::string UtcNow() {
@@ -79,18 +84,21 @@ std::optional<AttributionSettings> AttributionSettings::Parse(const std::string&
 }
 
 std::string Attribution::Fingerprint(const std::string& key) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(key.data(), key.size(), digest, &n, EVP_sha256(), nullptr);
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, key.size(), Bytes(key));
+    unsigned char digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
     return Hex(digest, 8);
 }
 
 std::string Attribution::Signature(const std::string& key, const std::string& text) {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &n);
-    return Hex(mac, n);
+    hmac_sha256_ctx context;
+    hmac_sha256_set_key(&context, key.size(), Bytes(key));
+    hmac_sha256_update(&context, text.size(), Bytes(text));
+    unsigned char mac[SHA256_DIGEST_SIZE];
+    hmac_sha256_digest(&context, sizeof mac, mac);
+    return Hex(mac, sizeof mac);
 }
 
 void Attribution::onCreate() {

@@ -1,5 +1,6 @@
 #include "game/autoplay/BotFieldView.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -63,10 +64,10 @@ Direction FacingOfPlayer(const PlayerController& controller) {
 }  // namespace
 
 bool BotFieldView::UnderTrees(const engine::Rect& box) const {
-    const int x0 = static_cast<int>(std::floor(box.x / kCellUnits));
-    const int x1 = static_cast<int>(std::floor((box.xMax() - 0.01f) / kCellUnits));
-    const int y0 = static_cast<int>(std::floor(box.y / kCellUnits));
-    const int y1 = static_cast<int>(std::floor((box.yMax() - 0.01f) / kCellUnits));
+    const int x0 = FloorOf(box.x / kCellUnits);
+    const int x1 = FloorOf((box.xMax() - 0.01f) / kCellUnits);
+    const int y0 = FloorOf(box.y / kCellUnits);
+    const int y1 = FloorOf((box.yMax() - 0.01f) / kCellUnits);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (code(x, y) != cells::kTrees) return false;
@@ -98,19 +99,21 @@ void LevelLookup::Refresh(engine::World& world) {
     // The tanks' footprints come and go in the grid all the time; the view leaves them out,
     // so it is made again only when a cell of the ground changes.
     const Grid& map = shared().map;
-    if (!gridSeen_ || !(map == grid_)) {
+    const bool resized = !gridSeen_ || map.rows() != gridRows_ || map.columns() != gridColumns_;
+    if (resized || !SameCells(map)) {
         const bool sameGround = FollowGrid(map);
-        if (!gridSeen_ || !sameGround || map.rows() != grid_.rows() ||
-            map.columns() != grid_.columns())
-            SeeGrid(map);
-        grid_ = map;
+        if (resized || !sameGround) SeeGrid(map);
+        gridRows_ = map.rows();
+        gridColumns_ = map.columns();
     }
     FindWalls();
     ReadStanding();
     if (wallsValid_ && !ResistChanged()) return;
     wallsValid_ = true;
+    static std::atomic<uint64_t> made{0};
     walls_ = ground_;
     walls_.SeeWalls(*this);
+    walls_.wallsMade_ = ++made;
     firsts_.clear();
     resists_.clear();
     if (seen_.empty()) return;
@@ -132,32 +135,66 @@ void LevelLookup::ReadStanding() {
     if (seenValid_ && version == seenVersion_) return;
     seenValid_ = true;
     seenVersion_ = version;
-    wallsValid_ = false;
     // The cells without a wall object stay so until the cells are found again.
-    if (seen_.size() != byCell_.size() || foundAgain_) seen_.assign(byCell_.size(), {});
+    if (seen_.size() != byCell_.size() || foundAgain_) {
+        seen_.assign(byCell_.size(), {});
+        wallsValid_ = false;
+    }
     foundAgain_ = false;
+    // Mostly another object switched (a bullet, an explosion): the walls are made again
+    // only when a cell's standing did change.
     for (const size_t i : withWall_) {
         const WallCell& wall = byCell_[i];
-        Seen& seen = seen_[i];
-        seen = {};
-        const engine::Object* cell = wall.cell.get();
-        if (!cell) continue;
-        seen.first = wall.first.get();
-        seen.standing = 0;
-        if (!cell->activeSelf()) continue;
-        for (size_t k = 0; k < 4; ++k)
-            if (const engine::Object* part = wall.parts[k].get(); part && part->activeSelf())
-                seen.standing |= 1 << k;
+        Seen seen;
+        if (const engine::Object* cell = wall.cell.get()) {
+            seen.first = wall.first.get();
+            seen.standing = 0;
+            if (cell->activeSelf())
+                for (size_t k = 0; k < 4; ++k)
+                    if (const engine::Object* part = wall.parts[k].get();
+                        part && part->activeSelf())
+                        seen.standing |= 1 << k;
+        }
+        Seen& was = seen_[i];
+        if (seen.standing == was.standing && seen.first == was.first) continue;
+        was = seen;
+        wallsValid_ = false;
     }
+}
+
+namespace {
+
+// The grid's cells over the field as one block, row-major, when the grid is the field's
+// size; nothing otherwise.
+const int* FieldBlock(const Grid& map) {
+    return map.rows() == kSide && map.columns() == kSide ? map.cells() : nullptr;
+}
+
+int CellOf(const Grid& map, const int* block, int x, int y) {
+    if (block) return block[y * kSide + x];
+    return map.inside(y, x) ? map.at(y, x) : 0;
+}
+
+}  // namespace
+
+// What the grid's cells outside the field hold does not matter to the view.
+bool LevelLookup::SameCells(const Grid& map) const {
+    if (const int* block = FieldBlock(map))
+        return std::memcmp(block, cells_.data(), sizeof cells_) == 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (CellOf(map, nullptr, x, y) != cells_[size_t(y * kSide + x)]) return false;
+    return true;
 }
 
 // `cells_` agrees with `ground_` but for the tanks, so only the cells that changed need a
 // look; all of them are followed, so that `cells_` stays the grid's.
 bool LevelLookup::FollowGrid(const Grid& map) {
     bool same = true;
+    const int* block = FieldBlock(map);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const int c = map.inside(y, x) ? map.at(y, x) : 0;
+            const int c = CellOf(map, block, x, y);
             int& last = cells_[size_t(y * kSide + x)];
             if (c == last) continue;
             last = c;
@@ -211,7 +248,13 @@ void LevelLookup::FindWalls() {
         if (byCell_[i].cell) withWall_.push_back(i);
 }
 
-LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
+LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy, size_t listed) {
+    if (listed >= placeOfListed_.size()) placeOfListed_.resize(listed + 1, 0);
+    size_t& place = placeOfListed_[listed];
+    if (place < tanks_.size() && tanks_[place].object.get() == &enemy) {
+        KnownTank& known = tanks_[place];
+        return {known.body.get(), known.movement.get(), &known};
+    }
     for (size_t i = 0; i < tanks_.size(); ++i) {
         KnownTank& known = tanks_[i];
         if (!known.object) {  // gone: its place is free
@@ -220,7 +263,10 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
             --i;
             continue;
         }
-        if (known.object.get() == &enemy) return {known.body.get(), known.movement.get(), &known};
+        if (known.object.get() == &enemy) {
+            place = i;
+            return {known.body.get(), known.movement.get(), &known};
+        }
     }
     Tank found{enemy.get<AITrigger>(), enemy.get<AIMovement>()};
     // Only a tank with both is kept: a part added later would not be seen otherwise.
@@ -230,6 +276,7 @@ LevelLookup::Tank LevelLookup::TankOf(engine::Object& enemy) {
         known.body = engine::refOf(found.body);
         known.movement = engine::refOf(found.movement);
         found.known = &tanks_.back();
+        place = tanks_.size() - 1;
     }
     return found;
 }
@@ -267,11 +314,6 @@ std::optional<int> LevelLookup::Standing(int x, int y, bool& resist) const {
     return seen.standing;
 }
 
-Cell TankSight::anchor() const {
-    return {static_cast<int>(std::lround(at.x / kCellUnits)),
-            static_cast<int>(std::lround(at.y / kCellUnits))};
-}
-
 BotFieldView::BotFieldView(const Grid& map) {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
@@ -287,6 +329,7 @@ BotFieldView::BotFieldView(const Grid& map) {
 }
 
 void BotFieldView::setParts(int x, int y, int parts) {
+    wallsMade_ = 0;
     parts_.set(x, y, parts);
     if (parts == 0 && IsWallCode(code(x, y))) {
         terrain_.set(x, y, 0);
@@ -318,10 +361,14 @@ BotFieldView BotFieldView::See(engine::World& world, LevelLookup& level,
 }
 
 void BotFieldView::StartFrom(const BotFieldView& walls) {
-    terrain_ = walls.terrain_;
-    parts_ = walls.parts_;
-    steel_ = walls.steel_;
-    drivable_ = walls.drivable_;
+    // The view seen two frames ago mostly had these walls already.
+    if (wallsMade_ == 0 || wallsMade_ != walls.wallsMade_) {
+        terrain_ = walls.terrain_;
+        parts_ = walls.parts_;
+        steel_ = walls.steel_;
+        drivable_ = walls.drivable_;
+        wallsMade_ = walls.wallsMade_;
+    }
     enemies.clear();
     bullets.clear();
     bonus.reset();
@@ -361,9 +408,10 @@ void BotFieldView::SeeWalls(const LevelLookup& level) {
 
 void BotFieldView::SeeTanks(LevelLookup& level, const std::vector<engine::Object*>& tagged,
                             const BotFieldView* previous, float frameTime) {
-    for (engine::Object* enemy : tagged) {
+    for (size_t listed = 0; listed < tagged.size(); ++listed) {
+        engine::Object* enemy = tagged[listed];
         if (!enemy->activeInHierarchy()) continue;
-        const LevelLookup::Tank tank = level.TankOf(*enemy);
+        const LevelLookup::Tank tank = level.TankOf(*enemy, listed);
         const AITrigger* body = tank.body;
         if (!body || body->dead) continue;
         const AIMovement* movement = tank.movement;

@@ -45,6 +45,24 @@ inline engine::Vec2 Along(Direction d) {
     return d == None ? engine::Vec2{} : engine::Vec2{float(kDx[d]), float(kDy[d])};
 }
 
+// Whole numbers of the field's coordinates, as std::floor, std::ceil and std::lround give
+// them but without a call into the maths library: the bot rounds thousands of them a frame.
+// A float's part past its whole number is exact, and the field's numbers are far inside
+// an int.
+inline int FloorOf(float v) {
+    const int whole = static_cast<int>(v);  // towards zero
+    return whole - (static_cast<float>(whole) > v ? 1 : 0);
+}
+inline int CeilOf(float v) {
+    const int whole = static_cast<int>(v);
+    return whole + (static_cast<float>(whole) < v ? 1 : 0);
+}
+inline int NearestOf(float v) {  // halves away from zero
+    const int whole = static_cast<int>(v);
+    const float rest = v - static_cast<float>(whole);
+    return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
+}
+
 struct Cell {
     int x = 0, y = 0;
     bool operator==(const Cell&) const = default;
@@ -60,7 +78,9 @@ struct TankSight {
     const void* id = nullptr;  // the same tank from frame to frame
     engine::Rect box() const { return {at.x, at.y - 32, 64, 64}; }
     engine::Vec2 centre() const { return {at.x + 32, at.y}; }
-    Cell anchor() const;  // the nearest aligned anchor
+    Cell anchor() const {  // the nearest aligned anchor
+        return {NearestOf(at.x / kCellUnits), NearestOf(at.y / kCellUnits)};
+    }
 };
 
 struct BulletSight {
@@ -140,14 +160,17 @@ public:
     void setParts(int x, int y, int parts);
     const WallParts& partsMap() const { return parts_; }
     // What a bullet's way depends on (the ground, the standing parts, which resist) is the
-    // same in both views.
+    // same in both views: at once when both have the walls the level lookup made at one
+    // time.
     bool SameWallsAs(const BotFieldView& other) const {
+        if (wallsMade_ != 0 && wallsMade_ == other.wallsMade_) return true;
         return parts_ == other.parts_ && terrain_ == other.terrain_ && steel_ == other.steel_;
     }
     void CopyWallsFrom(const BotFieldView& other) {
         terrain_ = other.terrain_;
         parts_ = other.parts_;
         steel_ = other.steel_;
+        wallsMade_ = other.wallsMade_;
     }
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
@@ -190,6 +213,9 @@ private:
     void SeeBonus(const std::vector<engine::Object*>& tagged);
     void SeeMe(engine::Object* player, const PlayerController* controller);
 
+    // The walls as the level lookup made them, numbered from 1 each time any lookup makes
+    // them; 0 for walls made or changed otherwise.
+    uint64_t wallsMade_ = 0;
     CellMap terrain_{2};
     WallParts parts_;
     CellMap steel_{1};
@@ -230,7 +256,8 @@ public:
         AIMovement* movement = nullptr;
         KnownTank* known = nullptr;  // what is kept of it, until the next TankOf()
     };
-    Tank TankOf(engine::Object& enemy);
+    // `listed`: its place in the list of enemies, where it mostly stays from frame to frame.
+    Tank TankOf(engine::Object& enemy, size_t listed);
     // The way its movement faces: read again only when its picture has turned.
     static int FacingOf(const Tank& tank);
     // The player's tank's controller, found once per tank.
@@ -247,6 +274,7 @@ private:
     // The grid's cells followed into `cells_`; true when but for the tanks they are still
     // those of `ground_`.
     bool FollowGrid(const Grid& map);
+    bool SameCells(const Grid& map) const;  // the grid's cells over the field are `cells_`
     void SeeGrid(const Grid& map);
     bool ResistChanged() const;  // a base wall has turned to steel or back
 
@@ -272,8 +300,9 @@ private:
     const engine::World* world_ = nullptr;
     Tagged tagged_;
     bool gridSeen_ = false;
-    Grid grid_;  // the grid as it stood last
-    std::array<int, size_t(cells::kLevelSize* cells::kLevelSize)> cells_{};  // the same, as read
+    int gridRows_ = 0, gridColumns_ = 0;
+    // The grid's cells over the field as they stood last (0 where the grid has none).
+    std::array<int, size_t(cells::kLevelSize* cells::kLevelSize)> cells_{};
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
     // `walls_` is made again only when the ground or what stands of it changed, or a wall
@@ -297,6 +326,7 @@ public:
 
 private:
     std::vector<KnownTank> tanks_;
+    std::vector<size_t> placeOfListed_;  // in `tanks_`, of the enemy last found at that place
     engine::Ref<engine::Object> player_;
     engine::Ref<PlayerController> controller_;
 };

@@ -105,7 +105,8 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             // No place of the line can beat the best so far, whatever the bricks: it is not
             // traced at all.
             const Cell nearest = ShooterAt(at, side, line, 0);
-            if (plan.cheapestFrom(nearest, side) + held - kKeepPlace >= best.score) continue;
+            const int lineBelow = best.score - held + kKeepPlace;
+            if (!plan.cheaperAlong(nearest, side, lineBelow)) continue;
             engine::Vec2 edge = enemy.centre() + Along(side) * 36;
             engine::Vec2 farEdge = enemy.centre() + Along(fire) * 36;
             (vertical ? edge.x : edge.y) = across;
@@ -116,14 +117,15 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
             Cell a = nearest;
             for (int k = 0; k < 25; ++k, a.x += kDx[s], a.y += kDy[s]) {
                 if (shots[size_t(k)] < 0 || !RoutePlanner::IsAnchor(a)) break;
-                const int cost = plan.cost(a);
-                if (cost >= RoutePlanner::kUnreached) continue;
-                int score = cost + kPerShot * shots[size_t(k)] + held;
-                if (k < 2) score += kTooClose;
-                if (missHitsBase) score += k > 2 ? kMissHitsBase : kTooClose;
-                if (last && a == last->anchor) score -= kKeepPlace;
-                if (score >= best.score) continue;
-                best = {Goal::Hunt, a, fire, shots[size_t(k)] > 0, score, enemy.id};
+                // The score but for the way there: a way that cannot beat the best so far
+                // need not be known.
+                int rest = kPerShot * shots[size_t(k)] + held;
+                if (k < 2) rest += kTooClose;
+                if (missHitsBase) rest += k > 2 ? kMissHitsBase : kTooClose;
+                if (last && a == last->anchor) rest -= kKeepPlace;
+                const int cost = plan.costBelow(a, best.score - rest);
+                if (cost >= RoutePlanner::kUnreached || cost + rest >= best.score) continue;
+                best = {Goal::Hunt, a, fire, shots[size_t(k)] > 0, cost + rest, enemy.id};
             }
         }
     }
@@ -139,15 +141,15 @@ GoalChooser::Goal GoalChooser::GuardPost(const BotFieldView& view, const RoutePl
     for (int x = 11; x <= 13; ++x)
         for (int y = 4; y <= 6; ++y) {
             const Cell a{x, y};
-            const int cost = plan.cost(a);
-            if (cost >= RoutePlanner::kUnreached) continue;
+            const int rest = 2 * (y - 4) + (x == 12 ? 0 : 1);
+            const int cost = plan.costBelow(a, best.score - rest);
+            if (cost >= RoutePlanner::kUnreached || cost + rest >= best.score) continue;
             // Worth guarding only where the line above lies open a long way.
             TankSight post;
             post.at = {kCellUnits * float(x), kCellUnits * float(y)};
             const float open = lanes.Trace(view, MuzzleOf(post, Up, 32), Up).distance;
             if (open < kOpenAbove) continue;
-            const int score = cost + 2 * (y - 4) + (x == 12 ? 0 : 1);
-            if (score < best.score) best = {Goal::Guard, a, Up, false, score};
+            best = {Goal::Guard, a, Up, false, cost + rest};
         }
     return best;
 }
@@ -183,11 +185,12 @@ GoalChooser::Goal GoalChooser::Choose(const BotFieldView& view, const RoutePlann
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const Cell a{x, y};
-                const int cost = plan.cost(a);
-                if (cost > worth.reach || !AnchorBox(a).overlaps(bonus)) continue;
+                if (!AnchorBox(a).overlaps(bonus)) continue;
                 const bool kept = last && last->kind == Goal::Bonus;
-                const int score = cost - worth.value - (kept ? kKeepTarget : 0);
-                if (score < best.score) best = {Goal::Bonus, a, view.me.facing, false, score};
+                const int rest = -worth.value - (kept ? kKeepTarget : 0);
+                const int cost = plan.costBelow(a, std::min(worth.reach + 1, best.score - rest));
+                if (cost > worth.reach || cost + rest >= best.score) continue;
+                best = {Goal::Bonus, a, view.me.facing, false, cost + rest};
             }
     }
     return best;

@@ -1,6 +1,7 @@
 #include "game/autoplay/LaneCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -37,6 +38,8 @@ bool LaneCache::MayEndAtBase(engine::Vec2 start, Direction d) const {
 }
 
 void LaneCache::Forget() {
+    static std::atomic<uint64_t> seen{0};
+    wallsSeen_ = ++seen;
     for (TraceSlot& slot : traces_)
         slot.key = Key{};
     for (LaneSlot& slot : lanes_)

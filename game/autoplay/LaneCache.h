@@ -27,6 +27,9 @@ public:
     // when its strip crosses them.
     bool MayEndAtBase(engine::Vec2 start, Direction d) const;
 
+    // The walls looked at, as a number of their own: another for other walls, in any cache.
+    uint64_t wallsSeen() const { return wallsSeen_; }
+
 private:
     static constexpr size_t kSlots = 256;  // a few frames of every enemy's lanes
     struct Key {
@@ -40,6 +43,7 @@ private:
 
     BotFieldView walls_;
     bool looked_ = false;
+    uint64_t wallsSeen_ = 0;
     engine::Rect baseArea_;  // the base's box and every base wall cell
     struct TraceSlot {
         Key key;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/autoplay/ShotTrace.h"
 
@@ -58,7 +59,7 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
             Carry(m, 1);
         dearest_ = StepCosts();
         markedWith_.swap(marks_);
-    } else if (!(marks_ == markedWith_)) {
+    } else {
         // Mostly a tank or two moved on an anchor: only their marks are taken back and
         // carried anew, which sums to the same dangers.
         // The step costs change only under those marks; the dearest step may stay above
@@ -77,26 +78,64 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
     searched_ = true;
     searchedFrom_ = from_;
     searchedStepCost_ = stepCost_;
-    cost_.fill(kUnreached);
-    cameFrom_.fill(-1);
-    Spread(dearest_);
-    linesKnown_.fill(0);
+    StartSearch(dearest_);
 }
 
-// The line of anchors read from its far end back; the border beyond it is unreached.
+int RoutePlanner::cheapestFrom(Cell a, Direction d) const {
+    if (!IsAnchor(a) || d == None) return kUnreached;
+    int lowest = kUnreached;
+    for (; IsAnchor(a); a.x += kDx[d], a.y += kDy[d])
+        lowest = std::min(lowest, cost(a));
+    return lowest;
+}
+
+// A place's cost so far is what a way already found costs: at least that cheap. Only when
+// none along the line is cheap enough is the search read on, until it has read as far as
+// `below`: then every place it has not found costs that much or more.
+bool RoutePlanner::cheaperAlong(Cell a, Direction d, int below) const {
+    if (!IsAnchor(a) || d == None) return kUnreached < below;
+    if (LeastCostAlong(a, d) >= below) return false;
+    if (CheapestSoFarAlong(a, d) < below) return true;
+    if (read_ >= below) return false;
+    while (read_ < below)
+        ReadBucket();
+    return CheapestSoFarAlong(a, d) < below;
+}
+
+// The line's anchor nearest the tank's is as far as the line is across from it, and along
+// it as far as the anchor beyond which the line goes on, unless the tank is level with the
+// rest of the line.
+int RoutePlanner::LeastCostAlong(Cell a, Direction d) const {
+    const bool vertical = d == Up || d == Down;
+    const int across = vertical ? std::abs(a.x - from_.x) : std::abs(a.y - from_.y);
+    const int offset = vertical ? from_.y - a.y : from_.x - a.x;  // along `d` from `a`
+    const int ahead = d == Up || d == Right ? offset : -offset;
+    return leastStep_ * (across + (ahead >= 0 ? 0 : -ahead));
+}
+
+int RoutePlanner::CheapestSoFarAlong(Cell a, Direction d) const {
+    const int line = d == Up || d == Down ? a.x : a.y;
+    if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
+    return cheapestAlong_[size_t(d)][Index(a)];
+}
+
+// The line of anchors read from its far end back.
 void RoutePlanner::FindCheapestAlong(Direction d, int line) const {
     linesKnown_[size_t(d)] |= uint32_t{1} << line;
-    PerPlace<int>& cheapest = cheapestAlong_[size_t(d)];
     const bool vertical = d == Up || d == Down;
     const int length = vertical ? kRows - 1 : kColumns;
-    const Cell start = vertical ? Cell{line, 1} : Cell{0, line};
-    const int step = vertical ? kWidth : 1;  // towards Up or Right
-    const bool fromHighEnd = d == Up || d == Right;
+    // From the far end: the line's first anchor, or its last; and the step back from it.
+    const Cell farEnd = d == Up      ? Cell{line, kRows - 1}
+                        : d == Down  ? Cell{line, 1}
+                        : d == Right ? Cell{kColumns - 1, line}
+                                     : Cell{0, line};
+    const std::ptrdiff_t back = (vertical ? kWidth : 1) * (d == Up || d == Right ? -1 : 1);
+    const int* cost = &cost_[Index(farEnd)];
+    int* cheapest = &cheapestAlong_[size_t(d)][Index(farEnd)];
     int lowest = kUnreached;
-    for (int n = 0; n < length; ++n) {
-        const size_t i = Index(start) + size_t((fromHighEnd ? length - 1 - n : n) * step);
-        lowest = std::min(lowest, cost_[i]);
-        cheapest[i] = lowest;
+    for (int n = 0; n < length; ++n, cost += back, cheapest += back) {
+        lowest = std::min(lowest, *cost);
+        *cheapest = lowest;
     }
 }
 
@@ -125,10 +164,10 @@ Direction RoutePlanner::firstStep(Cell a) const {
 // The anchors whose tank would overlap `area`, marked by `amount`.
 RoutePlanner::Mark RoutePlanner::MarkOf(const engine::Rect& area, int amount, bool closes) {
     Mark m;
-    m.x0 = std::max(0, static_cast<int>(std::floor((area.x - 64) / kCellUnits)) + 1);
-    m.x1 = std::min(kColumns - 1, static_cast<int>(std::ceil(area.xMax() / kCellUnits)) - 1);
-    m.y0 = std::max(1, static_cast<int>(std::floor((area.y - 32) / kCellUnits)) + 1);
-    m.y1 = std::min(kRows - 1, static_cast<int>(std::ceil((area.yMax() + 32) / kCellUnits)) - 1);
+    m.x0 = std::max(0, FloorOf((area.x - 64) / kCellUnits) + 1);
+    m.x1 = std::min(kColumns - 1, CeilOf(area.xMax() / kCellUnits) - 1);
+    m.y0 = std::max(1, FloorOf((area.y - 32) / kCellUnits) + 1);
+    m.y1 = std::min(kRows - 1, CeilOf((area.yMax() + 32) / kCellUnits) - 1);
     m.amount = amount;
     m.closes = closes;
     return m;
@@ -190,9 +229,37 @@ void RoutePlanner::MarkEnemy(const BotFieldView& view, const TankSight& enemy, L
         marks_.push_back(MarkOf(taken, 0, true));
 }
 
+RoutePlanner::EnemyMarks RoutePlanner::EnemyMarksOf(const TankSight& enemy,
+                                                    const LaneCache& lanes) {
+    EnemyMarks known;
+    const float stand[4] = {enemy.at.x, enemy.at.y, enemy.velocity.x, enemy.velocity.y};
+    std::memcpy(known.stand.data(), stand, sizeof stand);
+    known.facing = enemy.facing;
+    known.walls = lanes.wallsSeen();
+    return known;
+}
+
+// `markedWith_` holds the marks of the last plan until this one's are carried out.
 void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
-    for (const TankSight& enemy : view.enemies)
-        MarkEnemy(view, enemy, lanes);
+    enemiesMarking_.clear();
+    for (const TankSight& enemy : view.enemies) {
+        EnemyMarks known = EnemyMarksOf(enemy, lanes);
+        known.first = marks_.size();
+        const auto same = [&](const EnemyMarks& was) {
+            return was.stand == known.stand && was.facing == known.facing &&
+                   was.walls == known.walls;
+        };
+        const auto was = std::find_if(enemiesMarked_.begin(), enemiesMarked_.end(), same);
+        if (was != enemiesMarked_.end()) {
+            const auto from = markedWith_.begin() + std::ptrdiff_t(was->first);
+            marks_.insert(marks_.end(), from, from + std::ptrdiff_t(was->count));
+        } else {
+            MarkEnemy(view, enemy, lanes);
+        }
+        known.count = marks_.size() - known.first;
+        enemiesMarking_.push_back(known);
+    }
+    enemiesMarked_.swap(enemiesMarking_);
     for (const BulletSight& b : view.bullets)
         if (b.enemy)
             AddDanger(LaneOf(b.at, b.heading, TraceShot(view, b.at, b.heading).distance),
@@ -228,12 +295,14 @@ bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
 // The cost of stepping onto each place; the border and the closed places cost more than
 // any way, so that a step there never improves on one.
 int RoutePlanner::StepCosts() {
-    int dearest = 1;
+    int dearest = 1, cheapest = kUnreached;
     for (size_t n = 0; n < stepCost_.size(); ++n) {
         const int step = 1 + danger_[n];
         stepCost_[n] = open_[n] != 0 ? step : kUnreached;
         dearest = std::max(dearest, open_[n] != 0 ? step : 1);
+        cheapest = std::min(cheapest, stepCost_[n]);
     }
+    cheapestStep_ = cheapest;
     return dearest;
 }
 
@@ -245,6 +314,7 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
             const int step = 1 + danger_[i];
             stepCost_[i] = open_[i] != 0 ? step : kUnreached;
             dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+            cheapestStep_ = std::min(cheapestStep_, stepCost_[i]);
         }
     return dearest;
 }
@@ -253,13 +323,20 @@ int RoutePlanner::StepCostsUnder(const Mark& m) {
 // bucket is a list threaded through one array of entries, places in the order they were
 // put there, so that a search takes no memory once the planner has planned a few times.
 // The buckets ahead are a ring, as no step reaches further than the dearest; each bucket's
-// list starts at an entry of its own, the ring's first entries.
-void RoutePlanner::Spread(int dearest) {
+// list starts at an entry of its own, the ring's first entries. The buckets are read when
+// a question needs them; with a step that costs less than nothing (a place's dangers
+// below nothing) a place's cost could still fall after its bucket was read, and the search
+// runs to its end at once.
+void RoutePlanner::StartSearch(int dearest) {
+    // A place's way back is written whenever its cost falls: a place found has one.
+    cost_.fill(kUnreached);
+    linesKnown_.fill(0);
+    read_ = kUnreached;
     if (!IsAnchor(from_)) return;
     int ring = 64;
     while (ring <= dearest)
         ring *= 2;
-    const int mask = ring - 1;
+    ringMask_ = ring - 1;
     // A place is put once for every time its cost falls: at most once a step onto it.
     entries_.resize(std::max(entries_.size(), size_t(ring + 4 * kPlaces + 1)));
     lastOf_.resize(std::max(lastOf_.size(), size_t(ring)));
@@ -267,41 +344,73 @@ void RoutePlanner::Spread(int dearest) {
         entries_[size_t(b)].next = -1;
         lastOf_[size_t(b)] = b;
     }
-    int used = ring;
-    int waiting = 0;  // entries put in the buckets ahead
-    auto put = [&](int bucket, int place) {
-        const int b = bucket & mask;
-        entries_[size_t(used)] = {place, -1};
-        entries_[size_t(lastOf_[size_t(b)])].next = used;
-        lastOf_[size_t(b)] = used++;
-        ++waiting;
-    };
+    used_ = ring;
+    const size_t start = Index(from_);
+    cost_[start] = 0;
+    entries_[size_t(used_)] = {int(start), -1};
+    entries_[0].next = used_;
+    lastOf_[0] = used_++;
+    waiting_ = 1;
+    read_ = 0;
+    // A way of k steps costs at least k when no step costs less than one.
+    leastStep_ = cheapestStep_ >= 1 ? 1 : 0;
+    if (cheapestStep_ < 0)
+        while (read_ < kUnreached)
+            ReadBucket();
+}
+
+const RoutePlanner::PerPlace<uint32_t> RoutePlanner::kColumnBit = [] {
+    PerPlace<uint32_t> bits{};
+    for (int i = 0; i < kPlaces; ++i)
+        if (const Cell c = CellAt(i); c.x >= 0 && c.x < kColumns)
+            bits[size_t(i)] = uint32_t{1} << c.x;
+    return bits;
+}();
+const RoutePlanner::PerPlace<uint32_t> RoutePlanner::kRowBit = [] {
+    PerPlace<uint32_t> bits{};
+    for (int i = 0; i < kPlaces; ++i)
+        if (const Cell c = CellAt(i); c.y >= 0 && c.y < kRows) bits[size_t(i)] = uint32_t{1} << c.y;
+    return bits;
+}();
+
+void RoutePlanner::ReadBucket() const {
+    const int c = read_;
+    const int b = c & ringMask_;
     // Up, right, down, left, as the directions go.
     constexpr int kSteps[4] = {kWidth, 1, -kWidth, -1};
-    cost_[Index(from_)] = 0;
-    put(0, int(Index(from_)));
-    for (int c = 0; waiting > 0; ++c) {
-        const int b = c & mask;
-        // Read on after each place: a step that costs nothing puts a place in this same
-        // bucket meanwhile.
-        for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
-            --waiting;
-            const int i = entries_[size_t(e)].place;
-            if (c > cost_[size_t(i)]) continue;
-            for (int step : kSteps) {
-                const size_t n = size_t(i + step);
-                const int through = c + stepCost_[n];
-                if (through >= cost_[n]) continue;
-                cost_[n] = through;
-                cameFrom_[n] = i;
-                // A way cheaper than the bucket being read (a danger below nothing) is
-                // never spread from, as the buckets already read are not read again.
-                if (through >= c) put(through, int(n));
-            }
+    // The columns and rows where a cost fell: their lowest costs so far are found again.
+    uint32_t columns = 0, rows = 0;
+    // Read on after each place: a step that costs nothing puts a place in this same bucket
+    // meanwhile.
+    for (int e = entries_[size_t(b)].next; e >= 0; e = entries_[size_t(e)].next) {
+        --waiting_;
+        const int i = entries_[size_t(e)].place;
+        if (c > cost_[size_t(i)]) continue;
+        for (int step : kSteps) {
+            const size_t n = size_t(i + step);
+            const int through = c + stepCost_[n];
+            if (through >= cost_[n]) continue;
+            cost_[n] = through;
+            cameFrom_[n] = i;
+            columns |= kColumnBit[n];
+            rows |= kRowBit[n];
+            // A way cheaper than the bucket being read (a danger below nothing) is never
+            // spread from, as the buckets already read are not read again.
+            if (through < c) continue;
+            const int into = through & ringMask_;
+            entries_[size_t(used_)] = {int(n), -1};
+            entries_[size_t(lastOf_[size_t(into)])].next = used_;
+            lastOf_[size_t(into)] = used_++;
+            ++waiting_;
         }
-        entries_[size_t(b)].next = -1;
-        lastOf_[size_t(b)] = b;
     }
+    entries_[size_t(b)].next = -1;
+    lastOf_[size_t(b)] = b;
+    linesKnown_[Up] &= ~columns;
+    linesKnown_[Down] &= ~columns;
+    linesKnown_[Right] &= ~rows;
+    linesKnown_[Left] &= ~rows;
+    read_ = waiting_ > 0 ? c + 1 : kUnreached;
 }
 
 }  // namespace game

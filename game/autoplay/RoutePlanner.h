@@ -5,9 +5,15 @@
 //
 // Places are anchors, columns 0..24 and rows 1..25; costs are in steps of one cell (a
 // quarter of a second), dangers in the same unit.
+//
+// The search runs only as far as the questions asked of it need: the goal chooser asks
+// mostly whether a place costs less than the best goal so far, which the places near the
+// tank answer. Its places are found in the same order and with the same ways as by a
+// search run to its end.
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -39,16 +45,20 @@ public:
 
     // Inline: the goal chooser asks for thousands of places a frame.
     int danger(Cell a) const { return IsAnchor(a) ? danger_[Index(a)] : 0; }
-    int cost(Cell a) const {  // kUnreached when there is no way
-        return IsAnchor(a) ? cost_[Index(a)] : kUnreached;
+    int cost(Cell a) const { return costBelow(a, kUnreached); }  // kUnreached: no way
+    // The cost when it is below `below`; otherwise `below` or more.
+    int costBelow(Cell a, int below) const {
+        if (!IsAnchor(a)) return kUnreached;
+        const size_t i = Index(a);
+        if (cost_[i] > read_ && read_ < below && LeastCost(a) >= below) return cost_[i];
+        while (cost_[i] > read_ && read_ < below)
+            ReadBucket();
+        return cost_[i];
     }
-    // The lowest cost of the anchors from `a` on along `d` to the field's edge.
-    int cheapestFrom(Cell a, Direction d) const {
-        if (!IsAnchor(a) || d == None) return kUnreached;
-        const int line = d == Up || d == Down ? a.x : a.y;
-        if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
-        return cheapestAlong_[size_t(d)][Index(a)];
-    }
+    // The lowest cost of the anchors from `a` on along `d` to the field's edge, and
+    // whether it is below `below`.
+    int cheapestFrom(Cell a, Direction d) const;
+    bool cheaperAlong(Cell a, Direction d, int below) const;
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -64,7 +74,9 @@ private:
     template <class T>
     using PerPlace = std::array<T, size_t(kPlaces)>;
     static size_t Index(Cell c) { return size_t(c.y * kWidth + c.x + 1); }
-    static Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
+    static constexpr Cell CellAt(int i) { return {i % kWidth - 1, i / kWidth}; }
+    // Each place's column and row as a bit; none for the border.
+    static const PerPlace<uint32_t> kColumnBit, kRowBit;
     bool MarkGround(const BotFieldView& view, const Options& options);  // true: marked anew
     void MarkDangers(const BotFieldView& view, LaneCache& lanes);
     void MarkEnemy(const BotFieldView& view, const TankSight& enemy, LaneCache& lanes);
@@ -80,20 +92,36 @@ private:
     // Carried `times` over: -1 takes a mark carried before back.
     void Carry(const Mark& m, int times);
     void AddDanger(const engine::Rect& area, int amount);
-    int StepCosts();                    // the dearest step
+    // The dearest step; `cheapestStep_` the cheapest, or less when it was made again
+    // only under some marks.
+    int StepCosts();
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
-    void Spread(int dearest);
+    void StartSearch(int dearest);
+    void ReadBucket() const;  // the next bucket of the search, and what it opens
+    // What a way to `a` costs at least, or to the anchors from `a` on along `d`: every step
+    // costs at least the cheapest step.
+    int LeastCost(Cell a) const {
+        return leastStep_ * (std::abs(a.x - from_.x) + std::abs(a.y - from_.y));
+    }
+    int LeastCostAlong(Cell a, Direction d) const;
+    int CheapestSoFarAlong(Cell a, Direction d) const;  // of the ways found so far
     void FindCheapestAlong(Direction d, int line) const;
 
     Cell from_;
     PerPlace<int> danger_{};
     PerPlace<int> open_{};      // drivable and not taken by a tank: 1, else 0
     PerPlace<int> closedBy_{};  // how many of the marks carried take the place
-    PerPlace<int> cost_{};
-    PerPlace<int> cameFrom_{};
     PerPlace<int> stepCost_{};  // to step onto a place: 1 + its danger; closed: kUnreached
-    // By direction, what cheapestFrom() tells, found for a line (a column or a row) when it
-    // is first asked after a search: bit `line` of `linesKnown_`.
+    // The search as far as it has run: the buckets below `read_` are read (kUnreached: all
+    // of them). A place whose cost so far is `read_` or less has its cost and its way for
+    // good, as no step costs less than nothing; any other costs `read_` or more.
+    mutable PerPlace<int> cost_{};
+    mutable PerPlace<int> cameFrom_{};
+    mutable int read_ = kUnreached;
+    int leastStep_ = 0;  // what a step of the search costs at least: 0 or 1
+    // By direction, the lowest cost so far from each place on along a line (a column or a
+    // row), found for the line when it is asked: bit `line` of `linesKnown_`, until a cost
+    // on the line falls.
     mutable std::array<PerPlace<int>, 4> cheapestAlong_{};
     mutable std::array<uint32_t, 4> linesKnown_{};
     // The dangers of the ground alone (ice, high rows, the spawn points), made again only
@@ -107,20 +135,35 @@ private:
     Options groundOptions_;
     bool groundMarked_ = false;
     std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out
+    // Each enemy's marks among those carried out, and what they were marked from: an enemy
+    // that stands as one stood (mostly it waits at a cell) over the same walls is marked
+    // with the same marks again.
+    struct EnemyMarks {
+        std::array<uint32_t, 4> stand{};  // its place and speed, bit for bit
+        Direction facing = None;
+        uint64_t walls = 0;
+        size_t first = 0, count = 0;
+    };
+    static EnemyMarks EnemyMarksOf(const TankSight& enemy, const LaneCache& lanes);
+    std::vector<EnemyMarks> enemiesMarked_, enemiesMarking_;
     bool marked_ = false;
     int dearest_ = 1;  // of the step costs
+    int cheapestStep_ = 1;
     // What the last search started from: the same start and step costs give the same ways.
     PerPlace<int> searchedStepCost_{};
     Cell searchedFrom_;
     bool searched_ = false;
     // Dijkstra's open places, by cost: a ring of buckets wider than the dearest step (the
     // search only ever puts a place that far ahead of the cost it is at), each bucket's
-    // last entry, and the entries.
+    // last entry, and the entries; the entries in use, and those put in buckets ahead.
     struct Entry {
         int place = -1, next = -1;
     };
-    std::vector<int> lastOf_;
-    std::vector<Entry> entries_;
+    mutable std::vector<int> lastOf_;
+    mutable std::vector<Entry> entries_;
+    int ringMask_ = 0;
+    mutable int used_ = 0;
+    mutable int waiting_ = 0;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ engine::Rect BulletBox(engine::Vec2 c) {
 }
 
 int CellIndex(float units) {
-    return static_cast<int>(std::floor(units / kCellUnits));
+    return FloorOf(units / kCellUnits);
 }
 
 // The bullet's way in its own terms: `along` grows in the direction of flight, `across` is
@@ -59,8 +59,8 @@ struct Strip {
 
 Strip StripOf(const WallParts& parts, const Lane& lane) {
     Strip strip;
-    strip.first = static_cast<int>(std::floor((lane.across - kHalf) / kPart));
-    strip.last = static_cast<int>(std::floor((lane.across + kHalf - 0.001f) / kPart));
+    strip.first = FloorOf((lane.across - kHalf) / kPart);
+    strip.last = FloorOf((lane.across + kHalf - 0.001f) / kPart);
     for (int j = strip.first; j <= strip.last; ++j)
         strip.lines[size_t(j - strip.first)] = lane.vertical() ? parts.column(j) : parts.row(j);
     return strip;
@@ -75,7 +75,7 @@ bool HitsWall(const BotFieldView& view, const Strip& strip, const Lane& lane, fl
         standing |= strip.lines[size_t(j - strip.first)];
     // Parts along the way are counted in the direction of flight (negated when it falls):
     // part row i on that axis is part row -i - 1 on the field's axis when falling.
-    const int first = static_cast<int>(std::floor((lane.along - kHalf) / kPart));
+    const int first = FloorOf((lane.along - kHalf) / kPart);
     int along = -1;  // on the field's axis
     if (lane.growing()) {
         const int from = std::max(first, 0);

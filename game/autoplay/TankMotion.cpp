@@ -12,16 +12,22 @@ namespace {
 
 constexpr float kSpeed = 128;  // world units a second
 
+// std::fmod(coordinate, kCellUnits) without the library call: a division by a power of two,
+// its whole part and the rest are exact.
+float IntoCell(float coordinate) {
+    return coordinate - kCellUnits * static_cast<float>(static_cast<int>(coordinate / kCellUnits));
+}
+
 bool Aligned(float coordinate) {
-    return std::fmod(coordinate, kCellUnits) == 0.f;
+    return IntoCell(coordinate) == 0.f;
 }
 
 // The cell the tank is counted in moves on once it is more than 17 units into the next,
 // and back once it is less than 15 units into the cell below.
 int Follow(int index, float coordinate, int maxToGrow, int minToShrink) {
     if (index <= maxToGrow && coordinate - kCellUnits * float(index) > 17.f) ++index;
-    if (static_cast<int>(std::trunc(coordinate / kCellUnits)) < index && index >= minToShrink &&
-        std::fmod(coordinate, kCellUnits) < 15.f)
+    if (static_cast<int>(coordinate / kCellUnits) < index && index >= minToShrink &&
+        IntoCell(coordinate) < 15.f)
         --index;
     return index;
 }

@@ -16,6 +16,15 @@ namespace {
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
+
+// The mixer converts a clip to its own format in a buffer with room for every step of the
+// conversion (for our clips, twice what the converted clip fills) and keeps the whole
+// buffer: cut to the clip's length it holds the same samples in half the memory.
+void FitToLength(Mix_Chunk& chunk) {
+    if (!chunk.allocated || !chunk.abuf || chunk.alen == 0) return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen))
+        chunk.abuf = static_cast<Uint8*>(fitted);
+}
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
@@ -89,6 +98,7 @@ Mix_Chunk* SdlAudioOutput::chunk(const std::string& clip) {
         c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
         if (!c) log::error("sound \"", clip, "\" cannot be read: ", Mix_GetError());
+        if (c) FitToLength(*c);
     }
     clips_[clip] = c;
     return c;

@@ -17,10 +17,12 @@ bool SameTextureNames(const std::vector<std::pair<int, std::string>>& names, con
     return true;
 }
 
-enum class Tile { Clear, Opaque, Partly, SeeThrough };
+enum class Tile { Clear, Opaque, Plain, Partly, SeeThrough };
 
-Tile Classify(const Uint32* pixels, int w, int x0, int y0, int x1, int y1) {
-    bool any = false, all = true;
+// What a tile holds; `color` gets the colour of a plain one.
+Tile Classify(const Uint32* pixels, int w, int x0, int y0, int x1, int y1, Uint32& color) {
+    bool any = false, all = true, plain = true;
+    color = pixels[static_cast<size_t>(y0) * static_cast<size_t>(w) + static_cast<size_t>(x0)];
     for (int y = y0; y < y1; ++y) {
         const Uint32* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
         for (int x = x0; x < x1; ++x) {
@@ -28,9 +30,10 @@ Tile Classify(const Uint32* pixels, int w, int x0, int y0, int x1, int y1) {
             if (alpha != 0 && alpha != 255) return Tile::SeeThrough;
             any = any || alpha != 0;
             all = all && alpha != 0;
+            plain = plain && row[x] == color;
         }
     }
-    return !any ? Tile::Clear : all ? Tile::Opaque : Tile::Partly;
+    return !any ? Tile::Clear : !all ? Tile::Partly : plain ? Tile::Plain : Tile::Opaque;
 }
 
 }  // namespace
@@ -178,6 +181,10 @@ void SdlLayerCache::endDrawing(Layer& layer) {
 bool SdlLayerCache::keep(Layer& layer) {
     std::vector<Uint32> buffer;
     for (const Span& s : layer.spans) {
+        if (s.kind == Span::Kind::Plain) {
+            layer.kept.push_back(nullptr);
+            continue;
+        }
         const bool blended = s.kind == Span::Kind::Blended;
         const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
         const int w = s.rect.w, h = s.rect.h;
@@ -220,15 +227,19 @@ bool SdlLayerCache::AddTileRow(const Uint32* rows, int w, int y, int rowCount,
     const size_t thisRow = spans.size();
     for (int x = 0; x < w; x += kTile) {
         const int x1 = std::min(w, x + kTile);
-        const Tile tile = Classify(rows, w, x, 0, x1, rowCount);
+        Uint32 color = 0;
+        const Tile tile = Classify(rows, w, x, 0, x1, rowCount, color);
         if (tile == Tile::SeeThrough) return false;
         if (tile == Tile::Clear) continue;
-        const Span::Kind kind = tile == Tile::Opaque ? Span::Kind::Solid : Span::Kind::Blended;
-        if (spans.size() > thisRow && spans.back().kind == kind &&
+        const Span span =
+            tile == Tile::Plain    ? Span{{x, y, x1 - x, y1 - y}, Span::Kind::Plain, color}
+            : tile == Tile::Opaque ? Span{{x, y, x1 - x, y1 - y}, Span::Kind::Solid}
+                                   : Span{{x, y, x1 - x, y1 - y}, Span::Kind::Blended};
+        if (spans.size() > thisRow && spans.back().looksLike(span) &&
             spans.back().rect.x + spans.back().rect.w == x)
             spans.back().rect.w = x1 - spans.back().rect.x;
         else
-            spans.push_back({{x, y, x1 - x, y1 - y}, kind});
+            spans.push_back(span);
     }
     // A span just like one ending right above it lengthens that one.
     const auto rowBegins = spans.begin() + static_cast<std::ptrdiff_t>(thisRow);
@@ -236,7 +247,7 @@ bool SdlLayerCache::AddTileRow(const Uint32* rows, int w, int y, int rowCount,
     for (size_t i = thisRow; i < spans.size(); ++i) {
         const Span s = spans[i];
         auto above = std::find_if(spans.begin(), rowBegins, [&](const Span& a) {
-            return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.kind == s.kind &&
+            return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.looksLike(s) &&
                    a.rect.y + a.rect.h == s.rect.y;
         });
         if (above != rowBegins)
@@ -275,7 +286,7 @@ void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole) {
 void SdlLayerCache::AddSolidParts(const Layer& layer, std::vector<SDL_Rect>& out) {
     if (layer.kept.size() != layer.spans.size()) return;
     for (const Span& s : layer.spans)
-        if (s.kind == Span::Kind::Solid)
+        if (s.kind != Span::Kind::Blended)
             out.push_back(
                 {layer.bounds.x + s.rect.x, layer.bounds.y + s.rect.y, s.rect.w, s.rect.h});
 }
@@ -311,6 +322,12 @@ bool SdlLayerCache::StillCovered(const Layer& layer, const std::vector<SDL_Rect>
 
 void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden) {
     if (layer.kept.size() != layer.spans.size()) return;
+    // The plain spans' fills leave the renderer's colour and blending as they found them.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &blending);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     std::vector<SDL_Rect> pieces;
     for (size_t i = 0; i < layer.spans.size(); ++i) {
         const Span& s = layer.spans[i];
@@ -320,11 +337,20 @@ void SdlLayerCache::copy(const Layer& layer, const std::vector<SDL_Rect>& hidden
             Subtract(pieces, hole);
         // From output pixels to the span's texture.
         const int dx = layer.bounds.x + s.rect.x, dy = layer.bounds.y + s.rect.y;
+        if (s.kind == Span::Kind::Plain) {
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(s.color >> 16),
+                                   static_cast<Uint8>(s.color >> 8), static_cast<Uint8>(s.color),
+                                   255);
+            SDL_RenderFillRects(renderer_, pieces.data(), static_cast<int>(pieces.size()));
+            continue;
+        }
         for (const SDL_Rect& to : pieces) {
             const SDL_Rect part{to.x - dx, to.y - dy, to.w, to.h};
             SDL_RenderCopy(renderer_, layer.kept[i], &part, &to);
         }
     }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, blending);
 }
 
 void SdlLayerCache::endDraw() {

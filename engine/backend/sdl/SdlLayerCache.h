@@ -11,7 +11,8 @@
 // The kept picture is copied in tiles: those it covers wholly without blending, from a
 // texture in the window's pixel format (the fastest copy there is), those it covers in part
 // blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
-// size: the clear tiles (the field's hole in the console's frame) hold no memory. The drawing
+// size: the clear tiles (the field's hole in the console's frame) hold no memory, and nor do
+// the tiles of one opaque colour (the field's empty ground), which are filled with it. The drawing
 // target is read back a row of tiles at a time and then span by span, so the picture is never
 // held whole besides the target and the spans. Layers are kept from the topmost down, and a
 // layer is drawn only within the rectangle around what the opaque tiles of the kept layers
@@ -59,12 +60,18 @@ public:
     };
 
     struct Span {
-        enum class Kind { Solid, Blended };
+        enum class Kind {
+            Solid,    // opaque: copied
+            Blended,  // opaque in part: blended
+            Plain     // all of one opaque colour: filled with it, no texture held
+        };
         SDL_Rect rect;  // in the layer's picture
         Kind kind;
+        Uint32 color = 0;  // a plain span's colour (ARGB)
+        bool looksLike(const Span& o) const { return kind == o.kind && color == o.color; }
         bool operator==(const Span& o) const {
-            return kind == o.kind && rect.x == o.rect.x && rect.y == o.rect.y &&
-                   rect.w == o.rect.w && rect.h == o.rect.h;
+            return looksLike(o) && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+                   rect.h == o.rect.h;
         }
     };
 
@@ -77,7 +84,8 @@ public:
         SDL_Rect bounds{};  // where the layer's picture goes in the output
         std::vector<Span> spans;
         // A texture for each span, just its size: the wholly opaque ones in the window's own
-        // pixel format (copied as they are, the cheapest copy), the others with their alpha.
+        // pixel format (copied as they are, the cheapest copy), the others with their alpha;
+        // none (null) for a plain one.
         std::vector<SDL_Texture*> kept;
         // The opaque parts of later layers that hide what this one left out of its picture.
         std::vector<SDL_Rect> reliesOn;
@@ -125,8 +133,8 @@ public:
     }
 
     // The spans to copy for a picture of w x h pixels (ARGB, rows from the top), in tiles of
-    // kTile pixels, side by side and one above the other joined; false if a pixel is neither
-    // wholly opaque nor wholly clear.
+    // kTile pixels, those that look alike side by side and one above the other joined; false
+    // if a pixel is neither wholly opaque nor wholly clear.
     static bool FindSpans(const std::vector<Uint32>& pixels, int w, int h,
                           std::vector<Span>& spans);
 

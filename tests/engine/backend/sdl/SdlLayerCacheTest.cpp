@@ -50,7 +50,7 @@ TEST(SdlLayerCacheSpans, TilesAreCopiedOrBlendedByWhatTheyHold) {
         std::vector<Uint32> pixels;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                pixels.push_back(c.alpha(x, y) << 24 | 0x336699u);
+                pixels.push_back(c.alpha(x, y) << 24 | (0x336600u + static_cast<Uint32>(x)));
         std::vector<SdlLayerCache::Span> spans;
         EXPECT_TRUE(SdlLayerCache::FindSpans(pixels, side, side, spans)) << c.name;
         EXPECT_EQ(spans, c.spans) << c.name;
@@ -60,6 +60,42 @@ TEST(SdlLayerCacheSpans, TilesAreCopiedOrBlendedByWhatTheyHold) {
     pixels[70] = 0x80336699u;
     std::vector<SdlLayerCache::Span> spans;
     EXPECT_FALSE(SdlLayerCache::FindSpans(pixels, side, side, spans));
+}
+
+TEST(SdlLayerCacheSpans, TilesOfOneOpaqueColourAreFilledWithIt) {
+    const int side = 2 * kTile;
+    constexpr Uint32 kGround = 0xff000000u, kWall = 0xffb04010u;
+    struct PlainCase {
+        const char* name;
+        std::function<Uint32(int, int)> pixel;
+        std::vector<SdlLayerCache::Span> spans;
+    };
+    const PlainCase cases[] = {
+        {"one colour everywhere: one fill",
+         [](int, int) { return kGround; },
+         {{{0, 0, side, side}, Kind::Plain, kGround}}},
+        {"two colours, left and right: a fill each",
+         [](int x, int) { return x < kTile ? kGround : kWall; },
+         {{{0, 0, kTile, side}, Kind::Plain, kGround},
+          {{kTile, 0, kTile, side}, Kind::Plain, kWall}}},
+        {"a pixel of another colour: its tile copied, the fills not joined across it",
+         [](int x, int y) { return x == 40 && y == 3 ? kWall : kGround; },
+         {{{0, 0, kTile, kTile}, Kind::Plain, kGround},
+          {{kTile, 0, kTile, kTile}, Kind::Solid},
+          {{0, kTile, side, kTile}, Kind::Plain, kGround}}},
+        {"one colour with clear pixels: blended, not filled",
+         [](int x, int) { return x == 5 ? 0u : kWall; },
+         {{{0, 0, kTile, side}, Kind::Blended}, {{kTile, 0, kTile, side}, Kind::Plain, kWall}}},
+    };
+    for (const PlainCase& c : cases) {
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                pixels.push_back(c.pixel(x, y));
+        std::vector<SdlLayerCache::Span> spans;
+        EXPECT_TRUE(SdlLayerCache::FindSpans(pixels, side, side, spans)) << c.name;
+        EXPECT_EQ(spans, c.spans) << c.name;
+    }
 }
 
 // A picture drawn with its layers kept against the same pictures drawn straight: the window
