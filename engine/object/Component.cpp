@@ -29,7 +29,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (enabled && object_) stage().noteStartChance();
+    if (enabled && object_) stage().noteStartChance(*this);
     if (!created_ || !object_->activeInHierarchy()) return;
     if (enabled) {
         enableNow();

@@ -77,7 +77,7 @@ void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
     if (nowActive) {
-        stage_.noteStartChance();
+        stage_.noteStartChance(*this);
         if (!stage_.inBatch()) stage_.awaken(*this);
     } else {
         deactivateHooks();

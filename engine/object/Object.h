@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -16,6 +17,16 @@ namespace engine {
 
 class Stage;
 class World;
+
+// The component as a T, or null. A component of a final type is that type or another one:
+// its type is compared alone, without the walk through the bases a cast makes.
+template <class T>
+T* as(Component& c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+        return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    else
+        return dynamic_cast<T*>(&c);
+}
 
 // Which steps a component type overrides, found at compile time: only those components
 // are visited in the frame, late-frame and physics passes.
@@ -89,14 +100,14 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = as<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = as<T>(*c)) out.push_back(t);
         return out;
     }
     // The first T on this object or its descendants, depth first.

@@ -1,15 +1,18 @@
 #include "engine/object/Stage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/object/Template.h"
 
 namespace engine {
 
 namespace {
+// Looked for from the end: what goes soonest (a shot, an explosion) was filed last, behind
+// the level's many objects of the same name.
 void eraseOne(std::vector<Object*>& v, Object* o) {
-    auto it = std::find(v.begin(), v.end(), o);
-    if (it != v.end()) v.erase(it);
+    auto it = std::find(v.rbegin(), v.rend(), o);
+    if (it != v.rend()) v.erase(std::next(it).base());
 }
 
 // The first active object filed under `key`, in the order they were filed.
@@ -288,18 +291,20 @@ void Stage::unregisterComponent(Component& c) {
     }
 }
 
-void Stage::compact(StepList& list, int slotIndex, size_t* prefix) {
+void Stage::compact(StepList& list, int slotIndex, size_t* checked, size_t* chance) {
     if (list.live == list.items.size()) return;
-    size_t out = 0, prefixOut = 0;
+    size_t out = 0, checkedOut = 0, chanceOut = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
         Component* c = list.items[i];
         if (!c) continue;
         c->slots_[slotIndex] = static_cast<int>(out);
         list.items[out++] = c;
-        if (prefix && i < *prefix) ++prefixOut;
+        if (checked && i < *checked) ++checkedOut;
+        if (chance && i < *chance) ++chanceOut;
     }
     list.items.resize(out);
-    if (prefix) *prefix = prefixOut;
+    if (checked) *checked = checkedOut;
+    if (chance && *chance != kNoChance) *chance = chanceOut;
 }
 
 void Stage::tidyStepLists() {
@@ -307,7 +312,11 @@ void Stage::tidyStepLists() {
     compact(lateList_, kLateSlot);
     compact(physicsList_, kPhysicsSlot);
     compact(appList_, kAppSlot);
-    compact(startList_, kStartSlot, &startsChecked_);
+    // Most of the first-run list waits (objects switched off): it is closed up only once its
+    // free places are a good part of it, as a walk of it begins after the places checked.
+    const size_t freePlaces = startList_.items.size() - startList_.live;
+    if (freePlaces >= 16 && freePlaces * 4 >= startList_.items.size())
+        compact(startList_, kStartSlot, &startsChecked_, &startChanceFrom_);
 }
 
 namespace {
@@ -321,9 +330,10 @@ void Stage::runStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
     // Components that could not start at the last look, with no chance since, still cannot:
-    // the look begins after them (most frames that make an object add only its own).
-    const uint64_t chances = startChances_;
-    size_t i = chances == startChancesChecked_ ? startsChecked_ : 0;
+    // the look begins at the first of them given a chance, or after them (most frames that
+    // make an object add only its own).
+    size_t i = std::min(startsChecked_, startChanceFrom_);
+    startChanceFrom_ = kNoChance;
     // The list may grow while it is walked: objects created in a first-run step start too.
     for (; i < startList_.items.size(); ++i) {
         Component* c = startList_.items[i];
@@ -334,11 +344,9 @@ void Stage::runStarts() {
         --startList_.live;
         c->onStart();
     }
-    // A chance during the look may have come after a component was passed; so may a batch
-    // still being built create its components later.
-    const bool settled = startChances_ == chances && !inBatch();
-    startsChecked_ = settled ? startList_.items.size() : 0;
-    startChancesChecked_ = startChances_;
+    // A chance during the look, noted above, may have come after its component was passed; a
+    // batch still being built may create its components later.
+    startsChecked_ = inBatch() ? 0 : startList_.items.size();
 }
 
 // The step is a template argument, so that each pass calls it directly.

@@ -126,8 +126,16 @@ private:
     void registerComponent(Component& c, unsigned hooks);
     void unregisterComponent(Component& c);
     void markStartPending() { startsPending_ = true; }
-    // A component that could not start may be able to now: switched on, or its object.
-    void noteStartChance() { ++startChances_; }
+    // A component that could not start may be able to now: switched on, or its object. The
+    // next look for first runs begins no later than its place in the list.
+    void noteStartChance(const Component& c) {
+        const int slot = c.slots_[kStartSlot];
+        if (slot >= 0 && size_t(slot) < startChanceFrom_) startChanceFrom_ = size_t(slot);
+    }
+    void noteStartChance(const Object& o) {
+        for (const auto& c : o.components_)
+            noteStartChance(*c);
+    }
     // The stage's own copy of a name, kept as long as the stage: objects point to it.
     const std::string& internName(std::string_view name);
     void indexName(Object& o, const std::string& oldName);
@@ -141,8 +149,10 @@ private:
     static void pass(StepList& list);
     template <class F>
     void tellApp(F&& notice);
-    // Keeps the order; `prefix` (a count of leading places) follows the places that stay.
-    static void compact(StepList& list, int slotIndex, size_t* prefix = nullptr);
+    // Keeps the order. `checked` (a count of leading places) and `chance` (a place, or
+    // kNoChance) follow the places that stay.
+    static void compact(StepList& list, int slotIndex, size_t* checked = nullptr,
+                        size_t* chance = nullptr);
 
     World& world_;
     Time time_;
@@ -163,9 +173,10 @@ private:
     StepList frameList_, lateList_, physicsList_, appList_, startList_;
     bool startsPending_ = false;
     // The first-run list's leading places that were looked at and could not start, and the
-    // chances counted when that was so: while no chance comes, they cannot start still.
+    // first place given a chance since: the places before both cannot start still.
     size_t startsChecked_ = 0;
-    uint64_t startChances_ = 0, startChancesChecked_ = 0;
+    size_t startChanceFrom_ = kNoChance;
+    static constexpr size_t kNoChance = ~size_t(0);
     std::vector<Ref<Object>> pendingDestroy_, destroying_;
     std::vector<Ref<Object>> batch_;
     std::vector<std::vector<Ref<Object>>> spareBatches_;  // their room kept for the next batches

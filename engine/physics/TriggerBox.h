@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class TriggerBox : public Component, public TransformWatcher {
+class TriggerBox final : public Component, public TransformWatcher {
 public:
     TriggerBox() = default;
     explicit TriggerBox(Vec2 boxSize, Vec2 boxOffset = {}, bool staticShape = false)
@@ -31,6 +31,17 @@ public:
     void transformChanged() override;
     int shapeId = -1;
     uint64_t filedVersion = 0;
+
+private:
+    // The last bounds worked out, kept while the transform, the size and the offset stand:
+    // a shape that stands still is asked for them on every physics step.
+    struct KeptBounds {
+        bool valid = false;
+        uint64_t version = 0;
+        Vec2 size, offset;
+        Rect bounds;
+    };
+    mutable KeptBounds kept_;
 };
 
 }  // namespace engine

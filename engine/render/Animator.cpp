@@ -6,8 +6,12 @@
 namespace engine {
 
 const Animator::Param* Animator::find(std::string_view name) const {
+    // The names are short and most differ in length or in their first letter: those are
+    // compared before the whole name.
     for (const Param& p : params_)
-        if (p.name == name) return &p;
+        if (p.name.size() == name.size() && (name.empty() || p.name[0] == name[0]) &&
+            std::string_view(p.name) == name)
+            return &p;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     using Rule = std::function<void(Animator&)>;
 

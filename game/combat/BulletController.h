@@ -6,7 +6,7 @@
 
 namespace game {
 
-class BulletController : public engine::Component {
+class BulletController final : public engine::Component {
 public:
     bool AIOwner = false;      // fired by an enemy tank
     bool playerOwner = false;  // fired by the player (marked at every shot)

@@ -42,9 +42,10 @@ Color ArmourColour(const engine::Animator& a) {
 
 void AddArmourRule(engine::Animator& animator, engine::SpriteRenderer& picture) {
     animator.addRule([&picture](engine::Animator& a) {
-        const bool flashOn = std::fmod(a.world().time().time(), 0.4) < 0.2;
-        picture.color =
-            a.getBool("BonusSpawn") && flashOn ? Color::rgb8(255, 70, 70) : ArmourColour(a);
+        // The flash's phase is worked out only for a carrier: most tanks carry nothing.
+        const bool flashOn =
+            a.getBool("BonusSpawn") && std::fmod(a.world().time().time(), 0.4) < 0.2;
+        picture.color = flashOn ? Color::rgb8(255, 70, 70) : ArmourColour(a);
     });
 }
 

@@ -141,6 +141,8 @@ void AIMovement::SetTreads(bool on) {
 
 Routine AIMovement::SetWeight(int startX, int startY, int targetX, int targetY) {
     if (shared().timeStop) co_await WaitSeconds(1);
+    // The level grid keeps where the enemies' codes are: the map's build reads them there.
+    shared().map.watchCodes(EnemyFootprint::kCodes);
     WeightMap::Initial(weights_, shared().map, startX, startY, targetX, targetY);
     if (check) ShowWeights(weights_);
     WeightMap::Spread(weights_, startX, startY);

@@ -22,7 +22,7 @@ class SpriteSheet;
 
 enum class states : int { random = 0, targetPlayer = 1, targetBase = 2 };
 
-class AIMovement : public engine::Component, public Shieldable {
+class AIMovement final : public engine::Component, public Shieldable {
 public:
     // The cell next to the base from which a tank fires at it, and the point two rows above.
     static constexpr int kBaseAttackX = 8, kBaseAttackY = 1;

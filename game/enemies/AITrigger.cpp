@@ -29,6 +29,7 @@ using cells::kCellSize;
 constexpr float kBlinkRetry = 0.05f;
 constexpr float kRemoveAfter = 5.f;
 constexpr float kWipeAfter = 0.25f;
+
 }  // namespace
 
 AIMovement* AITrigger::movement() const {
@@ -63,13 +64,18 @@ Routine AITrigger::TurnOnBlink() {
 
 void AITrigger::onPhysicsStep() {
     if (world().time().timeScale() == 0) return;
-    EnemyFootprint::Clear(shared().map, thisX, thisY);
+    Grid& map = shared().map;
     if (dead) {
+        EnemyFootprint::Clear(map, thisX, thisY);
         WipeEnemyCodesSoon();
         return;
     }
+    const int fromX = thisX, fromY = thisY;
     FollowPosition();
-    EnemyFootprint::Write(shared().map, thisX, thisY);
+    // On the same anchor, the footprint written over itself ends as it would after a clear:
+    // the grid then notes no change for the player's map to follow.
+    if (thisX != fromX || thisY != fromY) EnemyFootprint::Clear(map, fromX, fromY);
+    EnemyFootprint::Write(map, thisX, thisY);
 }
 
 // The anchor moves at most one cell per axis per step: up or right once the tank has fully
@@ -187,13 +193,10 @@ void AITrigger::WipeEnemyCodesSoon() {
 Routine AITrigger::ClearAllMapFromAI() {
     while (true) {
         co_await engine::WaitForCall{};
+        // The grid keeps where the enemy codes are: a wipe reads no other cell.
         Grid& map = shared().map;
-        const int* codes = map.cells();
-        for (int y = 0, i = 0; y < map.rows(); ++y)
-            for (int x = 0; x < map.columns(); ++x, ++i)
-                if (codes[i] == EnemyFootprint::kAnchorCode ||
-                    codes[i] == EnemyFootprint::kBodyCode)
-                    map.set(y, x, cells::kEmpty);
+        map.watchCodes(EnemyFootprint::kCodes);
+        map.forEachWatched([&](int row, int column) { map.set(row, column, cells::kEmpty); });
     }
 }
 

@@ -18,7 +18,7 @@ namespace game {
 
 class AIMovement;
 
-class AITrigger : public engine::Component {
+class AITrigger final : public engine::Component {
 public:
     AITrigger();
     int tankLevel = 1;                        // the kind, 1..4

@@ -25,6 +25,7 @@ Grid& Grid::operator=(const Grid& other) {
     columns_ = other.columns_;
     cells_ = other.cells_;
     stopTracking();
+    stopWatching();
     return *this;
 }
 
@@ -35,6 +36,8 @@ Grid& Grid::operator=(Grid&& other) noexcept {
     cells_ = std::move(other.cells_);
     stopTracking();
     other.stopTracking();
+    stopWatching();
+    other.stopWatching();
     return *this;
 }
 
@@ -44,6 +47,36 @@ void Grid::fill(int value) {
         cells_[i] = value;
         if (tracking_) noteChange(i);
     }
+    if (watchedCodes_) {
+        const uint64_t row =
+            isWatched(value) && columns_ <= kWatchedColumns
+                ? (columns_ == kWatchedColumns ? ~uint64_t(0) : (uint64_t(1) << columns_) - 1)
+                : 0;
+        watchedInRow_.assign(static_cast<std::size_t>(rows_), row);
+    }
+}
+
+void Grid::watchCodes(uint32_t codes) {
+    if (codes == watchedCodes_) return;
+    watchedCodes_ = codes;
+    watchedInRow_.assign(static_cast<std::size_t>(rows_), 0);
+    if (!codes || columns_ > kWatchedColumns) return;
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column)
+            if (isWatched(cells_[indexOf(row, column)]))
+                watchedInRow_[static_cast<std::size_t>(row)] |= uint64_t(1) << column;
+}
+
+void Grid::noteWatched(int row, int column, int value) {
+    if (columns_ > kWatchedColumns) return;
+    const uint64_t bit = uint64_t(1) << column;
+    uint64_t& bits = watchedInRow_[static_cast<std::size_t>(row)];
+    bits = isWatched(value) ? bits | bit : bits & ~bit;
+}
+
+void Grid::stopWatching() {
+    watchedCodes_ = 0;
+    watchedInRow_.clear();
 }
 
 void Grid::trackChanges() {

@@ -5,6 +5,7 @@
 // frame. A reader that keeps something derived from a grid (the player's passability map)
 // can ask it to note the cells whose value changes, and bring its own up to date there.
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
         int& cell = cells_[indexOf(row, column)];
         if (cell == value) return;
         cell = value;
+        if (watchedCodes_) [[unlikely]]
+            noteWatched(row, column, value);
         if (tracking_) noteChange(indexOf(row, column));
     }
     void fill(int value);
@@ -56,9 +59,20 @@ public:
     // goes through them all: reading, or writing a grid of its own that notes no changes.
     const int* cells() const { return cells_.data(); }
     int* untrackedCells() {
-        assert(!tracking_ && "writes through the block are not noted");
+        assert(!tracking_ && !watchedCodes_ && "writes through the block are not noted");
         return cells_.data();
     }
+
+    // From the first call on, the grid keeps where the cells of the given codes are (a bit
+    // per code, codes 0 to 31), so that a rule that looks for a few codes among the ground
+    // and the walls finds them without reading every cell. A grid assigned anew, or asked
+    // for other codes, forgets them and is read whole at the next call.
+    void watchCodes(uint32_t codes);
+    bool watches(uint32_t codes) const { return watchedCodes_ == codes; }
+    // Calls found(row, column) for every cell holding a watched code, row 0 first, each row
+    // from column 0; the call may write the grid's cells.
+    template <class Found>
+    void forEachWatched(Found found) const;
 
     // From the first call on, every write that changes a cell notes it, until the reader
     // has brought itself up to date and forgets the changes. A grid assigned anew stops
@@ -82,12 +96,34 @@ private:
     }
     void noteChange(std::size_t index);
     void stopTracking();
+    bool isWatched(int value) const {
+        return static_cast<unsigned>(value) < 32u && (watchedCodes_ >> value & 1u);
+    }
+    void noteWatched(int row, int column, int value);
+    void stopWatching();
+    static constexpr int kWatchedColumns = 64;  // a row's watched cells are one word's bits
 
     int rows_ = 0, columns_ = 0;
     std::vector<int> cells_;
     bool tracking_ = false;
     std::vector<int> changed_;    // the cells noted, in the order they first changed
     std::vector<uint8_t> noted_;  // per cell: already in changed_
+    uint32_t watchedCodes_ = 0;
+    std::vector<uint64_t> watchedInRow_;  // per row: a bit per column holding a watched code
 };
+
+template <class Found>
+void Grid::forEachWatched(Found found) const {
+    if (columns_ > kWatchedColumns) {
+        // A grid too wide for the row words is read whole.
+        for (int row = 0; row < rows_; ++row)
+            for (int column = 0; column < columns_; ++column)
+                if (isWatched(cells_[indexOf(row, column)])) found(row, column);
+        return;
+    }
+    for (int row = 0; row < rows_; ++row)
+        for (uint64_t bits = watchedInRow_[static_cast<std::size_t>(row)]; bits; bits &= bits - 1)
+            found(row, std::countr_zero(bits));
+}
 
 }  // namespace game

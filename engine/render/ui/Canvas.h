@@ -13,7 +13,7 @@ namespace engine {
 
 class Camera;
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Drawn<Vec2> referenceResolution = Vec2{1280, 720};
     Drawn<float> matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height

@@ -16,7 +16,7 @@ namespace engine {
 
 struct Sprite;
 
-class UiButton : public Component {
+class UiButton final : public Component {
 public:
     Drawn<bool> interactable = true;  // drawn dimmed while not
     Drawn<const Sprite*> pressedSprite = nullptr;

@@ -18,7 +18,7 @@ namespace engine {
 
 class UiButton;
 
-class UiNavGroup : public Component {
+class UiNavGroup final : public Component {
 public:
     Ref<UiButton> first;  // highlighted when the group opens; else the first in reading order
     bool takesArrows = false;

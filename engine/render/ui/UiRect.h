@@ -13,7 +13,7 @@ namespace engine {
 
 class Object;
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     UiRect() = default;
     UiRect(Vec2 anchor, Vec2 rectSize, Vec2 rectPivot = {0.5f, 0.5f})

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/physics/TriggerBox.h"
+#include "engine/render/Animator.h"
 #include "engine/world/World.h"
 #include "tests/support/WorldHelpers.h"
 
@@ -23,6 +27,29 @@ Template crate() {
             {0, 0, 90}};
 }
 }  // namespace
+
+namespace {
+struct MarkerKind final : Marker {};
+}  // namespace
+
+// A final type is found by its type alone: the component itself (a shape is also a
+// transform watcher: the pointer is the component's own), never one of another type.
+TEST(Objects, ComponentsAreFoundByTheirTypeFinalOrNot) {
+    World world;
+    Object& o = world.create("o");
+    Marker& plain = o.add<Marker>();
+    auto& animator = o.add<Animator>();
+    MarkerKind& kind = o.add<MarkerKind>();
+    auto& box = o.add<TriggerBox>();
+    auto& second = o.add<TriggerBox>();
+    EXPECT_EQ(o.get<Marker>(), &plain);  // the first that is one, of whatever kind
+    EXPECT_EQ(o.get<MarkerKind>(), &kind);
+    EXPECT_EQ(o.get<Animator>(), &animator);
+    EXPECT_EQ(o.get<TriggerBox>(), &box);
+    EXPECT_EQ(o.getAll<TriggerBox>(), (std::vector<TriggerBox*>{&box, &second}));
+    EXPECT_EQ(o.getAll<Marker>(), (std::vector<Marker*>{&plain, &kind}));
+    EXPECT_EQ(world.create("empty").get<Animator>(), nullptr);
+}
 
 TEST(Objects, TemplatesBuildAFreshTreeNamedAfterThem) {
     World world;
@@ -268,6 +295,44 @@ TEST(Objects, ComponentsThatCouldNotStartStartOnceTheyCan) {
     off.setActive(true);
     world.runFrame(0.02);
     EXPECT_EQ(starts(), "off ");
+}
+
+namespace {
+// Switches its target on in the late frame step: after the frame's looks for first runs.
+struct SwitchOnLate : Component {
+    Object* target = nullptr;
+    void onLateFrame() override {
+        if (target) std::exchange(target, nullptr)->setActive(true);
+    }
+};
+}  // namespace
+
+// A component given its chance late in a frame, when places before it in the list are
+// freed at the frame's end, still starts on the next frame.
+TEST(Objects, AComponentSwitchedOnLateInAFrameStartsOnTheNext) {
+    std::vector<std::string> journal;
+    World world;
+    Probe& early = world.create("early").add<Probe>(&journal, "early");
+    Object& off = world.create("off");
+    off.add<Probe>(&journal, "off");
+    auto& switcher = world.create("switch").add<SwitchOnLate>();
+    early.setEnabled(false);
+    off.setActive(false);
+    world.runFrame(0.02);
+    journal.clear();
+    early.setEnabled(true);  // starts at this frame's first look, its place freed at the end
+    switcher.target = &off;
+    auto starts = [&] {
+        std::vector<std::string> lines;
+        std::erase_if(journal, [](const std::string& line) { return !line.ends_with(":start"); });
+        std::swap(lines, journal);
+        return lines;
+    };
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), std::vector<std::string>{"early:start"});
+    EXPECT_TRUE(off.activeSelf());
+    world.runFrame(0.02);
+    EXPECT_EQ(starts(), std::vector<std::string>{"off:start"});
 }
 
 namespace {

@@ -65,6 +65,9 @@ TEST_F(AITriggerTest, WritesItsFootprintAndFollowsTheTankOneCellAtATime) {
     EXPECT_EQ(shared().map.at(5, 6), 11);
     EXPECT_EQ(shared().map.at(4, 5), 11);
     EXPECT_EQ(shared().map.at(4, 6), 11);
+    shared().map.set(4, 6, 4);  // written over while the tank stands: its next step mends it
+    level.Frames(2);
+    EXPECT_EQ(shared().map.at(4, 6), 11);
     tank.transform().setPosition({32 * 5 + 10, 32 * 5, 30});  // on the way right: not yet arrived
     level.Frames(2);
     EXPECT_EQ(tank.thisX, 5);
@@ -127,6 +130,9 @@ TEST_F(AITriggerTest, DeathShowsThePointsAndClearsEveryEnemyCell) {
     AITrigger& tank = ReadyTank(5, 5, 2);
     shared().map.set(20, 20, 3);  // another tank's cells, written back by it on its next step
     shared().map.set(20, 21, 11);
+    shared().map.set(20, 22, 1);
+    shared().map.set(0, 0, 11);  // the grid's first and last cells are wiped too
+    shared().map.set(25, 25, 3);
     Hit(tank);
     engine::Object* popup = level.world.find("Score(Clone)");
     ASSERT_NE(popup, nullptr);
@@ -135,6 +141,9 @@ TEST_F(AITriggerTest, DeathShowsThePointsAndClearsEveryEnemyCell) {
     level.Run(0.3);
     EXPECT_EQ(shared().map.at(20, 20), 0);
     EXPECT_EQ(shared().map.at(20, 21), 0);
+    EXPECT_EQ(shared().map.at(20, 22), 1);
+    EXPECT_EQ(shared().map.at(0, 0), 0);
+    EXPECT_EQ(shared().map.at(25, 25), 0);
 }
 
 TEST_F(AITriggerTest, ACarrierDropsItsBonusOnTheFirstHitOnly) {
