@@ -11,6 +11,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/Replay.h"
 #include "app/Report.h"
 #include "engine/adnetwork/AdNetwork.h"
@@ -114,6 +118,13 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, engine::Resourc
             engine::PictureFor(o.windowWidth, o.windowHeight, kNarrowestPicture);
         return std::make_unique<engine::HeadlessPlatform>(p.w, p.h);
     }
+#if defined(__GLIBC__)
+    // A window's pictures are large blocks that come and go with the screens (a menu left, a
+    // level's console drawn again): each is mapped on its own and given back whole when
+    // freed, never left as a hole in a heap that only grows. (The heap would map large
+    // blocks so only until the first is freed.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::string error;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the runner's own handlers stay
     engine::SdlOptions so{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer, o.language};

@@ -24,6 +24,7 @@ public:
     double time() const { return time_; }          // game seconds since start
     double realtime() const { return realtime_; }  // real seconds since start
     double timeSinceSceneLoad() const { return time_ - sceneLoadTime_; }
+    uint64_t scenesLoaded() const { return scenesLoaded_; }  // since start
     uint64_t frameCount() const { return frameCount_; }
     uint64_t physicsStepCount() const { return physicsSteps_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
@@ -34,7 +35,10 @@ private:
     void beginFrame(double realDelta);
     bool takePhysicsStep();  // true while the accumulator holds a whole step
     void setInPhysicsStep(bool b) { inPhysicsStep_ = b; }
-    void markSceneLoaded() { sceneLoadTime_ = time_; }
+    void markSceneLoaded() {
+        sceneLoadTime_ = time_;
+        ++scenesLoaded_;
+    }
 
     float timeScale_ = 1.f;
     float deltaTime_ = 0.f;
@@ -45,6 +49,7 @@ private:
     double accumulator_ = 0.0;
     uint64_t frameCount_ = 0;
     uint64_t physicsSteps_ = 0;
+    uint64_t scenesLoaded_ = 0;
     bool inPhysicsStep_ = false;
 };
 

@@ -50,6 +50,9 @@ struct DrawCommand {
 struct DrawList {
     int width = 0, height = 0;
     const std::vector<std::string>* textures = nullptr;  // names of the textures quads use
+    // The scenes loaded when it was built: another number is another screen, and a backend
+    // may give back the pictures of the screens before that this one does not draw.
+    uint64_t scene = 0;
     std::vector<DrawClear> clears;
     std::vector<DrawQuad> quads;
     std::vector<DrawText> texts;

@@ -140,6 +140,7 @@ const DrawList& Graphics::buildDrawList() {
     list_.width = screenW_;
     list_.height = screenH_;
     list_.textures = &textures_;
+    list_.scene = stage_.time().scenesLoaded();
     cameraOrder_.assign(cameras_.begin(), cameras_.end());
     std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -42,9 +42,10 @@ SDL_Rect toOutput(const Rect& area, const Letterbox& box) {
     return snapped({a.x, a.y, b.x - a.x, b.y - a.y});
 }
 
-// A large part drawn scaled, at whole pixels: scaled once, it is copied pixel for pixel
-// after, with the same result.
-bool worthScalingOnce(const SDL_Rect& src, const SDL_FRect& dst) {
+// A large part drawn scaled, at whole pixels: the renderer would scale and blend it pixel by
+// pixel (and, past the window's edges, scale it whole into a copy of its own first). Scaled
+// by the drawer strip by strip, it is copied pixel for pixel with the same result.
+bool worthScalingInStrips(const SDL_Rect& src, const SDL_FRect& dst) {
     constexpr float kLargeArea = 256.f * 256.f;
     auto whole = [](float v) { return v == std::floor(v); };
     return whole(dst.x) && whole(dst.y) && whole(dst.w) && whole(dst.h) &&
@@ -100,6 +101,7 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     clip_.reset();
     if (bars) clip_ = picture;
     if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+    letGoOfScreensGone(list);
     findRuns(list, box);
     size_t run = 0;
     for (size_t i = 0; i < list.commands.size();) {
@@ -114,6 +116,20 @@ void SdlDrawer::draw(const DrawList& list, const Letterbox& box) {
     layers_.endDraw();
     texts_.endFrame();
     textures_.endDraw();
+}
+
+// The first picture of another screen: the pictures of the screens before (the consent's
+// panel, the splash, the menu's field once a level is up) are given back before this one
+// loads its own, those it draws too kept.
+void SdlDrawer::letGoOfScreensGone(const DrawList& list) {
+    if (list.scene == scene_) return;
+    scene_ = list.scene;
+    std::unordered_set<std::string_view> drawn;
+    for (const DrawQuad& q : list.quads)
+        if (list.textures && q.texture >= 0 &&
+            static_cast<size_t>(q.texture) < list.textures->size())
+            drawn.insert((*list.textures)[static_cast<size_t>(q.texture)]);
+    textures_.letGoAllBut(drawn);
 }
 
 void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box) {
@@ -309,13 +325,9 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
         dst = {copy.bounds.x, copy.bounds.y, copy.bounds.w, copy.bounds.h};
         turned = false;
     } else if (!turned && !drawingLayer_ && textures_.keepsTurnedParts() &&
-               worthScalingOnce(src, dst)) {
-        // Scaled once and kept: the renderer would scale it again on every frame.
-        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        if (SDL_Texture* scaled = textures_.scaledPart(t, src, w, h)) {
-            texture = scaled;
-            src = {0, 0, w, h};
-        }
+               worthScalingInStrips(src, dst) &&
+               drawScaledInStrips(t, src, snapped(copy.dest), color, solid)) {
+        return;
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -326,6 +338,39 @@ void SdlDrawer::drawCopy(const SdlTextureCache::Texture& t, const Rect& source,
     } else {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     }
+}
+
+// Only the part of a scaled copy inside the window (and its clip) is made, a few rows at a
+// time: the menu's field, drawn well past the window's edges, holds no scaled copy of itself.
+// False where nothing could be drawn so: the renderer scales it then.
+bool SdlDrawer::drawScaledInStrips(const SdlTextureCache::Texture& t, const SDL_Rect& src,
+                                   const SDL_Rect& dst, SDL_Color color, bool solid) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect bounds{0, 0, outW, outH}, visible{};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{}, window = bounds;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&window, &clip, &bounds);
+    }
+    if (!SDL_IntersectRect(&dst, &bounds, &visible)) return true;  // nothing of it shows
+    SDL_Texture* strip = textures_.strip(visible.w);
+    if (!strip) return false;
+    SDL_SetTextureColorMod(strip, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(strip, color.a);
+    SDL_SetTextureBlendMode(strip, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (int y = visible.y; y < visible.y + visible.h; y += SdlTextureCache::kStripRows) {
+        const int rows = std::min(SdlTextureCache::kStripRows, visible.y + visible.h - y);
+        const SDL_Rect area{visible.x - dst.x, y - dst.y, visible.w, rows};
+        if (!textures_.scalePartInto(t, src, dst.w, dst.h, area, strip)) {
+            if (y == visible.y) return false;
+            log::error("a scaled picture could not be drawn whole: ", SDL_GetError());
+            return true;
+        }
+        const SDL_Rect from{0, 0, visible.w, rows}, to{visible.x, y, visible.w, rows};
+        SDL_RenderCopy(renderer_, strip, &from, &to);
+    }
+    return true;
 }
 
 void SdlDrawer::drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,

@@ -39,6 +39,7 @@ public:
     const SdlLayerCache& layers() const { return layers_; }
 
 private:
+    void letGoOfScreensGone(const DrawList& list);
     void drawCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
     void drawLayerCommands(const DrawList& list, size_t begin, size_t end, const Letterbox& box);
     void drawCommand(const DrawList& list, const DrawCommand& c, const Letterbox& box);
@@ -58,6 +59,8 @@ private:
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,
                   SDL_Color color);
+    bool drawScaledInStrips(const SdlTextureCache::Texture& t, const SDL_Rect& src,
+                            const SDL_Rect& dst, SDL_Color color, bool solid);
     void drawTriangles(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,
                        SDL_Color color);
     void drawText(const DrawText& t, const Letterbox& box);
@@ -73,6 +76,7 @@ private:
     std::vector<Run> runs_;                      // this picture's runs of cached layers
     std::vector<SDL_Rect> hidden_;
     std::vector<SDL_Rect> covers_;  // the opaque parts of the kept runs resolved so far
+    uint64_t scene_ = 0;            // the screen of the last picture (DrawList::scene)
 };
 
 }  // namespace engine

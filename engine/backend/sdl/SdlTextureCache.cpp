@@ -40,6 +40,24 @@ void noteOpacity(SdlTextureCache::Texture& t, const PixelRows& rows) {
     }
 }
 
+// The renderer's nearest scaling walks the source in steps of 16.16 fixed point, truncated,
+// from half a step in: output pixel i shows source pixel (step / 2 + i * step) >> 16.
+class NearestSteps {
+public:
+    NearestSteps(int from, int to)
+        : step_((static_cast<uint32_t>(from) << 16) / static_cast<uint32_t>(to)) {}
+    int at(int i) const {
+        return static_cast<int>((step_ / 2 + static_cast<uint32_t>(i) * step_) >> 16);
+    }
+
+private:
+    uint32_t step_;
+};
+
+bool inside(const SDL_Rect& r, int width, int height) {
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= width && r.y + r.h <= height;
+}
+
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -56,9 +74,9 @@ void SdlTextureCache::clear() {
     for (auto& [key, t] : turned_)
         SDL_DestroyTexture(t);
     turned_.clear();
-    for (auto& [key, s] : scaled_)
+    for (auto& [width, s] : strips_)
         if (s.texture) SDL_DestroyTexture(s.texture);
-    scaled_.clear();
+    strips_.clear();
     for (auto& [name, t] : byName_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     byName_.clear();
@@ -204,36 +222,59 @@ SDL_Texture* SdlTextureCache::turnedPart(const Texture& t, const SDL_Rect& part,
     return made = makeTexture(renderer_, out.data(), w, h);
 }
 
-SDL_Texture* SdlTextureCache::scaledPart(const Texture& t, const SDL_Rect& part, int width,
-                                         int height) {
-    auto key = std::make_tuple(&t, part.x, part.y, part.w, part.h, width, height);
-    auto it = scaled_.find(key);
-    if (it != scaled_.end()) {
-        it->second.lastDrawn = draws_;
-        return it->second.texture;
+bool SdlTextureCache::scalePartInto(const Texture& t, const SDL_Rect& part, int width, int height,
+                                    const SDL_Rect& area, SDL_Texture* strip) {
+    Uint32 format = 0;
+    if (!strip || !inside(part, t.width, t.height) || !inside(area, width, height) ||
+        area.h > kStripRows || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0)
+        return false;
+    // The strip is in the renderer's format for scaled copies: red and blue change places
+    // from a picture in R, G, B, A bytes.
+    const bool swapRedAndBlue = format == SDL_PIXELFORMAT_ABGR8888;
+    if (!swapRedAndBlue && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const NearestSteps across(part.w, width), down(part.h, height);
+    columns_.resize(static_cast<size_t>(area.w));
+    for (int x = 0; x < area.w; ++x)
+        columns_[static_cast<size_t>(x)] = part.x + across.at(area.x + x);
+    void *from = nullptr, *to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    const SDL_Rect rows{0, 0, area.w, area.h};
+    if (SDL_LockTexture(t.texture, nullptr, &from, &fromPitch) != 0) return false;
+    if (SDL_LockTexture(strip, &rows, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(t.texture);
+        return false;
     }
-    Scaled& made = scaled_[key];
-    made.lastDrawn = draws_;
-    if (width <= 0 || height <= 0) return nullptr;
-    made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     width, height);
-    if (!made.texture) return nullptr;
-    // Scaled by the renderer as a direct copy would be, pixels and alpha as they are.
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.texture, 255);
-    SDL_Rect whole{0, 0, width, height};
-    bool drawn = SDL_SetRenderTarget(renderer_, made.texture) == 0 &&
-                 SDL_RenderCopy(renderer_, t.texture, &part, &whole) == 0;
-    SDL_SetRenderTarget(renderer_, before);
-    if (!drawn) {
-        SDL_DestroyTexture(made.texture);
-        made.texture = nullptr;
-        return nullptr;
+    for (int y = 0; y < area.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(from) +
+            static_cast<ptrdiff_t>(part.y + down.at(area.y + y)) * fromPitch);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) +
+                                                static_cast<ptrdiff_t>(y) * toPitch);
+        if (swapRedAndBlue) {
+            for (size_t x = 0; x < columns_.size(); ++x) {
+                const uint32_t v = row[columns_[x]];
+                out[x] = (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+            }
+        } else {
+            for (size_t x = 0; x < columns_.size(); ++x)
+                out[x] = row[columns_[x]];
+        }
     }
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
-    return made.texture;
+    SDL_UnlockTexture(strip);
+    SDL_UnlockTexture(t.texture);
+    return true;
+}
+
+SDL_Texture* SdlTextureCache::strip(int width) {
+    if (width <= 0) return nullptr;
+    Strip& s = strips_[width];
+    s.lastDrawn = draws_;
+    if (!s.texture) {
+        s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, kStripRows);
+        if (s.texture) SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    }
+    return s.texture;
 }
 
 void SdlTextureCache::letGo(int id) {
@@ -249,14 +290,14 @@ void SdlTextureCache::letGo(Texture& t) {
         if (ours && entry.second) SDL_DestroyTexture(entry.second);
         return ours;
     });
-    std::erase_if(scaled_, [&](auto& entry) {
-        const bool ours = std::get<0>(entry.first) == &t;
-        if (ours && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-        return ours;
-    });
     SDL_DestroyTexture(t.texture);
     t = Texture{};
     t.letGo = true;
+}
+
+void SdlTextureCache::letGoAllBut(const std::unordered_set<std::string_view>& names) {
+    for (auto& [name, t] : byName_)
+        if (t.texture && !names.contains(name)) letGo(t);
 }
 
 bool SdlTextureCache::loaded(int id) const {
@@ -265,8 +306,8 @@ bool SdlTextureCache::loaded(int id) const {
 }
 
 void SdlTextureCache::endDraw() {
-    // Only what the picture just drawn used: a part drawn at a new size on every picture (a
-    // curtain that opens) would otherwise hold a window-sized copy for each size.
+    // Only the strips the picture just drawn used: the window's size changed, or the part
+    // that used a strip of its width is gone.
     constexpr uint64_t kKeptFor = 1;  // pictures
     // A picture the screen on show no longer draws (the splash's, the menu's once a level
     // is up) is given back; it is loaded again if it comes back.
@@ -274,10 +315,10 @@ void SdlTextureCache::endDraw() {
     for (auto& [name, t] : byName_)
         if (t.texture && draws_ - t.lastDrawn >= kPictureKeptFor) letGo(t);
     ++draws_;
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
+    for (auto it = strips_.begin(); it != strips_.end();) {
         if (draws_ - it->second.lastDrawn > kKeptFor) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+            it = strips_.erase(it);
         } else {
             ++it;
         }

@@ -9,16 +9,19 @@
 //
 // For the software renderer three shortcuts matter: a part of a picture that is fully
 // opaque is copied without blending, a part drawn turned or mirrored is turned once into a
-// texture of its own instead of on every frame, and a large part drawn scaled (the
-// console's frame at the window's size) is scaled once and then copied pixel for pixel.
+// texture of its own instead of on every frame, and a large part drawn scaled (the menu's
+// field, a bar across the window) is scaled here, strip by strip into a small texture, and
+// copied pixel for pixel: no scaled copy of it is held.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -61,16 +64,26 @@ public:
     // turns, as a texture of its own; null if it cannot be made.
     SDL_Texture* turnedPart(const Texture& texture, const SDL_Rect& part, int quarterTurns,
                             bool mirrored);
-    // A part of a texture scaled to width x height by the renderer itself, as a texture of
-    // its own; null if it cannot be made. Kept while it is drawn: see endDraw.
-    SDL_Texture* scaledPart(const Texture& texture, const SDL_Rect& part, int width, int height);
-    // After each picture: the scaled parts it left out (the window's size changed, a part
-    // grows from picture to picture) are let go, and the pictures not drawn for a while.
+    // Rows of a part of a texture scaled to width x height, written into a strip: the
+    // output's columns and rows of `area` (inside 0..width, 0..height, at most kStripRows
+    // rows) at the strip's top left, each pixel the one the renderer's own nearest scaling
+    // of the whole part puts there. False if the pixels cannot be read or written.
+    bool scalePartInto(const Texture& texture, const SDL_Rect& part, int width, int height,
+                       const SDL_Rect& area, SDL_Texture* strip);
+    static constexpr int kStripRows = 32;
+    // A texture of width x kStripRows for scalePartInto, in the format a scaled copy made by
+    // the renderer has; null if it cannot be made. Kept while it is drawn: see endDraw.
+    SDL_Texture* strip(int width);
+    // After each picture: the strips it left unused are let go, and the pictures not drawn
+    // for a while.
     void endDraw();
     // Gives back the pixels of a draw list's texture number, with its turned and scaled
     // parts, until it is drawn again (then it is loaded again): for a picture that only a
     // kept layer draws.
     void letGo(int id);
+    // Gives back every picture loaded now but those of the given names: a screen that has
+    // gone leaves nothing behind that the next one does not draw.
+    void letGoAllBut(const std::unordered_set<std::string_view>& names);
     // Whether the texture of a draw list's texture number is loaded now.
     bool loaded(int id) const;
 
@@ -89,11 +102,12 @@ private:
     // The draw list's numbering, remembered with the name it stood for.
     std::vector<std::pair<std::string, Texture*>> byId_;
     std::map<std::tuple<const Texture*, int, int, int, int, int>, SDL_Texture*> turned_;
-    struct Scaled {
+    struct Strip {
         SDL_Texture* texture = nullptr;
         uint64_t lastDrawn = 0;
     };
-    std::map<std::tuple<const Texture*, int, int, int, int, int, int>, Scaled> scaled_;
+    std::map<int, Strip> strips_;  // by width
+    std::vector<int> columns_;     // scalePartInto's source column of each output column
     uint64_t draws_ = 0;
 };
 

@@ -269,6 +269,35 @@ TEST_F(SdlDrawerTest, APictureNoLongerDrawnIsGivenBackAndShownAgainWhenItReturns
     EXPECT_EQ(blocks(target), grid);
 }
 
+// The first picture of another screen gives back what the screens before drew and it does
+// not draw, before it loads its own pictures; what it draws too stays, and a picture given
+// back is shown as before when a later screen draws it again.
+TEST_F(SdlDrawerTest, AnotherScreenKeepsOnlyThePicturesItDraws) {
+    auto screen = [&](uint64_t scene, std::initializer_list<int> drawn) {
+        list.clear();
+        list.scene = scene;
+        float x = 0;
+        for (int texture : drawn) {
+            square(texture, x, 16, 16);
+            x += 16;
+        }
+        draw();
+    };
+    screen(1, {0, 1, 3});
+    screen(1, {1});
+    EXPECT_TRUE(textures.loaded(0) && textures.loaded(3)) << "the same screen keeps them a while";
+    screen(2, {1});
+    EXPECT_FALSE(textures.loaded(0));
+    EXPECT_FALSE(textures.loaded(3));
+    EXPECT_TRUE(textures.loaded(1));
+    screen(2, {1, 3});
+    screen(3, {0});
+    EXPECT_TRUE(textures.loaded(0));
+    EXPECT_FALSE(textures.loaded(1));
+    EXPECT_FALSE(textures.loaded(3));
+    EXPECT_EQ(target.pixel(5, 20), texel(1, 1));
+}
+
 TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
     ASSERT_TRUE(texts.hasFont());
     engine::DrawText t;
@@ -293,18 +322,72 @@ TEST_F(SdlDrawerTest, TextsAreRenderedOnceAndTintedWhenDrawn) {
 
 }  // namespace
 
-// A large part drawn scaled is scaled once and kept, then copied pixel for pixel: tinted and
-// see-through, drawn again, it shows what the renderer's own scaled copy shows.
-TEST(SdlDrawerScaledOnce, ALargeScaledPartShowsWhatTheRenderersOwnScaledCopyShows) {
-    constexpr int kSide = 300, kPicture = 70;
-    std::vector<Color32> pixels;
-    for (int y = 0; y < kPicture; ++y)
-        for (int x = 0; x < kPicture; ++x)
-            pixels.push_back(x % 3 == 0 ? Color32{0, 0, 0, 0}
-                                        : Color32{static_cast<uint8_t>(x * 3),
-                                                  static_cast<uint8_t>(y * 3), 120, 255});
+// A large part drawn scaled is scaled by the drawer a few rows at a time and copied pixel for
+// pixel: tinted, see-through, past the window's edges or within letterbox bars, drawn again,
+// it shows what the renderer's own scaled copy of the whole part shows.
+struct ScaledCase {
+    const char* name;
+    SDL_Rect part;   // of the 400 x 300 picture
+    SDL_Rect place;  // in the 300 x 300 window
+    Color tint;
+    bool bars = false;  // a letterbox 240 pixels wide in the middle of the window
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SdlDrawerScaledTest : public ::testing::TestWithParam<ScaledCase> {
+protected:
+    static constexpr int kSide = 300, kWidth = 400, kHeight = 300;
+
+    static std::vector<Color32> picture() {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back({static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5),
+                                  static_cast<uint8_t>(x * y),
+                                  static_cast<uint8_t>(x % 3 == 0   ? 0
+                                                       : y % 5 == 0 ? 128
+                                                                    : 255)});
+        return pixels;
+    }
+
+    // The whole part scaled into a texture of its own by the renderer, then copied 1:1 with
+    // the tint, onto an unclipped window.
+    static void drawAsTheRendererScalesIt(enginetest::SoftwareTarget& direct, const ScaledCase& c,
+                                          std::vector<Color32>& pixels) {
+        SDL_Renderer* r = direct.renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
+        SDL_RenderClear(r);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(r, surface);
+        SDL_FreeSurface(surface);
+        SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, c.place.w, c.place.h);
+        ASSERT_TRUE(texture && scaled);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(r, scaled);
+        SDL_RenderCopy(r, texture, &c.part, nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        const engine::Color t = c.tint;
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.f)); };
+        SDL_SetTextureColorMod(scaled, byte(t.r), byte(t.g), byte(t.b));
+        SDL_SetTextureAlphaMod(scaled, byte(t.a));
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, scaled, nullptr, &c.place);
+        SDL_DestroyTexture(scaled);
+        SDL_DestroyTexture(texture);
+    }
+};
+
+TEST_P(SdlDrawerScaledTest, ShowsWhatTheRenderersOwnScaledCopyShows) {
+    const ScaledCase& c = GetParam();
+    std::vector<Color32> pixels = picture();
     enginetest::TempFolder folder;
-    folder.writePng("Pics/big", kPicture, kPicture, pixels);
+    folder.writePng("Pics/big", kWidth, kHeight, pixels);
     engine::PngDecoder pictures;
     engine::Resources resources{folder.path(), &pictures};
     enginetest::SoftwareTarget drawn{kSide, kSide}, direct{kSide, kSide};
@@ -314,39 +397,45 @@ TEST(SdlDrawerScaledOnce, ALargeScaledPartShowsWhatTheRenderersOwnScaledCopyShow
     engine::SdlDrawer drawer{drawn.renderer(), textures, texts};
     std::vector<std::string> names{"Pics/big"};
     engine::DrawList list;
-    list.width = list.height = kSide;
+    const int width = c.bars ? 240 : kSide, left = (kSide - width) / 2;
+    list.width = width;
+    list.height = kSide;
     list.textures = &names;
-    list.add(engine::DrawClear{{0, 0, kSide, kSide}, Color::rgb8(0, 0, 255)});
+    list.add(engine::DrawClear{{0, 0, static_cast<float>(width), kSide}, Color::rgb8(0, 0, 255)});
     engine::DrawQuad q;
     q.texture = 0;
-    q.source = {0, 0, kPicture, kPicture};
-    q.corners[0] = {10, 10};
-    q.corners[1] = {290, 10};
-    q.corners[2] = {290, 290};
-    q.corners[3] = {10, 290};
-    q.color = {1, 0.5f, 1, 1};
+    q.source = {static_cast<float>(c.part.x), static_cast<float>(c.part.y),
+                static_cast<float>(c.part.w), static_cast<float>(c.part.h)};
+    const float x0 = static_cast<float>(c.place.x - left), y0 = static_cast<float>(c.place.y);
+    const float x1 = x0 + static_cast<float>(c.place.w), y1 = y0 + static_cast<float>(c.place.h);
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    q.color = c.tint;
     list.add(q);
     for (int i = 0; i < 2; ++i)
-        drawer.draw(list, engine::Letterbox(kSide, kSide, kSide, kSide));
+        drawer.draw(list, engine::Letterbox(width, kSide, kSide, kSide));
 
-    SDL_Renderer* r = direct.renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
-    SDL_RenderClear(r);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kPicture, kPicture, 32,
-                                                              kPicture * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(r, surface);
-    SDL_FreeSurface(surface);
-    ASSERT_TRUE(texture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 128, 255);
-    SDL_Rect src{0, 0, kPicture, kPicture}, dst{10, 10, 280, 280};
-    SDL_RenderCopy(r, texture, &src, &dst);
-    int differing = 0;
+    drawAsTheRendererScalesIt(direct, c, pixels);
+    int differing = 0, barsTouched = 0;
     for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            differing += drawn.pixel(x, y) == direct.pixel(x, y) ? 0 : 1;
+        for (int x = 0; x < kSide; ++x) {
+            if (x < left || x >= left + width)
+                barsTouched += drawn.pixel(x, y) == Color32{0, 0, 0, 255} ? 0 : 1;
+            else
+                differing += drawn.pixel(x, y) == direct.pixel(x, y) ? 0 : 1;
+        }
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(drawn.pixel(12, 50), (Color32{0, 0, 255, 255}));  // a see-through column
-    SDL_DestroyTexture(texture);
+    EXPECT_EQ(barsTouched, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SdlDrawerScaledTest,
+    ::testing::Values(
+        ScaledCase{"InsideTinted", {0, 0, 70, 70}, {10, 10, 280, 280}, {1, 0.5f, 1, 1}},
+        ScaledCase{"PastEveryEdge", {5, 9, 90, 80}, {-61, -45, 421, 389}, {0.38f, 0.36f, 0.4f, 1}},
+        ScaledCase{"ShrunkAndFaded", {0, 0, 400, 300}, {3, 40, 293, 251}, {1, 1, 1, 0.5f}},
+        ScaledCase{"AThinPartStretched", {40, 11, 3, 2}, {-20, 100, 333, 250}, {1, 1, 1, 1}},
+        ScaledCase{"WithinBars", {100, 0, 90, 80}, {-7, 20, 320, 270}, {1, 1, 1, 1}, true}),
+    [](const ::testing::TestParamInfo<ScaledCase>& c) { return std::string(c.param.name); });
