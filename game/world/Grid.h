@@ -49,8 +49,7 @@ public:
         int& cell = cells_[indexOf(row, column)];
         if (cell == value) return;
         cell = value;
-        if (watchedCodes_) [[unlikely]]
-            noteWatched(row, column, value);
+        if (watchedCodes_) noteWatched(row, column, value);
         if (tracking_) noteChange(indexOf(row, column));
     }
     void fill(int value);

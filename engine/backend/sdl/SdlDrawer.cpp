@@ -137,9 +137,9 @@ void SdlDrawer::drawCommands(const DrawList& list, size_t begin, size_t end, con
         drawCommand(list, list.commands[i], box);
 }
 
-// A cached layer's large parts are scaled as they are drawn, not scaled once and kept: the
-// layer is drawn so only until it stands still, and a kept scaled copy would be memory held
-// for nothing from then on.
+// A cached layer's large parts drawn scaled are left to the renderer, not cut into strips:
+// the layer is drawn into its own target, not the window whose edges the strips keep to,
+// and only until it stands still.
 void SdlDrawer::drawLayerCommands(const DrawList& list, size_t begin, size_t end,
                                   const Letterbox& box) {
     drawingLayer_ = true;

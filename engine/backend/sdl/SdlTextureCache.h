@@ -77,9 +77,9 @@ public:
     // After each picture: the strips it left unused are let go, and the pictures not drawn
     // for a while.
     void endDraw();
-    // Gives back the pixels of a draw list's texture number, with its turned and scaled
-    // parts, until it is drawn again (then it is loaded again): for a picture that only a
-    // kept layer draws.
+    // Gives back the pixels of a draw list's texture number, with its turned parts, until
+    // it is drawn again (then it is loaded again): for a picture that only a kept layer
+    // draws.
     void letGo(int id);
     // Gives back every picture loaded now but those of the given names: a screen that has
     // gone leaves nothing behind that the next one does not draw.
