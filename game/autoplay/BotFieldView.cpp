@@ -117,8 +117,11 @@ void LevelLookup::Refresh(engine::World& world) {
     firsts_.clear();
     resists_.clear();
     if (seen_.empty()) return;
+    // Only the base's walls turn to steel and back (the shovel's fortification); the
+    // others resist or not as they were built.
     for (int i : wallCells_)
-        if (const WallTrigger* first = seen_[size_t(i)].first) {
+        if (const WallTrigger* first = seen_[size_t(i)].first;
+            first && ground_.code(i % kSide, i / kSide) == cells::kBaseWall) {
             firsts_.push_back(first);
             resists_.push_back(first->isInvulnarable);
         }
@@ -192,7 +195,10 @@ bool LevelLookup::SameCells(const Grid& map) const {
 bool LevelLookup::FollowGrid(const Grid& map) {
     bool same = true;
     const int* block = FieldBlock(map);
-    for (int y = 0; y < kSide; ++y)
+    for (int y = 0; y < kSide; ++y) {
+        // Mostly a tank's footprint moved: the rows it does not cover are as they were.
+        const size_t row = size_t(y * kSide);
+        if (block && std::memcmp(block + row, &cells_[row], kSide * sizeof(int)) == 0) continue;
         for (int x = 0; x < kSide; ++x) {
             const int c = CellOf(map, block, x, y);
             int& last = cells_[size_t(y * kSide + x)];
@@ -200,6 +206,7 @@ bool LevelLookup::FollowGrid(const Grid& map) {
             last = c;
             if ((IsTankCode(c) ? 0 : c) != ground_.code(x, y)) same = false;
         }
+    }
     return same;
 }
 

@@ -306,7 +306,7 @@ private:
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
     // `walls_` is made again only when the ground or what stands of it changed, or a wall
-    // turned to steel or back: `resists_` is whether each wall cell's first part in
+    // turned to steel or back: `resists_` is whether each base wall cell's first part in
     // `firsts_` resisted then.
     BotFieldView walls_;
     bool wallsValid_ = false;

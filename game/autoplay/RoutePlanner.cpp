@@ -74,10 +74,11 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
         markedWith_.swap(marks_);
     }
     // About every other frame the search would find the same ways again.
-    if (searched_ && from_ == searchedFrom_ && stepCost_ == searchedStepCost_) return;
+    const bool same = searched_ && from_ == searchedFrom_ && StepCostsAsSearched();
+    KeepStepCostsSearched();
+    if (same) return;
     searched_ = true;
     searchedFrom_ = from_;
-    searchedStepCost_ = stepCost_;
     StartSearch(dearest_);
 }
 
@@ -92,31 +93,10 @@ int RoutePlanner::cheapestFrom(Cell a, Direction d) const {
 // A place's cost so far is what a way already found costs: at least that cheap. Only when
 // none along the line is cheap enough is the search read on, until it has read as far as
 // `below`: then every place it has not found costs that much or more.
-bool RoutePlanner::cheaperAlong(Cell a, Direction d, int below) const {
-    if (!IsAnchor(a) || d == None) return kUnreached < below;
-    if (LeastCostAlong(a, d) >= below) return false;
-    if (CheapestSoFarAlong(a, d) < below) return true;
-    if (read_ >= below) return false;
+bool RoutePlanner::ReadOnAlong(Cell a, Direction d, int below) const {
     while (read_ < below)
         ReadBucket();
     return CheapestSoFarAlong(a, d) < below;
-}
-
-// The line's anchor nearest the tank's is as far as the line is across from it, and along
-// it as far as the anchor beyond which the line goes on, unless the tank is level with the
-// rest of the line.
-int RoutePlanner::LeastCostAlong(Cell a, Direction d) const {
-    const bool vertical = d == Up || d == Down;
-    const int across = vertical ? std::abs(a.x - from_.x) : std::abs(a.y - from_.y);
-    const int offset = vertical ? from_.y - a.y : from_.x - a.x;  // along `d` from `a`
-    const int ahead = d == Up || d == Right ? offset : -offset;
-    return leastStep_ * (across + (ahead >= 0 ? 0 : -ahead));
-}
-
-int RoutePlanner::CheapestSoFarAlong(Cell a, Direction d) const {
-    const int line = d == Up || d == Down ? a.x : a.y;
-    if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
-    return cheapestAlong_[size_t(d)][Index(a)];
 }
 
 // The line of anchors read from its far end back.
@@ -246,8 +226,9 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
         EnemyMarks known = EnemyMarksOf(enemy, lanes);
         known.first = marks_.size();
         const auto same = [&](const EnemyMarks& was) {
-            return was.stand == known.stand && was.facing == known.facing &&
-                   was.walls == known.walls;
+            // A block of a known size compares inline.
+            return std::memcmp(was.stand.data(), known.stand.data(), sizeof known.stand) == 0 &&
+                   was.facing == known.facing && was.walls == known.walls;
         };
         const auto was = std::find_if(enemiesMarked_.begin(), enemiesMarked_.end(), same);
         if (was != enemiesMarked_.end()) {
@@ -292,6 +273,27 @@ bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
     return true;
 }
 
+// Outside the places written since, the step costs are still those of the last search.
+bool RoutePlanner::StepCostsAsSearched() const {
+    if (changedFirst_ > changedLast_) return true;
+    const size_t count = size_t(changedLast_ - changedFirst_ + 1) * sizeof(int);
+    return std::memcmp(&stepCost_[size_t(changedFirst_)], &searchedStepCost_[size_t(changedFirst_)],
+                       count) == 0;
+}
+
+void RoutePlanner::KeepStepCostsSearched() {
+    if (changedFirst_ <= changedLast_)
+        std::copy(stepCost_.begin() + changedFirst_, stepCost_.begin() + changedLast_ + 1,
+                  searchedStepCost_.begin() + changedFirst_);
+    changedFirst_ = kPlaces;
+    changedLast_ = -1;
+}
+
+void RoutePlanner::NoteChanged(int first, int last) {
+    changedFirst_ = std::min(changedFirst_, first);
+    changedLast_ = std::max(changedLast_, last);
+}
+
 // The cost of stepping onto each place; the border and the closed places cost more than
 // any way, so that a step there never improves on one.
 int RoutePlanner::StepCosts() {
@@ -303,11 +305,14 @@ int RoutePlanner::StepCosts() {
         cheapest = std::min(cheapest, stepCost_[n]);
     }
     cheapestStep_ = cheapest;
+    NoteChanged(0, kPlaces - 1);
     return dearest;
 }
 
 int RoutePlanner::StepCostsUnder(const Mark& m) {
     int dearest = 1;
+    if (m.x0 <= m.x1 && m.y0 <= m.y1)
+        NoteChanged(int(Index({m.x0, m.y0})), int(Index({m.x1, m.y1})));
     for (int y = m.y0; y <= m.y1; ++y)
         for (int x = m.x0; x <= m.x1; ++x) {
             const size_t i = Index({x, y});

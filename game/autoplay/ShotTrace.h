@@ -30,6 +30,11 @@ engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach);
 ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks = {}, float speed = 480);
 
+// Whether that bullet can meet any of `tanks` at all: when it cannot, it ends where it
+// would end without them.
+bool MayHitTank(engine::Vec2 start, Direction d, const std::vector<TankSight>& tanks,
+                float speed = 480);
+
 // The same with the wall parts given apart from the view (a copy with some parts shot away).
 ShotEnd TraceShotThrough(const BotFieldView& view, const WallParts& parts, engine::Vec2 start,
                          Direction d, const std::vector<TankSight>& tanks = {}, float speed = 480);

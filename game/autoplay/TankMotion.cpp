@@ -105,15 +105,25 @@ float TankMotion::FirstHit(const BotFieldView& view, const std::vector<Flight>& 
                            Direction hold, float seconds) {
     if (flights.empty()) return -1;
     TankMotion tank(view);
+    // A tank that stood still for a step stands so for good: the same step from the same
+    // place over the same field goes nowhere again.
+    bool settled = hold == None;
     for (float t = kFrame; t <= seconds; t += kFrame) {
-        tank.Step(view, hold);
+        if (!settled) {
+            const TankMotion before = tank;
+            tank.Step(view, hold);
+            settled = tank.Same(before);
+        }
         const engine::Rect box = tank.box();
+        bool flying = false;
         for (const Flight& f : flights) {
             const float travelled = f.speed * t;
-            if (travelled > f.reach + 4) continue;
+            if (travelled > f.reach + 4) continue;  // stopped, and stays so as time goes on
+            flying = true;
             const engine::Vec2 p = f.at + f.along * travelled;
             if (engine::Rect{p.x - 4, p.y - 4, 8, 8}.overlaps(box)) return t;
         }
+        if (!flying) return -1;
     }
     return -1;
 }
