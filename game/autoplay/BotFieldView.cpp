@@ -150,6 +150,10 @@ void LevelLookup::ReadStanding() {
         const WallCell& wall = byCell_[i];
         Seen seen;
         if (const engine::Object* cell = wall.cell.get()) {
+            // A part switched on or off, or gone, counts in its cell's tree: a cell whose
+            // tree stands as it stood when it was read has its parts as they were.
+            seen.tree = cell->treeVersion();
+            if (seen_[i].standing >= 0 && seen.tree == seen_[i].tree) continue;
             seen.first = wall.first.get();
             seen.standing = 0;
             if (cell->activeSelf())
@@ -159,9 +163,9 @@ void LevelLookup::ReadStanding() {
                         seen.standing |= 1 << k;
         }
         Seen& was = seen_[i];
-        if (seen.standing == was.standing && seen.first == was.first) continue;
+        const bool same = seen.standing == was.standing && seen.first == was.first;
         was = seen;
-        wallsValid_ = false;
+        if (!same) wallsValid_ = false;
     }
 }
 
@@ -234,6 +238,8 @@ void LevelLookup::FindWalls() {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             loaded_.set(x, y, loaded.inside(y, x) ? loaded.at(y, x) : 0);
+    static std::atomic<uint64_t> made{0};
+    loadedMade_ = ++made;
     for (const auto& ref : all) {
         const engine::Object* o = ref.get();
         if (!o) continue;
@@ -392,7 +398,10 @@ void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& le
                        const BotFieldView* previous, float frameTime) {
     level.Refresh(world);
     view.StartFrom(level.walls());
-    view.loaded_ = level.loaded();
+    if (view.loadedMade_ == 0 || view.loadedMade_ != level.loadedMade()) {
+        view.loaded_ = level.loaded();
+        view.loadedMade_ = level.loadedMade();
+    }
     const LevelLookup::Tagged& tagged = level.tagged();
     view.SeeTanks(level, *tagged.enemies, previous, frameTime);
     view.SeeBullets(*tagged.bullets);

@@ -37,7 +37,11 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
                         LaneCache& lanes) {
     from_ = from;
     bool groundChanged = MarkGround(view, options);
-    if (!drivableKnown_ || !(view.drivableMap() == drivable_)) {
+    const bool sameDrivable =
+        drivableKnown_ && ((view.wallsMade() != 0 && view.wallsMade() == drivableWalls_) ||
+                           view.drivableMap() == drivable_);
+    drivableWalls_ = view.wallsMade();
+    if (!sameDrivable) {
         drivableKnown_ = true;
         drivable_ = view.drivableMap();
         groundOpen_.fill(0);
@@ -249,8 +253,10 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
 
 // The ground's dangers stay as they are for the whole level.
 bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
-    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_)
-        return false;
+    const bool sameLoaded = (view.loadedMade() != 0 && view.loadedMade() == groundLoadedMade_) ||
+                            view.loadedMap() == groundLoaded_;
+    groundLoadedMade_ = view.loadedMade();
+    if (groundMarked_ && options == groundOptions_ && sameLoaded) return false;
     groundMarked_ = true;
     groundOptions_ = options;
     groundLoaded_ = view.loadedMap();

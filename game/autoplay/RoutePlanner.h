@@ -159,7 +159,9 @@ private:
     PerPlace<int> groundOpen_{};
     CellMap drivable_;
     bool drivableKnown_ = false;
+    uint64_t drivableWalls_ = 0;  // the view's walls by number, when `drivable_` was its own
     CellMap groundLoaded_;
+    uint64_t groundLoadedMade_ = 0;
     Options groundOptions_;
     bool groundMarked_ = false;
     std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out

@@ -243,10 +243,6 @@ bool MayHitTank(engine::Vec2 start, Direction d, const std::vector<TankSight>& t
     return TanksCrossing(tanks, LaneFrom(start, d)) != 0;
 }
 
-engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
-    return tank.centre() + Along(d) * reach;
-}
-
 ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks, float speed) {
     return TraceShotThrough(view, view.partsMap(), start, d, tanks, speed);

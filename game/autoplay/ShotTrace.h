@@ -23,7 +23,9 @@ constexpr engine::Rect kBaseBox{384, 0, 64, 64};
 
 // Where a tank's bullet starts: `reach` units ahead of its centre (32 for the player's
 // barrel, 30 for an enemy's).
-engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach);
+inline engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
+    return tank.centre() + Along(d) * reach;
+}
 
 // The bullet from `start` along `d`. `tanks` (may be empty) are the tanks it can hit, each
 // moving on at its speed while the bullet flies at `speed`; shielded ones let it pass.
