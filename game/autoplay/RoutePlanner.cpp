@@ -68,13 +68,17 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
         // carried anew, which sums to the same dangers.
         // The step costs change only under those marks; the dearest step may stay above
         // the dearest there is, which only makes the search's ring of buckets wider.
-        for (size_t k = 0; k < marks_.size(); ++k)
-            if (!(marks_[k] == markedWith_[k])) {
-                Carry(markedWith_[k], -1);
-                Carry(marks_[k], 1);
-                dearest_ =
-                    std::max({dearest_, StepCostsUnder(markedWith_[k]), StepCostsUnder(marks_[k])});
+        for (size_t k = 0; k < marks_.size(); ++k) {
+            const Mark &was = markedWith_[k], &now = marks_[k];
+            if (now == was) continue;
+            if (now.amount == was.amount && now.closes == was.closes) {
+                dearest_ = std::max(dearest_, MoveMark(was, now));
+                continue;
             }
+            Carry(was, -1);
+            Carry(now, 1);
+            dearest_ = std::max({dearest_, StepCostsUnder(was), StepCostsUnder(now)});
+        }
         markedWith_.swap(marks_);
     }
     // About every other frame the search would find the same ways again.
@@ -172,6 +176,48 @@ void RoutePlanner::Carry(const Mark& m, int times) {
                 danger_[row + size_t(x)] += amount;
         }
     }
+}
+
+// A mark of the same amount moved (an enemy's lane as it drives along it): only the places
+// under one of the two and not the other change. Those are made again as StepCostsUnder()
+// does; the places under both keep their step costs, which the dearest and the cheapest
+// step already count.
+int RoutePlanner::MoveMark(const Mark& was, const Mark& now) {
+    int dearest = 1;
+    int first = kPlaces, last = -1;
+    const auto change = [&](size_t i, int by) {
+        if (now.closes) {
+            closedBy_[i] += by;
+            open_[i] = closedBy_[i] == 0 ? groundOpen_[i] : 0;
+        } else {
+            danger_[i] += by * now.amount;
+        }
+        const int step = 1 + danger_[i];
+        stepCost_[i] = open_[i] != 0 ? step : kUnreached;
+        dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+        cheapestStep_ = std::min(cheapestStep_, stepCost_[i]);
+        first = std::min(first, int(i));
+        last = std::max(last, int(i));
+    };
+    // The places of row `y` under `from` and not under `other`, changed by `by`.
+    const auto rowLess = [&](int y, const Mark& from, const Mark& other, int by) {
+        if (y < from.y0 || y > from.y1) return;
+        const size_t row = Index({0, y});
+        const bool otherRow = y >= other.y0 && y <= other.y1 && other.x0 <= other.x1;
+        for (int x = from.x0; x <= from.x1; ++x) {
+            if (otherRow && x >= other.x0 && x <= other.x1) {
+                x = other.x1;  // past the part under both
+                continue;
+            }
+            change(row + size_t(x), by);
+        }
+    };
+    for (int y = std::min(was.y0, now.y0); y <= std::max(was.y1, now.y1); ++y) {
+        rowLess(y, was, now, -1);
+        rowLess(y, now, was, 1);
+    }
+    if (first <= last) NoteChanged(first, last);
+    return dearest;
 }
 
 void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {

@@ -107,6 +107,7 @@ private:
     // only under some marks.
     int StepCosts();
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
+    int MoveMark(const Mark& was, const Mark& now);  // carried over, and the dearest changed
     void StartSearch(int dearest);
     void ReadBucket() const;  // the next bucket of the search, and what it opens
     // What a way to `a` costs at least, or to the anchors from `a` on along `d`: every step

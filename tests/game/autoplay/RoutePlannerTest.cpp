@@ -63,6 +63,8 @@ TEST(RoutePlanner, PlanningFrameAfterFrameFindsTheWaysAFreshPlannerFinds) {
     view.enemies[0].at.x += 32;  // where it stood is open again
     view.enemies[0].velocity = {};
     add("the first an anchor back", view);
+    view.enemies[1].at.y += 16;  // half a cell up: its lanes across move a row, in part
+    add("the second half a cell up", view);
     view.bullets.push_back({{300, 400}, game::Down, 480, true});
     add("its bullet in flight", view);
     RoutePlanner::Options release;
