@@ -11,6 +11,7 @@
 // tank answer. Its places are found in the same order and with the same ways as by a
 // search run to its end.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,15 @@ public:
         if (LeastCostAlong(a, d) >= below) return false;
         if (CheapestSoFarAlong(a, d) < below) return true;
         return read_ < below && ReadOnAlong(a, d, below);
+    }
+    // Whether a place of the lines along `d` from `a`, and from the anchors `spread` either
+    // side of it across `d`, may cost less than `below`: false when the lines hold no anchor
+    // or lie too far from the tank, which tells it without a look at a cost.
+    bool mayBeCheaperAround(Cell a, Direction d, int spread, int below) const {
+        const bool vertical = d == Up || d == Down;
+        if (d == None || (vertical ? a.y < 1 || a.y >= kRows : a.x < 0 || a.x >= kColumns))
+            return false;
+        return std::max(0, LeastCostAlong(a, d) - leastStep_ * spread) < below;
     }
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
