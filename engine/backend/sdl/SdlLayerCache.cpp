@@ -381,6 +381,7 @@ bool SdlLayerCache::keep(Layer& layer, size_t first) {
 
 std::optional<SDL_Rect> SdlLayerCache::updateArea(const Layer& layer, const SDL_Rect& changed,
                                                   const std::vector<SDL_Rect>& uncut) const {
+    if (!software_) return std::nullopt;  // a moved viewport is known exact there alone
     const SDL_Rect picture{0, 0, layer.bounds.w, layer.bounds.h};
     SDL_Rect area{};
     if (!SDL_IntersectRect(&changed, &picture, &area)) return SDL_Rect{};

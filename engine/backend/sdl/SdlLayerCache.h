@@ -5,31 +5,36 @@
 //
 // What a layer draws is remembered command by command, so a change of any of them (a wall
 // part shot away, a counter that goes down) draws it again: there is nothing to invalidate
-// by hand. A layer that has just changed is drawn straight into the window until it stands
-// still for one picture, so one that changes on every frame costs nothing more than before.
+// by hand. Where the commands that changed touch a small area (an enemy counted off the side
+// panel), only that area is drawn again, into the textures the layer has, as long as its
+// tiles stay of the kinds they were; otherwise a layer that has just changed is drawn straight
+// into the window until it stands still for one picture, so one that changes on every frame
+// costs nothing more than before.
 //
 // The kept picture is copied in tiles: those it covers wholly without blending, from a
 // texture in the window's pixel format (the fastest copy there is), those it covers in part
 // blended, and those it leaves clear not at all. Each span of tiles has a texture of just its
 // size: the clear tiles (the field's hole in the console's frame) hold no memory, and nor do
-// the tiles of one opaque colour (the field's empty ground), which are filled with it. The drawing
-// target is read back a row of tiles at a time and then span by span, so the picture is never
-// held whole besides the target and the spans. On the software renderer a layer is drawn part
-// by part into a target of each part's size (Parts): the columns beside its largest picture in
-// bands of rows, that picture's column whole, so that no target of the whole layer is held and
-// the pictures only that column draws (the console's frame) can be given back before the rest.
-// The viewport is moved, not the picture: every copy lands on the very pixels it has in a
-// target of the whole layer, and one scaled over a part's edge is scaled whole by the renderer
-// first, just as one over the window's edge is.
-// A kept layer that changes in a small area (an enemy counted off the side panel) is drawn
-// again only there, into the spans it has, as long as its tiles stay of the kinds they were. Layers
-// are kept from the topmost down, and a layer is drawn only within the rectangle around what the
-// opaque tiles of the kept layers over it leave uncovered (the ground under the console's frame:
-// the field), until one of those covers goes. A picture blended into a clear texture and then onto
-// the window comes out the same only where each pixel is wholly opaque or wholly clear: a layer
-// with see-through pixels (a faded panel, a smoothed edge over nothing) is drawn straight, as if it
-// were not cached. (Drawing such tiles again clipped to them would not do: the renderer samples a
-// scaled picture that is clipped a texel off.)
+// the tiles of one opaque colour (the field's empty ground), which are filled with it. The
+// drawing target is read back a row of tiles at a time and then span by span, so the picture
+// is never held whole besides the target and the spans.
+//
+// On the software renderer a layer is drawn part by part, each into a target of the part's
+// size (parts()): its largest picture's column whole, the rest in bands of rows, so that no
+// target of the whole layer is held and a picture only that column draws (the console's
+// frame) is given back before the rest is drawn. The viewport is moved, not the picture:
+// every copy lands on the very pixels it has in a target of the whole layer. No part's edge
+// cuts a copy the renderer scales and blends or tints: cut, it would be scaled whole into a
+// picture of its own and blended from there, which rounds otherwise.
+//
+// Layers are kept from the topmost down, and a layer is drawn only within the rectangle around
+// what the opaque tiles of the kept layers over it leave uncovered (the ground under the
+// console's frame: the field), until one of those covers goes.
+// A picture blended into a clear texture and then onto the window comes out the same only
+// where each pixel is wholly opaque or wholly clear: a layer with see-through pixels (a faded
+// panel, a smoothed edge over nothing) is drawn straight, as if it were not cached. (Drawing
+// such tiles again clipped to them would not do: the renderer samples a scaled picture that
+// is clipped a texel off.)
 
 #include <SDL.h>
 
@@ -135,8 +140,9 @@ public:
     void endKeeping(Layer& layer, bool drawn);
 
     // The part of a kept layer's picture to draw again for a change in the area given (in
-    // the picture), grown over the `uncut` copies it would cut. Nothing if it is too large to be
-    // worth it; empty if the change does not show in the picture.
+    // the picture), grown over the `uncut` copies it would cut. Nothing if it is too large to
+    // be worth it, or but on the software renderer; empty if the change does not show in the
+    // picture.
     std::optional<SDL_Rect> updateArea(const Layer& layer, const SDL_Rect& changed,
                                        const std::vector<SDL_Rect>& uncut) const;
     // Drawing the update area (as a part, between beginPart and endUpdate) into the spans the
