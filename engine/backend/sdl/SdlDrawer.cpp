@@ -331,22 +331,26 @@ std::vector<SDL_Rect> SdlDrawer::uncutCopies(const DrawList& list, size_t begin,
         if (near && !SDL_HasIntersection(&touched, near)) continue;
         const DrawQuad& q = list.quads[c.index];
         const SDL_Color color = toSdl(q.color);
-        if (color.a == 0 || q.texture < 0 || !list.textures ||
-            static_cast<size_t>(q.texture) >= list.textures->size())
-            continue;
+        if (color.a == 0) continue;
         Vec2 corners[4];
         for (int k = 0; k < 4; ++k)
             corners[k] = box.toOutput(q.corners[k]);
         const std::optional<QuadCopy> copy = QuadCopy::fit(corners);
+        if (copy && q.texture < 0) continue;  // a fill
+        if (!copy || !list.textures || q.texture < 0 ||
+            static_cast<size_t>(q.texture) >= list.textures->size()) {
+            if (!copy) uncut.push_back(touched);
+            continue;
+        }
         const SDL_Rect src = snapped(q.source);
-        const bool asItIs = copy && copy->quarterTurns == 0 && !copy->flipHorizontal &&
+        const bool asItIs = copy->quarterTurns == 0 && !copy->flipHorizontal &&
                             static_cast<int>(copy->dest.w) == src.w &&
                             static_cast<int>(copy->dest.h) == src.h;
         if (asItIs) continue;
         const SdlTextureCache::Texture* t =
             textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
         const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-        if (copy && t && white && SdlTextureCache::opaque(*t, src)) continue;
+        if (t && white && SdlTextureCache::opaque(*t, src)) continue;
         uncut.push_back(touched);
     }
     return uncut;
