@@ -233,29 +233,15 @@ void SdlLayerCache::beginKeeping(Layer& layer, const SDL_Rect& bounds) {
 
 namespace {
 
-// The line at `at` (x if `across`, else y) moved on past every rectangle it would cut.
-int PastUncut(int at, bool across, const std::vector<SDL_Rect>& uncut) {
+// The line at `at` (x if `across`, else y) moved on past every rectangle it would cut, or
+// back before them.
+int Uncutting(int at, bool across, bool back, const std::vector<SDL_Rect>& uncut) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const SDL_Rect& r : uncut) {
             const int from = across ? r.x : r.y, to = from + (across ? r.w : r.h);
             if (from < at && at < to) {
-                at = to;
-                moved = true;
-            }
-        }
-    }
-    return at;
-}
-
-// The same going back.
-int BeforeUncut(int at, bool across, const std::vector<SDL_Rect>& uncut) {
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const SDL_Rect& r : uncut) {
-            const int from = across ? r.x : r.y, to = from + (across ? r.w : r.h);
-            if (from < at && at < to) {
-                at = from;
+                at = back ? from : to;
                 moved = true;
             }
         }
@@ -271,8 +257,8 @@ std::vector<SDL_Rect> SdlLayerCache::parts(const Layer& layer, const SDL_Rect& l
     if (!software_) return {{0, 0, w, h}};
     int left = 0, right = 0;  // the largest picture's column, in the layer's picture
     if (largest.w > 0 && largest.h > 0) {
-        left = std::clamp(BeforeUncut(largest.x, true, uncut), 0, w);
-        right = std::clamp(PastUncut(largest.x + largest.w, true, uncut), 0, w);
+        left = std::clamp(Uncutting(largest.x, true, true, uncut), 0, w);
+        right = std::clamp(Uncutting(largest.x + largest.w, true, false, uncut), 0, w);
     }
     std::vector<SDL_Rect> out;
     if (right > left) out.push_back({left, 0, right - left, h});
@@ -282,7 +268,7 @@ std::vector<SDL_Rect> SdlLayerCache::parts(const Layer& layer, const SDL_Rect& l
         for (const SDL_Rect& r : uncut)
             if (r.x < x1 && r.x + r.w > x0) inColumn.push_back(r);
         for (int y = 0; y < h;) {
-            const int next = std::min(h, PastUncut(y + kBandRows, false, inColumn));
+            const int next = std::min(h, Uncutting(y + kBandRows, false, false, inColumn));
             out.push_back({x0, y, x1 - x0, next - y});
             y = next;
         }
