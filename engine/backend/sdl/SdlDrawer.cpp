@@ -205,8 +205,10 @@ SdlLayerCache::Layer* SdlDrawer::resolveLayer(const DrawList& list, size_t begin
     if (!keepLayers_ || !layers_.available()) return nullptr;
     SdlLayerCache::Layer& layer = layers_.use(list.commands[begin].layer, run);
     if (!layer.content.sameAs(list, begin, end, box)) {
+        const bool updated =
+            layer.state == SdlLayerCache::State::Kept && updateLayer(layer, list, begin, end, box);
         layer.content.assign(list, begin, end, box);
-        layer.state = SdlLayerCache::State::Changed;
+        if (!updated) layer.state = SdlLayerCache::State::Changed;
     } else if (layer.state == SdlLayerCache::State::Kept &&
                !SdlLayerCache::StillCovered(layer, covers_)) {
         layer.state = SdlLayerCache::State::Changed;
@@ -228,6 +230,8 @@ void SdlDrawer::drawRun(const DrawList& list, size_t run, const Letterbox& box) 
     layers_.copy(*r.kept, hidden_);
 }
 
+// The layer's picture is drawn part by part (SdlLayerCache::parts), each part only with the
+// commands that touch it.
 void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin,
                           size_t end, const Letterbox& box) {
     const SDL_Rect bounds =
@@ -237,37 +241,150 @@ void SdlDrawer::keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, siz
         layer.state = SdlLayerCache::State::Kept;  // it draws nothing inside the picture
         return;
     }
-    if (!layers_.beginDrawing(layer, bounds)) {
-        layer.state = SdlLayerCache::State::Straight;
-        return;
+    layers_.beginKeeping(layer, bounds);
+    const Letterbox at = box.movedTo(bounds.x, bounds.y);
+    const std::vector<SDL_Rect> parts = layers_.parts(layer, largestQuad(list, begin, end, at),
+                                                      uncutCopies(list, begin, end, at, nullptr));
+    bool drawn = true;
+    for (size_t k = 0; k < parts.size() && drawn; ++k) {
+        drawn = layers_.beginPart(layer, parts[k]);
+        if (!drawn) break;
+        drawLayerPart(list, begin, end, at, parts[k]);
+        // Before the part is read back into its textures: the two are never held at once.
+        letGoOfPicturesOnlyIn(list, begin, end, at, {parts.begin() + k + 1, parts.end()});
+        drawn = layers_.endPart(layer);
     }
-    drawLayerCommands(list, begin, end, box.movedTo(bounds.x, bounds.y));
-    // Before the picture is read back into its textures: the two are never held at once.
-    letGoOfPicturesOnlyIn(list, begin, end);
-    layers_.endDrawing(layer);
+    layers_.endKeeping(layer, drawn);
     log::debug("layer ", layer.id, " (run ", layer.run, ") of ", end - begin, " commands ",
-               layer.state == SdlLayerCache::State::Kept ? "kept" : "drawn straight", ": ",
-               bounds.w, "x", bounds.h, " at ", bounds.x, ",", bounds.y, " in ", layer.spans.size(),
-               " copies");
+               drawn ? "kept" : "drawn straight", ": ", bounds.w, "x", bounds.h, " at ", bounds.x,
+               ",", bounds.y, " in ", parts.size(), " parts, ", layer.spans.size(), " copies");
 }
 
-// The pictures that nothing but a layer being kept draws (the console's frame and plate) are
-// given back once it is drawn, until it must be drawn again.
-void SdlDrawer::letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end) {
-    auto drawsFrom = [&](size_t k, int texture) {
-        const DrawCommand& c = list.commands[k];
-        return c.kind == DrawCommand::Kind::Quad && list.quads[c.index].texture == texture;
-    };
+// A kept layer that changed where the commands that differ draw is drawn again only there,
+// into the textures it has; false if it must be kept anew.
+bool SdlDrawer::updateLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin,
+                            size_t end, const Letterbox& box) {
+    SDL_Rect changed{};
+    if (!layer.content.changedArea(list, begin, end, box, changed) ||
+        !SdlLayerCache::StillCovered(layer, covers_))
+        return false;
+    std::vector<SDL_Rect> reliesOn;
+    const SDL_Rect bounds =
+        SdlLayerCache::Uncovered(layerBounds(list, begin, end, box), covers_, reliesOn);
+    if (!SDL_RectEquals(&bounds, &layer.bounds)) return false;
+    const Letterbox at = box.movedTo(bounds.x, bounds.y);
+    // Grown over the copies it would cut, looked for only near it: the console's frame, far
+    // from its side panel, is not decoded again for an icon gone from the panel.
+    changed.x -= bounds.x;
+    changed.y -= bounds.y;
+    std::optional<SDL_Rect> area = changed;
+    for (SDL_Rect near = changed; area && area->w > 0 && area->h > 0;) {
+        area = layers_.updateArea(layer, changed, uncutCopies(list, begin, end, at, &near));
+        if (!area || SDL_RectEquals(&*area, &near)) break;
+        near = *area;
+    }
+    if (!area) return false;
+    if (area->w <= 0 || area->h <= 0) return true;  // the change does not show in it
+    if (!layers_.beginPart(layer, *area)) return false;
+    drawLayerPart(list, begin, end, at, *area);
+    letGoOfPicturesOnlyIn(list, begin, end, at, {});
+    const bool updated = layers_.endUpdate(layer);
+    log::debug("layer ", layer.id, " (run ", layer.run, ") ",
+               updated ? "drawn again in " : "to be kept anew, not drawn again in ", area->w, "x",
+               area->h, " at ", area->x, ",", area->y);
+    return updated;
+}
+
+// The commands of a run that may touch a part of the layer's picture (`box` is the layer's).
+void SdlDrawer::drawLayerPart(const DrawList& list, size_t begin, size_t end, const Letterbox& box,
+                              const SDL_Rect& part) {
+    drawingLayer_ = true;
+    for (size_t i = begin; i < end; ++i) {
+        const SDL_Rect touched = layerBounds(list, i, i + 1, box);
+        if (SDL_HasIntersection(&touched, &part)) drawCommand(list, list.commands[i], box);
+    }
+    drawingLayer_ = false;
+}
+
+SDL_Rect SdlDrawer::largestQuad(const DrawList& list, size_t begin, size_t end,
+                                const Letterbox& box) {
+    SDL_Rect largest{};
+    for (size_t i = begin; i < end; ++i) {
+        if (list.commands[i].kind != DrawCommand::Kind::Quad) continue;
+        const SDL_Rect r = layerBounds(list, i, i + 1, box);
+        if (static_cast<long>(r.w) * r.h > static_cast<long>(largest.w) * largest.h) largest = r;
+    }
+    return largest;
+}
+
+// The copies of a run that would not come out the same if a part's edge cut them: those the
+// renderer scales, turns or draws as triangles, other than opaque pictures drawn untinted.
+// (Cut, such a copy is scaled whole into a picture of its own and then blended, which rounds
+// otherwise than blending it as it is scaled.)
+std::vector<SDL_Rect> SdlDrawer::uncutCopies(const DrawList& list, size_t begin, size_t end,
+                                             const Letterbox& box, const SDL_Rect* near) {
+    std::vector<SDL_Rect> uncut;
     for (size_t i = begin; i < end; ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.kind != DrawCommand::Kind::Quad) continue;
-        const int texture = list.quads[c.index].texture;
-        if (texture < 0 || !textures_.loaded(texture)) continue;
-        bool elsewhere = false;
-        for (size_t k = 0; k < list.commands.size() && !elsewhere; ++k)
-            elsewhere = (k < begin || k >= end) && drawsFrom(k, texture);
-        if (!elsewhere) textures_.letGo(texture);
+        const SDL_Rect touched = layerBounds(list, i, i + 1, box);
+        if (near && !SDL_HasIntersection(&touched, near)) continue;
+        const DrawQuad& q = list.quads[c.index];
+        const SDL_Color color = toSdl(q.color);
+        if (color.a == 0) continue;
+        Vec2 corners[4];
+        for (int k = 0; k < 4; ++k)
+            corners[k] = box.toOutput(q.corners[k]);
+        const std::optional<QuadCopy> copy = QuadCopy::fit(corners);
+        if (copy && q.texture < 0) continue;  // a fill
+        if (!copy || !list.textures || q.texture < 0 ||
+            static_cast<size_t>(q.texture) >= list.textures->size()) {
+            if (!copy) uncut.push_back(touched);
+            continue;
+        }
+        const SDL_Rect src = snapped(q.source);
+        const bool asItIs = copy->quarterTurns == 0 && !copy->flipHorizontal &&
+                            static_cast<int>(copy->dest.w) == src.w &&
+                            static_cast<int>(copy->dest.h) == src.h;
+        if (asItIs) continue;
+        const SdlTextureCache::Texture* t =
+            textures_.get(q.texture, (*list.textures)[static_cast<size_t>(q.texture)]);
+        const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        if (t && white && SdlTextureCache::opaque(*t, src)) continue;
+        uncut.push_back(touched);
     }
+    return uncut;
+}
+
+// The pictures that nothing but a layer being kept draws (the console's frame and plate) are
+// given back once it is drawn where it draws them (none of the parts left to draw, in the
+// layer's picture, touched by a command that draws them), until it must be drawn again.
+void SdlDrawer::letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end,
+                                      const Letterbox& box,
+                                      const std::vector<SDL_Rect>& partsLeft) {
+    auto textureOf = [&](size_t k) {
+        const DrawCommand& c = list.commands[k];
+        return c.kind == DrawCommand::Kind::Quad ? list.quads[c.index].texture : -1;
+    };
+    std::vector<int> drawn;
+    for (size_t i = begin; i < end; ++i) {
+        const int texture = textureOf(i);
+        if (texture >= 0 && textures_.loaded(texture) &&
+            std::find(drawn.begin(), drawn.end(), texture) == drawn.end())
+            drawn.push_back(texture);
+    }
+    auto stillDrawn = [&](int texture) {
+        for (size_t k = 0; k < list.commands.size(); ++k) {
+            if (textureOf(k) != texture) continue;
+            if (k < begin || k >= end) return true;
+            const SDL_Rect touched = layerBounds(list, k, k + 1, box);
+            for (const SDL_Rect& part : partsLeft)
+                if (SDL_HasIntersection(&touched, &part)) return true;
+        }
+        return false;
+    };
+    for (int texture : drawn)
+        if (!stillDrawn(texture)) textures_.letGo(texture);
 }
 
 void SdlDrawer::drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box) {

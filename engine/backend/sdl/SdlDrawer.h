@@ -54,7 +54,17 @@ private:
     void drawRun(const DrawList& list, size_t run, const Letterbox& box);
     void keepLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin, size_t end,
                    const Letterbox& box);
-    void letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end);
+    bool updateLayer(SdlLayerCache::Layer& layer, const DrawList& list, size_t begin, size_t end,
+                     const Letterbox& box);
+    void drawLayerPart(const DrawList& list, size_t begin, size_t end, const Letterbox& box,
+                       const SDL_Rect& part);
+    // `near`: only those touching it (in the layer's picture); all if null.
+    std::vector<SDL_Rect> uncutCopies(const DrawList& list, size_t begin, size_t end,
+                                      const Letterbox& box, const SDL_Rect* near);
+    static SDL_Rect largestQuad(const DrawList& list, size_t begin, size_t end,
+                                const Letterbox& box);
+    void letGoOfPicturesOnlyIn(const DrawList& list, size_t begin, size_t end, const Letterbox& box,
+                               const std::vector<SDL_Rect>& partsLeft);
     void drawQuad(const DrawList& list, const DrawQuad& q, const Letterbox& box);
     void fillRect(const Rect& r, SDL_Color color);
     void drawCopy(const SdlTextureCache::Texture& t, const Rect& source, const QuadCopy& copy,

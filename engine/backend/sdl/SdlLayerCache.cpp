@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlLayerCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -60,6 +61,91 @@ bool SdlLayerCache::Content::sameAs(const DrawList& list, size_t begin, size_t e
     return SameTextureNames(textureNames, list);
 }
 
+namespace {
+
+// The output pixels a quad or a clear may touch, a pixel more on each side.
+SDL_Rect Around(const Vec2* points, size_t count) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (size_t i = 0; i < count; ++i) {
+        x0 = std::min(x0, points[i].x);
+        y0 = std::min(y0, points[i].y);
+        x1 = std::max(x1, points[i].x);
+        y1 = std::max(y1, points[i].y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1,
+              top = static_cast<int>(std::floor(y0)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
+            static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+}  // namespace
+
+bool SdlLayerCache::Content::changedArea(const DrawList& list, size_t begin, size_t end,
+                                         const Letterbox& at, SDL_Rect& area) const {
+    if (!(at == box) || !SameTextureNames(textureNames, list)) return false;
+    auto same = [&](size_t mine, size_t theirs) {
+        const DrawCommand& c = list.commands[begin + theirs];
+        const DrawCommand& m = commands[mine];
+        if (c.kind != m.kind) return false;
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear:
+                return list.clears[c.index] == clears[m.index];
+            case DrawCommand::Kind::Quad:
+                return list.quads[c.index] == quads[m.index];
+            case DrawCommand::Kind::Text:
+                return list.texts[c.index] == texts[m.index];
+        }
+        return false;
+    };
+    const size_t count = end - begin;
+    size_t head = 0, tail = 0;
+    while (head < commands.size() && head < count && same(head, head))
+        ++head;
+    while (tail < commands.size() - head && tail < count - head &&
+           same(commands.size() - 1 - tail, count - 1 - tail))
+        ++tail;
+    area = {};
+    bool any = false;
+    auto take = [&](const SDL_Rect& r) {
+        if (any)
+            SDL_UnionRect(&area, &r, &area);
+        else
+            area = r;
+        any = true;
+    };
+    auto takeCommand = [&](DrawCommand::Kind kind, const DrawClear* clear, const DrawQuad* quad) {
+        if (kind == DrawCommand::Kind::Text) return false;
+        Vec2 points[4];
+        if (clear) {
+            points[0] = at.toOutput({clear->area.x, clear->area.y});
+            points[1] = at.toOutput({clear->area.x + clear->area.w, clear->area.y + clear->area.h});
+            take(Around(points, 2));
+        } else {
+            for (int i = 0; i < 4; ++i)
+                points[i] = at.toOutput(quad->corners[i]);
+            take(Around(points, 4));
+        }
+        return true;
+    };
+    for (size_t k = head; k < commands.size() - tail; ++k) {
+        const DrawCommand& m = commands[k];
+        const bool isClear = m.kind == DrawCommand::Kind::Clear;
+        const bool isQuad = m.kind == DrawCommand::Kind::Quad;
+        if (!takeCommand(m.kind, isClear ? &clears[m.index] : nullptr,
+                         isQuad ? &quads[m.index] : nullptr))
+            return false;
+    }
+    for (size_t k = head; k < count - tail; ++k) {
+        const DrawCommand& c = list.commands[begin + k];
+        const bool isClear = c.kind == DrawCommand::Kind::Clear;
+        const bool isQuad = c.kind == DrawCommand::Kind::Quad;
+        if (!takeCommand(c.kind, isClear ? &list.clears[c.index] : nullptr,
+                         isQuad ? &list.quads[c.index] : nullptr))
+            return false;
+    }
+    return true;
+}
+
 void SdlLayerCache::Content::assign(const DrawList& list, size_t begin, size_t end,
                                     const Letterbox& at) {
     box = at;
@@ -114,13 +200,16 @@ SdlLayerCache::~SdlLayerCache() {
         release(layer);
 }
 
-void SdlLayerCache::release(Layer& layer) {
+void SdlLayerCache::dropTarget(Layer& layer) {
     if (layer.target) SDL_DestroyTexture(layer.target);
     layer.target = nullptr;
+}
+
+void SdlLayerCache::release(Layer& layer) {
+    dropTarget(layer);
     for (SDL_Texture* t : layer.kept)
         if (t) SDL_DestroyTexture(t);
     layer.kept.clear();
-    layer.targetW = layer.targetH = 0;
 }
 
 SdlLayerCache::Layer& SdlLayerCache::use(int id, int run) {
@@ -136,79 +225,218 @@ SdlLayerCache::Layer& SdlLayerCache::use(int id, int run) {
     return *it;
 }
 
-bool SdlLayerCache::beginDrawing(Layer& layer, const SDL_Rect& bounds) {
+void SdlLayerCache::beginKeeping(Layer& layer, const SDL_Rect& bounds) {
     release(layer);
+    layer.spans.clear();
+    layer.bounds = bounds;
+}
+
+namespace {
+
+// The line at `at` (x if `across`, else y) moved on past every rectangle it would cut, or
+// back before them.
+int Uncutting(int at, bool across, bool back, const std::vector<SDL_Rect>& uncut) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const SDL_Rect& r : uncut) {
+            const int from = across ? r.x : r.y, to = from + (across ? r.w : r.h);
+            if (from < at && at < to) {
+                at = back ? from : to;
+                moved = true;
+            }
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> SdlLayerCache::parts(const Layer& layer, const SDL_Rect& largest,
+                                           const std::vector<SDL_Rect>& uncut) const {
+    const int w = layer.bounds.w, h = layer.bounds.h;
+    if (!software_) return {{0, 0, w, h}};
+    int left = 0, right = 0;  // the largest picture's column, in the layer's picture
+    if (largest.w > 0 && largest.h > 0) {
+        left = std::clamp(Uncutting(largest.x, true, true, uncut), 0, w);
+        right = std::clamp(Uncutting(largest.x + largest.w, true, false, uncut), 0, w);
+    }
+    std::vector<SDL_Rect> out;
+    if (right > left) out.push_back({left, 0, right - left, h});
+    for (const auto& [x0, x1] : {std::pair{0, left}, std::pair{right, w}}) {
+        if (x1 <= x0) continue;
+        std::vector<SDL_Rect> inColumn;
+        for (const SDL_Rect& r : uncut)
+            if (r.x < x1 && r.x + r.w > x0) inColumn.push_back(r);
+        for (int y = 0; y < h;) {
+            const int next = std::min(h, Uncutting(y + kBandRows, false, false, inColumn));
+            out.push_back({x0, y, x1 - x0, next - y});
+            y = next;
+        }
+    }
+    return out;
+}
+
+bool SdlLayerCache::beginPart(Layer& layer, const SDL_Rect& part) {
+    dropTarget(layer);
+    layer.part = part;
     layer.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     bounds.w, bounds.h);
+                                     part.w, part.h);
     if (!layer.target || SDL_SetRenderTarget(renderer_, layer.target) != 0) {
         log::warn("a layer of the picture cannot be kept: ", SDL_GetError());
-        release(layer);
+        dropTarget(layer);
         return false;
     }
-    layer.targetW = bounds.w;
-    layer.targetH = bounds.h;
-    layer.bounds = bounds;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    const SDL_Rect moved{-part.x, -part.y, layer.bounds.w, layer.bounds.h};
+    if (part.x != 0 || part.y != 0) SDL_RenderSetViewport(renderer_, &moved);
     return true;
 }
 
-void SdlLayerCache::endDrawing(Layer& layer) {
+bool SdlLayerCache::endPart(Layer& layer) {
     // Read back a row of tiles at a time to find the spans, then each span straight into its
-    // own texture: the picture is never held whole beside its target.
-    std::vector<Uint32> strip(static_cast<size_t>(layer.targetW) * kTile);
+    // own texture: the part is never held twice.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const SDL_Rect& part = layer.part;
+    std::vector<Uint32> strip(static_cast<size_t>(part.w) * kTile);
+    const size_t first = layer.spans.size();
     bool read = true;
-    layer.spans.clear();
-    for (int y = 0; y < layer.targetH && read; y += kTile) {
-        const SDL_Rect rows{0, y, layer.targetW, std::min(kTile, layer.targetH - y)};
+    for (int y = 0; y < part.h && read; y += kTile) {
+        const SDL_Rect rows{0, y, part.w, std::min(kTile, part.h - y)};
         read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, strip.data(),
-                                    layer.targetW * 4) == 0 &&
-               AddTileRow(strip.data(), layer.targetW, y, rows.h, layer.spans);
+                                    part.w * 4) == 0 &&
+               AddTileRow(strip.data(), part.x, part.w, part.y + y, rows.h, layer.spans, first);
     }
     strip = {};
-    const bool kept = read && keep(layer);
+    const bool kept = read && keep(layer, first);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_DestroyTexture(layer.target);
-    layer.target = nullptr;
-    layer.state = kept ? State::Kept : State::Straight;
-    if (!kept) release(layer);
+    dropTarget(layer);
+    return kept;
 }
 
-// A texture for each span, just its size, read from the layer's target (which is the
-// renderer's target still). On the software renderer a texture's pixels are plain memory,
-// read into in place; elsewhere through a buffer of the span's size.
-bool SdlLayerCache::keep(Layer& layer) {
-    std::vector<Uint32> buffer;
-    for (const Span& s : layer.spans) {
+void SdlLayerCache::endKeeping(Layer& layer, bool drawn) {
+    if (layer.target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        dropTarget(layer);
+    }
+    layer.state = drawn ? State::Kept : State::Straight;
+    if (!drawn) release(layer);
+}
+
+// Reads a rectangle of the part's target (which is the renderer's target still) into a
+// rectangle of a kept texture. On the software renderer a texture's pixels are plain memory,
+// read into in place; elsewhere through a buffer of the rectangle's size.
+bool SdlLayerCache::readInto(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& into,
+                             bool blended) {
+    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (software_ && SDL_LockTexture(texture, &into, &pixels, &pitch) == 0) {
+        const bool ok = SDL_RenderReadPixels(renderer_, &from, format, pixels, pitch) == 0;
+        SDL_UnlockTexture(texture);
+        return ok;
+    }
+    std::vector<Uint32> buffer(static_cast<size_t>(from.w) * static_cast<size_t>(from.h));
+    return SDL_RenderReadPixels(renderer_, &from, format, buffer.data(), from.w * 4) == 0 &&
+           SDL_UpdateTexture(texture, &into, buffer.data(), from.w * 4) == 0;
+}
+
+// A texture for each span, just its size.
+bool SdlLayerCache::keep(Layer& layer, size_t first) {
+    for (size_t i = first; i < layer.spans.size(); ++i) {
+        const Span& s = layer.spans[i];
         if (s.kind == Span::Kind::Plain) {
             layer.kept.push_back(nullptr);
             continue;
         }
         const bool blended = s.kind == Span::Kind::Blended;
         const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : windowFormat_;
-        const int w = s.rect.w, h = s.rect.h;
         SDL_Texture* texture = SDL_CreateTexture(
             renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-            w, h);
+            s.rect.w, s.rect.h);
         if (!texture) return false;
         layer.kept.push_back(texture);
-        void* pixels = nullptr;
-        int pitch = 0;
-        bool ok = false;
-        if (software_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, pixels, pitch) == 0;
-            SDL_UnlockTexture(texture);
-        } else {
-            buffer.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-            ok = SDL_RenderReadPixels(renderer_, &s.rect, format, buffer.data(), w * 4) == 0 &&
-                 SDL_UpdateTexture(texture, nullptr, buffer.data(), w * 4) == 0;
-        }
-        if (!ok) return false;
+        const SDL_Rect from{s.rect.x - layer.part.x, s.rect.y - layer.part.y, s.rect.w, s.rect.h};
+        if (!readInto(texture, from, {0, 0, s.rect.w, s.rect.h}, blended)) return false;
         SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
     return true;
+}
+
+std::optional<SDL_Rect> SdlLayerCache::updateArea(const Layer& layer, const SDL_Rect& changed,
+                                                  const std::vector<SDL_Rect>& uncut) const {
+    if (!software_) return std::nullopt;  // a moved viewport is known exact there alone
+    const SDL_Rect picture{0, 0, layer.bounds.w, layer.bounds.h};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&changed, &picture, &area)) return SDL_Rect{};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const SDL_Rect& r : uncut) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&r, &area, &both) || SDL_RectEquals(&both, &r)) continue;
+            SDL_UnionRect(&area, &r, &area);
+            grown = true;
+        }
+    }
+    SDL_IntersectRect(&area, &picture, &area);
+    // Past a quarter of the picture, drawing it whole costs little more.
+    if (static_cast<long>(area.w) * area.h * 4 > static_cast<long>(picture.w) * picture.h)
+        return std::nullopt;
+    return area;
+}
+
+// Whether the update area drawn (its pixels, rows from the top) is of the kinds the spans
+// over it were made for: clear where there is none, of one colour where one is filled,
+// opaque where one is copied, and nowhere see-through.
+bool SdlLayerCache::fitsSpans(const Layer& layer, const std::vector<Uint32>& pixels) const {
+    const SDL_Rect& area = layer.part;
+    std::vector<bool> covered(pixels.size(), false);
+    auto at = [&](int x, int y) {
+        return static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w) +
+               static_cast<size_t>(x - area.x);
+    };
+    for (const Span& s : layer.spans) {
+        SDL_Rect common{};
+        if (!SDL_IntersectRect(&s.rect, &area, &common)) continue;
+        for (int y = common.y; y < common.y + common.h; ++y)
+            for (int x = common.x; x < common.x + common.w; ++x) {
+                const Uint32 pixel = pixels[at(x, y)], alpha = pixel >> 24;
+                covered[at(x, y)] = true;
+                const bool fits = s.kind == Span::Kind::Plain   ? pixel == s.color
+                                  : s.kind == Span::Kind::Solid ? alpha == 255
+                                                                : alpha == 0 || alpha == 255;
+                if (!fits) return false;
+            }
+    }
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (!covered[i] && pixels[i] >> 24 != 0) return false;
+    return true;
+}
+
+bool SdlLayerCache::endUpdate(Layer& layer) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const SDL_Rect& area = layer.part;
+    bool fits = layer.kept.size() == layer.spans.size();
+    if (fits) {
+        std::vector<Uint32> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+        const SDL_Rect all{0, 0, area.w, area.h};
+        fits = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    area.w * 4) == 0 &&
+               fitsSpans(layer, pixels);
+    }
+    for (size_t i = 0; i < layer.spans.size() && fits; ++i) {
+        const Span& s = layer.spans[i];
+        SDL_Rect common{};
+        if (s.kind == Span::Kind::Plain || !SDL_IntersectRect(&s.rect, &area, &common)) continue;
+        const SDL_Rect from{common.x - area.x, common.y - area.y, common.w, common.h};
+        const SDL_Rect into{common.x - s.rect.x, common.y - s.rect.y, common.w, common.h};
+        fits = readInto(layer.kept[i], from, into, s.kind == Span::Kind::Blended);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    dropTarget(layer);
+    return fits;
 }
 
 bool SdlLayerCache::FindSpans(const std::vector<Uint32>& pixels, int w, int h,
@@ -216,13 +444,13 @@ bool SdlLayerCache::FindSpans(const std::vector<Uint32>& pixels, int w, int h,
     spans.clear();
     for (int y = 0; y < h; y += kTile) {
         const Uint32* rows = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-        if (!AddTileRow(rows, w, y, std::min(kTile, h - y), spans)) return false;
+        if (!AddTileRow(rows, 0, w, y, std::min(kTile, h - y), spans, 0)) return false;
     }
     return true;
 }
 
-bool SdlLayerCache::AddTileRow(const Uint32* rows, int w, int y, int rowCount,
-                               std::vector<Span>& spans) {
+bool SdlLayerCache::AddTileRow(const Uint32* rows, int x0, int w, int y, int rowCount,
+                               std::vector<Span>& spans, size_t first) {
     const int y1 = y + rowCount;
     const size_t thisRow = spans.size();
     for (int x = 0; x < w; x += kTile) {
@@ -231,22 +459,23 @@ bool SdlLayerCache::AddTileRow(const Uint32* rows, int w, int y, int rowCount,
         const Tile tile = Classify(rows, w, x, 0, x1, rowCount, color);
         if (tile == Tile::SeeThrough) return false;
         if (tile == Tile::Clear) continue;
-        const Span span =
-            tile == Tile::Plain    ? Span{{x, y, x1 - x, y1 - y}, Span::Kind::Plain, color}
-            : tile == Tile::Opaque ? Span{{x, y, x1 - x, y1 - y}, Span::Kind::Solid}
-                                   : Span{{x, y, x1 - x, y1 - y}, Span::Kind::Blended};
+        const SDL_Rect rect{x0 + x, y, x1 - x, y1 - y};
+        const Span span = tile == Tile::Plain    ? Span{rect, Span::Kind::Plain, color}
+                          : tile == Tile::Opaque ? Span{rect, Span::Kind::Solid}
+                                                 : Span{rect, Span::Kind::Blended};
         if (spans.size() > thisRow && spans.back().looksLike(span) &&
-            spans.back().rect.x + spans.back().rect.w == x)
-            spans.back().rect.w = x1 - spans.back().rect.x;
+            spans.back().rect.x + spans.back().rect.w == rect.x)
+            spans.back().rect.w = rect.x + rect.w - spans.back().rect.x;
         else
             spans.push_back(span);
     }
     // A span just like one ending right above it lengthens that one.
+    const auto partBegins = spans.begin() + static_cast<std::ptrdiff_t>(first);
     const auto rowBegins = spans.begin() + static_cast<std::ptrdiff_t>(thisRow);
     size_t out = thisRow;
     for (size_t i = thisRow; i < spans.size(); ++i) {
         const Span s = spans[i];
-        auto above = std::find_if(spans.begin(), rowBegins, [&](const Span& a) {
+        auto above = std::find_if(partBegins, rowBegins, [&](const Span& a) {
             return a.rect.x == s.rect.x && a.rect.w == s.rect.w && a.looksLike(s) &&
                    a.rect.y + a.rect.h == s.rect.y;
         });

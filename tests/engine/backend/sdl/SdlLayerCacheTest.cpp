@@ -101,9 +101,10 @@ TEST(SdlLayerCacheSpans, TilesOfOneOpaqueColourAreFilledWithIt) {
 // A picture drawn with its layers kept against the same pictures drawn straight: the window
 // must show the same pixels, frame after frame, as the layers are kept, changed and kept
 // again.
-class KeptLayers : public ::testing::Test {
+template <int Size>
+class KeptLayersOf : public ::testing::Test {
 protected:
-    static constexpr int kSize = 96;
+    static constexpr int kSize = Size;
 
     void SetUp() override {
         std::vector<Color32> solid(16, Color32{200, 120, 40, 255}), edged;
@@ -171,6 +172,10 @@ protected:
     Side straight, kept;
 };
 
+class KeptLayers : public KeptLayersOf<96> {};
+// Large enough to be kept in several parts (SdlLayerCache::kBandRows).
+class KeptLargeLayers : public KeptLayersOf<320> {};
+
 TEST_F(KeptLayers, TheWindowShowsWhatDrawingStraightShows) {
     const engine::Letterbox whole{kSize, kSize, kSize, kSize};
     // A field: a black ground with walls (layer 1), a tank that moves over it, trees with
@@ -200,7 +205,8 @@ TEST_F(KeptLayers, TheWindowShowsWhatDrawingStraightShows) {
         {"first picture: drawn straight", 20, true, Color::white(), 0},
         {"the same again: kept and copied", 21, true, Color::white(), 3},
         {"copied while the tank moves under the trees", 34, true, Color::white(), 3},
-        {"a wall shot away: drawn again", 36, false, Color::white(), 2},
+        {"a wall shot away: drawn again where it stood, into its kept picture", 36, false,
+         Color::white(), 3},
         {"kept once more", 38, false, Color::white(), 3},
         {"trees faded: drawn straight", 40, false, faded, 2},
         {"faded trees cannot be kept exactly", 42, false, faded, 2},
@@ -301,6 +307,102 @@ TEST_F(KeptLayers, ALayerSplitByWhatIsDrawnInsideItKeepsEachPartInItsPlace) {
         EXPECT_EQ(differences(list, whole), 0) << "tank at " << x;
     }
     EXPECT_EQ(kept.drawer.layers().layerCount(), 2u) << "one picture for each part";
+}
+
+TEST(SdlLayerCacheParts, TheLargestPictureHasAColumnOfItsOwnAndTheRestGoesInBands) {
+    enginetest::SoftwareTarget target{8, 8};
+    SdlLayerCache cache{target.renderer()};
+    SdlLayerCache::Layer layer;
+    layer.bounds = {100, 0, 600, 300};
+    struct PartsCase {
+        const char* name;
+        SDL_Rect largest;             // in the layer's picture
+        std::vector<SDL_Rect> uncut;  // copies no part may cut
+        std::vector<SDL_Rect> parts;
+    };
+    const PartsCase cases[] = {
+        {"in the middle: its column, then bands left and right",
+         {150, 10, 200, 280},
+         {},
+         {{150, 0, 200, 300},
+          {0, 0, 150, 128},
+          {0, 128, 150, 128},
+          {0, 256, 150, 44},
+          {350, 0, 250, 128},
+          {350, 128, 250, 128},
+          {350, 256, 250, 44}}},
+        {"past the left edge: its column and bands right of it",
+         {-10, 0, 100, 300},
+         {},
+         {{0, 0, 90, 300}, {90, 0, 510, 128}, {90, 128, 510, 128}, {90, 256, 510, 44}}},
+        {"no picture (fills alone): bands of the whole",
+         {0, 0, 0, 0},
+         {},
+         {{0, 0, 600, 128}, {0, 128, 600, 128}, {0, 256, 600, 44}}},
+        {"copies that may not be cut: the column widened, a band lengthened",
+         {150, 10, 200, 280},
+         {{0, 120, 50, 20}, {140, 50, 20, 20}},
+         {{140, 0, 210, 300},
+          {0, 0, 140, 140},
+          {0, 140, 140, 128},
+          {0, 268, 140, 32},
+          {350, 0, 250, 128},
+          {350, 128, 250, 128},
+          {350, 256, 250, 44}}},
+    };
+    for (const PartsCase& c : cases) {
+        const std::vector<SDL_Rect> parts = cache.parts(layer, c.largest, c.uncut);
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.name;
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_TRUE(SDL_RectEquals(&parts[i], &c.parts[i])) << c.name << ", part " << i;
+    }
+}
+
+// A frame with a hole over a field, pieces scaled across the parts' edges, and a row of
+// small icons on it that go one by one: kept in parts and drawn again where an icon goes,
+// the window shows what drawing straight shows.
+TEST_F(KeptLargeLayers, ALayerKeptInPartsAndDrawnAgainWhereItChangesShowsWhatDrawingStraightShows) {
+    const engine::Letterbox whole{kSize, kSize, kSize, kSize};
+    auto scene = [&](int icons, float tankX, bool hole) {
+        engine::DrawList list = frame();
+        list.layer = 1;
+        list.add(engine::DrawClear{{0, 0, kSize, kSize}, Color::black()});
+        list.layer = 0;
+        square(list, 0, 120, 120, 16, 1);
+        square(list, 1, tankX, 150, 12, 0);
+        // Plates scaled by a third over the bands' edges, the frame (largest) over the middle.
+        for (float y : {0.f, 107.f, 213.f}) {
+            square(list, 0, 0, y, 106.7f, 3);
+            square(list, 0, 245.3f, y, 74.7f, 3);
+        }
+        square(list, 2, 61.3f, 20.3f, 184.f, 3);
+        if (!hole) square(list, 0, 130, 130, 40, 3);
+        for (int i = 0; i < icons; ++i)
+            square(list, 1, 260.f + 12.f * static_cast<float>(i % 4), 40.f + 12.f * (i / 4.f), 9,
+                   3);
+        return list;
+    };
+    struct Step {
+        const char* what;
+        int icons;
+        bool hole;
+        size_t kept;
+        bool frameLoaded;  // the frame's picture, drawn in the console alone
+    };
+    const Step steps[] = {
+        {"first picture: drawn straight", 8, true, 0, true},
+        {"kept in parts: the frame's picture given back", 8, true, 2, false},
+        {"an icon gone: drawn again there alone", 7, true, 2, false},
+        {"another", 6, true, 2, false},
+        {"the hole filled, its tiles no longer clear: drawn straight", 6, false, 0, true},
+        {"kept again", 6, false, 2, false},
+    };
+    float tankX = 100;
+    for (const Step& s : steps) {
+        EXPECT_EQ(differences(scene(s.icons, tankX += 3, s.hole), whole), 0) << s.what;
+        EXPECT_EQ(kept.drawer.layers().keptCount(), s.kept) << s.what;
+        EXPECT_EQ(kept.textures.loaded(2), s.frameLoaded) << s.what;
+    }
 }
 
 }  // namespace
