@@ -68,6 +68,7 @@ public:
     // for other codes, forgets them and is read whole at the next call.
     void watchCodes(uint32_t codes);
     bool watches(uint32_t codes) const { return watchedCodes_ == codes; }
+    bool watchesCode(int value) const { return isWatched(value); }
     // Calls found(row, column) for every cell holding a watched code, row 0 first, each row
     // from column 0; the call may write the grid's cells.
     template <class Found>
