@@ -105,6 +105,8 @@ public:
     bool held(Button b) const { return !reset_ && (current_.buttons & bit(b)); }
     bool pressed(Button b) const { return held(b) && !(previousButtons_ & bit(b)); }
     bool released(Button b) const { return !held(b) && (previousButtons_ & bit(b)); }
+    // The buttons pressed this frame, a bit each (bit(b)): pressed(b) for every b at once.
+    uint32_t pressedButtons() const { return reset_ ? 0 : current_.buttons & ~previousButtons_; }
     bool backKeyHeld() const { return held(Button::Back); }
     const std::vector<PointerEvent>& pointerEvents() const { return current_.pointers; }
     const std::string& typed() const { return current_.text; }

@@ -29,6 +29,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) stage().noteRunsChange(*this);
     if (enabled && object_) stage().noteStartChance(*this);
     if (!created_ || !object_->activeInHierarchy()) return;
     if (enabled) {

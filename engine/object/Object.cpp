@@ -76,6 +76,7 @@ void Object::deactivateHooks() {
 void Object::propagateActive(bool nowActive) {
     if (activeInHierarchy_ == nowActive) return;
     activeInHierarchy_ = nowActive;
+    stage_.noteRunsChange(*this);
     if (nowActive) {
         stage_.noteStartChance(*this);
         if (!stage_.inBatch()) stage_.awaken(*this);

@@ -1,6 +1,7 @@
 #include "engine/object/Stage.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "engine/object/Template.h"
@@ -208,6 +209,7 @@ void Stage::destroyNow(Object& o) {
     order.clear();
     if (o.activeInHierarchy_) {
         o.activeInHierarchy_ = false;
+        noteRunsChange(o);
         // Children first see themselves deactivated, then this object.
         stack.push_back(&o);
         while (!stack.empty()) {
@@ -219,6 +221,7 @@ void Stage::destroyNow(Object& o) {
         }
         for (Object* cur : order) {
             cur->activeInHierarchy_ = false;
+            noteRunsChange(*cur);
             cur->deactivateHooks();
         }
     }
@@ -271,6 +274,9 @@ void Stage::registerComponent(Component& c, unsigned hooks) {
         c.slots_[slot] = static_cast<int>(list.items.size());
         list.items.push_back(&c);
         ++list.live;
+        if (slot > kPhysicsSlot) return;  // the lists of passes keep bits
+        if (list.runs.size() * 64 < list.items.size()) list.runs.push_back(0);
+        list.setRuns(list.items.size() - 1, false);  // it has not started
     };
     if (hooks & kHookFrame) put(frameList_, kFrameSlot);
     if (hooks & kHookLateFrame) put(lateList_, kLateSlot);
@@ -285,6 +291,7 @@ void Stage::unregisterComponent(Component& c) {
     StepList* lists[5] = {&frameList_, &lateList_, &physicsList_, &appList_, &startList_};
     for (int i = 0; i < 5; ++i) {
         if (c.slots_[i] < 0) continue;
+        if (!lists[i]->runs.empty()) lists[i]->setRuns(static_cast<size_t>(c.slots_[i]), false);
         lists[i]->items[static_cast<size_t>(c.slots_[i])] = nullptr;
         --lists[i]->live;
         c.slots_[i] = -1;
@@ -303,6 +310,11 @@ void Stage::compact(StepList& list, int slotIndex, size_t* checked, size_t* chan
         if (chance && i < *chance) ++chanceOut;
     }
     list.items.resize(out);
+    if (!list.runs.empty()) {
+        list.runs.assign((out + 63) / 64, 0);
+        for (size_t i = 0; i < out; ++i)
+            list.setRuns(i, list.items[i]->started_ && list.items[i]->isActiveAndEnabled());
+    }
     if (checked) *checked = checkedOut;
     if (chance && *chance != kNoChance) *chance = chanceOut;
 }
@@ -339,6 +351,7 @@ void Stage::runStarts() {
         Component* c = startList_.items[i];
         if (!c || c->started_ || !c->created_ || !Runs(*c)) continue;
         c->started_ = true;
+        noteRunsChange(*c);
         startList_.items[i] = nullptr;
         c->slots_[kStartSlot] = -1;
         --startList_.live;
@@ -352,11 +365,31 @@ void Stage::runStarts() {
 // The step is a template argument, so that each pass calls it directly.
 template <void (Component::*Step)()>
 void Stage::pass(StepList& list) {
-    size_t n = list.items.size();  // components added during the pass wait for the next one
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list.items[i];
-        if (c && c->started_ && Runs(*c)) (c->*Step)();
+    // Components added during the pass wait for the next one. A step may switch components
+    // on or off: the bits are read afresh for each place.
+    const size_t n = list.items.size();
+    for (size_t i = list.nextRunning(0, n); i < n; i = list.nextRunning(i + 1, n))
+        (list.items[i]->*Step)();
+}
+
+size_t Stage::StepList::nextRunning(size_t from, size_t end) const {
+    if (from >= end) return end;
+    size_t word = from / 64;
+    uint64_t bits = runs[word] & (~uint64_t(0) << (from % 64));
+    while (!bits) {
+        if (++word * 64 >= end) return end;
+        bits = runs[word];
     }
+    return std::min(end, word * 64 + size_t(std::countr_zero(bits)));
+}
+
+// The step lists of passes (the frame, late frame and physics steps) keep their bits; the
+// app's and the first-run lists are walked whole.
+void Stage::noteRunsChange(const Component& c) {
+    const bool runs = c.started_ && c.isActiveAndEnabled();
+    StepList* lists[3] = {&frameList_, &lateList_, &physicsList_};
+    for (int i = 0; i < 3; ++i)
+        if (c.slots_[i] >= 0) lists[i]->setRuns(static_cast<size_t>(c.slots_[i]), runs);
 }
 
 void Stage::runPhysicsSteps() {

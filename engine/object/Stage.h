@@ -5,6 +5,7 @@
 // loads scenes and runs the frame; the object model and the systems sit below it and reach
 // the world through here.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,6 +119,17 @@ private:
     struct StepList {
         std::vector<Component*> items;
         size_t live = 0;
+        // A bit per place: its component has started, is switched on and its object is
+        // active. Most places wait (objects switched off, pictures not animated): a pass
+        // reads the bits rather than every component.
+        std::vector<uint64_t> runs;
+        void setRuns(size_t place, bool on) {
+            uint64_t& word = runs[place / 64];
+            const uint64_t bit = uint64_t(1) << (place % 64);
+            word = on ? word | bit : word & ~bit;
+        }
+        // The first place from `from` on, before `end`, whose bit is set; else `end`.
+        size_t nextRunning(size_t from, size_t end) const;
     };
     enum StepSlot { kFrameSlot = 0, kLateSlot = 1, kPhysicsSlot = 2, kAppSlot = 3, kStartSlot = 4 };
 
@@ -126,6 +138,13 @@ private:
     void registerComponent(Component& c, unsigned hooks);
     void unregisterComponent(Component& c);
     void markStartPending() { startsPending_ = true; }
+    // A component started, was switched on or off, or its object's activity changed: its
+    // places in the step lists follow.
+    void noteRunsChange(const Component& c);
+    void noteRunsChange(const Object& o) {
+        for (const auto& c : o.components_)
+            noteRunsChange(*c);
+    }
     // A component that could not start may be able to now: switched on, or its object. The
     // next look for first runs begins no later than its place in the list.
     void noteStartChance(const Component& c) {

@@ -75,6 +75,8 @@ const Affine& Transform::worldMatrix() const {
 }
 
 Vec3 Transform::position() const {
+    // A root stands where its own position says: its matrix need not be made for that.
+    if (!owner_.parent()) return localPosition_;
     return worldMatrix().t;
 }
 

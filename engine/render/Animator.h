@@ -17,16 +17,25 @@ class Animator final : public Component {
 public:
     using Rule = std::function<void(Animator&)>;
 
+    // The reads are inline: the rules read their parameters by names written in the code,
+    // and a name's length and letters are then compared without a call.
     void setBool(std::string_view name, bool value);
-    bool getBool(std::string_view name) const;
+    bool getBool(std::string_view name) const { return getInt(name) != 0; }
     void setInt(std::string_view name, int value);
-    int getInt(std::string_view name) const;
-    bool hasParameter(std::string_view name) const;
+    int getInt(std::string_view name) const {
+        const Param* p = find(name);
+        return p ? p->value : 0;
+    }
+    bool hasParameter(std::string_view name) const { return find(name) != nullptr; }
 
     // Rules run in the late frame step, in the order added.
     void addRule(Rule rule) { rules_.push_back(std::move(rule)); }
     // Seconds of game time since `name` last changed value (or since the animator started).
-    float secondsSinceChange(std::string_view name) const;
+    float secondsSinceChange(std::string_view name) const {
+        const Param* p = find(name);
+        const double since = p ? p->changedAt : 0.0;
+        return static_cast<float>(now() - since);
+    }
 
     void onLateFrame() override;
 
@@ -36,7 +45,16 @@ private:
         int value = 0;
         double changedAt = 0;
     };
-    const Param* find(std::string_view name) const;
+    // The names are short and most differ in length or in their first letter: those are
+    // compared before the whole name.
+    const Param* find(std::string_view name) const {
+        for (const Param& p : params_)
+            if (p.name.size() == name.size() && (name.empty() || p.name[0] == name[0]) &&
+                std::string_view(p.name) == name)
+                return &p;
+        return nullptr;
+    }
+    double now() const;  // the stage's game time
     Param* find(std::string_view name) {
         return const_cast<Param*>(static_cast<const Animator*>(this)->find(name));
     }

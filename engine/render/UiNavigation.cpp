@@ -176,19 +176,11 @@ void UiNavigation::gather(const std::vector<Canvas*>& canvases) {
 void UiNavigation::clickShortcuts() {
     const Input& in = stage_.input();
     // Most frames press nothing new: no shortcut can fire.
-    bool anyPressed = false;
-    for (uint32_t bit = 1; bit && !anyPressed; bit <<= 1)
-        anyPressed = in.pressed(static_cast<Button>(bit));
-    if (!anyPressed) return;
+    const uint32_t pressed = in.pressedButtons();
+    if (!pressed) return;
     std::vector<Ref<UiButton>> hit;
-    for (UiButton* b : buttons_) {
-        if (!b->shortcut) continue;
-        for (uint32_t bit = 1; bit; bit <<= 1)
-            if ((b->shortcut & bit) && in.pressed(static_cast<Button>(bit))) {
-                hit.push_back(refOf(b));
-                break;
-            }
-    }
+    for (UiButton* b : buttons_)
+        if (b->shortcut & pressed) hit.push_back(refOf(b));
     // Clicked after the look: a click may change the tree.
     for (const Ref<UiButton>& b : hit)
         if (UiButton* button = b.get()) button->click();

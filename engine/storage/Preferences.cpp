@@ -59,6 +59,11 @@ void Preferences::load(const Reader& reader) {
     }
 }
 
+uint64_t Preferences::NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Preferences::refuse(const std::string& why) {
     refused_ = true;
     log::error(why, ": it is left as it is, and this run keeps its preferences in memory only");
@@ -66,6 +71,7 @@ void Preferences::refuse(const std::string& why) {
 
 void Preferences::keepAside(const std::string& bytes) {
     values_.clear();
+    version_ = NextVersion();
     // A copy of what was read, under a name no other file has.
     std::string stamp = std::to_string(SecondsNow());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -109,6 +115,7 @@ bool Preferences::parse(const std::string& text) {
         }
     }
     values_ = std::move(parsed);
+    version_ = NextVersion();
     return true;
 }
 
@@ -153,12 +160,14 @@ std::string Preferences::getString(const std::string& key) const {
 
 void Preferences::setInt(const std::string& key, int value) {
     values_[key] = value;
+    version_ = NextVersion();
     dirty_ = true;
     save();
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    version_ = NextVersion();
     dirty_ = true;
     save();
 }

@@ -11,6 +11,7 @@
 // empty; if no copy can be made, it too is left alone and the store stays in memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // A stamp of the values: it changes with every write, and no two stores share one. A
+    // reader that keeps what it made of a value reads it again only when the stamp moved.
+    uint64_t version() const { return version_; }
     // Writes pending values to storage. Every write is already stored; this makes sure.
     // False when they could not be stored (or the file is not to be written).
     bool save();
@@ -76,6 +80,8 @@ private:
     bool dirty_ = false;
     bool refused_ = false;  // the file is left alone; values stay in memory
     std::function<void()> onStored_;
+    static uint64_t NextVersion();
+    uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

@@ -61,7 +61,15 @@ void InstallAdvertising(engine::World& world) {
     report.setActive(false);
     auto& attribution = report.add<Attribution>();
     engine::Preferences& prefs = world.prefs();
-    attribution.consented = [&prefs] { return prefs.getInt(prefs::kAccepted) == 1; };
+    // Asked every frame until the report is made: the answer is read again only when the
+    // preferences changed.
+    attribution.consented = [&prefs, stamp = uint64_t(0), accepted = false]() mutable {
+        if (stamp != prefs.version()) {
+            accepted = prefs.getInt(prefs::kAccepted) == 1;
+            stamp = prefs.version();
+        }
+        return accepted;
+    };
     if (!prefs.filePath().empty())
         attribution.journal = engine::Journal(
             (std::filesystem::path(prefs.filePath()).parent_path() / Attribution::kJournal)

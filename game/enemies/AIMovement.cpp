@@ -145,7 +145,7 @@ Routine AIMovement::SetWeight(int startX, int startY, int targetX, int targetY) 
     shared().map.watchCodes(EnemyFootprint::kCodes);
     WeightMap::Initial(weights_, shared().map, startX, startY, targetX, targetY);
     if (check) ShowWeights(weights_);
-    WeightMap::Spread(weights_, startX, startY);
+    WeightMap::SpreadFromTarget(weights_, startX, startY, targetX, targetY);
     co_await NextFrame{};
     if (shared().timeStop) {
         start(SetWeight(startX, startY, targetX, targetY));

@@ -122,6 +122,33 @@ void WeightMap::Initial(Grid& weights, const Grid& level, int startX, int startY
 
 void WeightMap::Spread(Grid& weights, int startX, int startY) {
     if (weights.empty()) return;
+    std::vector<int>& frontier = room().frontier;
+    frontier.clear();
+    // The target's cells begin the wavefront. Each row is first looked through without a
+    // branch, a few cells at a time: most hold no target.
+    Cells c(weights);
+    for (int y = 0; y < c.height; ++y) {
+        const int* row = c.values + c.index(0, y);
+        int any = 0;
+        for (int x = 0; x < c.width; ++x)
+            any |= int(row[x] == 0);
+        if (!any) continue;
+        for (int x = 0; x < c.width; ++x)
+            if (row[x] == 0) frontier.push_back(int(c.index(x, y)));
+    }
+    spreadFromFrontier(weights, startX, startY);
+}
+
+void WeightMap::SpreadFromTarget(Grid& weights, int startX, int startY, int targetX, int targetY) {
+    if (weights.empty()) return;
+    std::vector<int>& frontier = room().frontier;
+    frontier.clear();
+    if (weights.inside(targetY, targetX) && weights.at(targetY, targetX) == 0)
+        frontier.push_back(targetY * weights.columns() + targetX);
+    spreadFromFrontier(weights, startX, startY);
+}
+
+void WeightMap::spreadFromFrontier(Grid& weights, int startX, int startY) {
     Room& r = room();
     Cells c(weights);
     const int cellCount = c.width * c.height;
@@ -129,7 +156,6 @@ void WeightMap::Spread(Grid& weights, int startX, int startY) {
     std::vector<int>& frontier = r.frontier;
     std::vector<int>& next = r.next;
     std::vector<int>& queuedFor = r.queuedFor;
-    frontier.clear();
     next.clear();
     // A spread takes at most cellCount + 1 steps: the next one's marks begin past them.
     const int stepsTaken = cellCount + 2;
@@ -140,17 +166,6 @@ void WeightMap::Spread(Grid& weights, int startX, int startY) {
     }
     const int firstStep = r.firstStep;
     r.firstStep += stepsTaken;
-    // The target's cells begin the wavefront. Each row is first looked through without a
-    // branch, a few cells at a time: most hold no target.
-    for (int y = 0; y < c.height; ++y) {
-        const int* row = c.values + c.index(0, y);
-        int any = 0;
-        for (int x = 0; x < c.width; ++x)
-            any |= int(row[x] == 0);
-        if (!any) continue;
-        for (int x = 0; x < c.width; ++x)
-            if (row[x] == 0) frontier.push_back(int(c.index(x, y)));
-    }
     // A sweep-by-sweep build stops once the start is reached or after W x H + 1 sweeps;
     // sweeps after the frontier has died out change nothing, so they are skipped.
     for (int step = 0; step <= cellCount && !frontier.empty(); ++step) {

@@ -23,6 +23,14 @@ public:
     // step would, but visits only the cells of the current step, so that a target the
     // tank cannot reach costs no more than one that it can.
     static void Spread(Grid& weights, int startX, int startY);
+    // The same over weights as Initial leaves them, with the target's anchor (targetX,
+    // targetY as Initial moved it) their only 0: the wavefront begins there without a look
+    // through every cell for others.
+    static void SpreadFromTarget(Grid& weights, int startX, int startY, int targetX, int targetY);
+
+private:
+    // The spread from the cells of step 0 in the kept frontier, in row-major order.
+    static void spreadFromFrontier(Grid& weights, int startX, int startY);
 };
 
 }  // namespace game

@@ -81,7 +81,12 @@ void Joystick::show(Highlight which) {
 }
 
 bool Joystick::bigSet() const {
-    return world().prefs().getString("Buttons") != "00";
+    const engine::Preferences& prefs = world().prefs();
+    if (bigSetRead_ != prefs.version()) {
+        bigSet_ = prefs.getString("Buttons") != "00";
+        bigSetRead_ = prefs.version();
+    }
+    return bigSet_;
 }
 
 std::array<engine::Object*, 4> Joystick::selectedSet() const {

@@ -6,6 +6,7 @@
 // tank moves, in the normal or the big set as the preference "Buttons" chooses.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
@@ -52,7 +53,9 @@ private:
     void placeKnob();
     void show(Highlight which);
     std::array<engine::Object*, 4> selectedSet() const;
-    bool bigSet() const;
+    bool bigSet() const;  // the preference, read again only when the preferences changed
+    mutable uint64_t bigSetRead_ = 0;  // the preferences' stamp at the last read
+    mutable bool bigSet_ = false;
 };
 
 }  // namespace game

@@ -162,18 +162,49 @@ void PlayerController::onFrame() {
 // same map as reading it whole.
 void PlayerController::bookkeeping() {
     SharedState& s = shared();
-    writeFootprint(s.playerX, s.playerY, cells::kEmpty);
     engine::Vec3 p = transform().position();
-    s.playerX = followCoordinate(s.playerX, p.x, 23, 1);
-    s.playerY = followCoordinate(s.playerY, p.y, 24, 2);
-    if (passabilityKnown())
-        followChanges();
-    else
-        readWholeGrid();
-    writeFootprint(s.playerX, s.playerY, cells::kPlayer);
+    const int x = followCoordinate(s.playerX, p.x, 23, 1);
+    const int y = followCoordinate(s.playerY, p.y, 24, 2);
+    if (x == s.playerX && y == s.playerY && footprintStands()) {
+        // Clearing the footprint and writing it again would leave the grid as it is: the
+        // map is brought up to date as if its cells had been cleared in between.
+        followChanges(true);
+    } else {
+        writeFootprint(s.playerX, s.playerY, cells::kEmpty);
+        s.playerX = x;
+        s.playerY = y;
+        if (passabilityKnown())
+            followChanges(false);
+        else
+            readWholeGrid();
+        writeFootprint(s.playerX, s.playerY, cells::kPlayer);
+    }
     for (int dy : {0, -1})
         for (int dx : {0, 1})
             notePlayerCode(s.playerY + dy, s.playerX + dx);
+}
+
+// The tank's footprint holds the player's code, inside the grid and the map, and its cells
+// are followed through the grid's notes of changes alone (their codes are not watched).
+bool PlayerController::footprintStands() const {
+    const SharedState& s = shared();
+    if (!passabilityKnown() || s.map.watchesCode(cells::kEmpty) ||
+        s.map.watchesCode(cells::kPlayer))
+        return false;
+    for (int dy : {0, -1})
+        for (int dx : {0, 1}) {
+            const int row = s.playerY + dy, column = s.playerX + dx;
+            if (row < 0 || column < 0 || row >= mapHeight || column >= mapWidth ||
+                !s.map.inside(row, column) || s.map.at(row, column) != cells::kPlayer)
+                return false;
+        }
+    return true;
+}
+
+bool PlayerController::inFootprint(int row, int column) const {
+    const SharedState& s = shared();
+    return (row == s.playerY || row == s.playerY - 1) &&
+           (column == s.playerX || column == s.playerX + 1);
 }
 
 bool PlayerController::passabilityKnown() const {
@@ -208,7 +239,7 @@ void PlayerController::readWholeGrid() {
     passabilityRead_ = true;
 }
 
-void PlayerController::followChanges() {
+void PlayerController::followChanges(bool footprintStands) {
     SharedState& s = shared();
     const int columns = s.map.columns();
     for (int index : s.map.changedCells()) {
@@ -219,9 +250,15 @@ void PlayerController::followChanges() {
         if (code == cells::kPlayer) notePlayerCode(i, j);
     }
     s.map.forgetChanges();
+    // A standing footprint counts as cleared: its cells are no stray codes, and open ground.
     std::erase_if(playerCodeCells_, [&](const Cell& c) {
+        if (footprintStands && inFootprint(c.row, c.column)) return true;
         return s.map.at(c.row, c.column) != cells::kPlayer || clearStrayPlayerCode(c.row, c.column);
     });
+    if (!footprintStands) return;
+    for (int dy : {0, -1})
+        for (int dx : {0, 1})
+            s.weightMapPlayer.set(s.playerY + dy, s.playerX + dx, -1);
 }
 
 void PlayerController::notePlayerCode(int row, int column) {

@@ -80,7 +80,11 @@ private:
     void bookkeeping();
     bool passabilityKnown() const;
     void readWholeGrid();
-    void followChanges();
+    // The map where the grid changed; `footprintStands`: the tank's footprint was left
+    // standing rather than cleared and written again.
+    void followChanges(bool footprintStands);
+    bool footprintStands() const;
+    bool inFootprint(int row, int column) const;
     bool clearStrayPlayerCode(int row, int column);
     void notePlayerCode(int row, int column);
     void faceTowards(float zDegrees);

@@ -67,13 +67,6 @@ void Grid::watchCodes(uint32_t codes) {
                 watchedInRow_[static_cast<std::size_t>(row)] |= uint64_t(1) << column;
 }
 
-void Grid::noteWatched(int row, int column, int value) {
-    if (columns_ > kWatchedColumns) return;
-    const uint64_t bit = uint64_t(1) << column;
-    uint64_t& bits = watchedInRow_[static_cast<std::size_t>(row)];
-    bits = isWatched(value) ? bits | bit : bits & ~bit;
-}
-
 void Grid::stopWatching() {
     watchedCodes_ = 0;
     watchedInRow_.clear();
@@ -85,12 +78,6 @@ void Grid::trackChanges() {
     changed_.clear();
     changed_.reserve(cells_.size());  // every cell at most once: no allocation in play
     noted_.assign(cells_.size(), 0);
-}
-
-void Grid::noteChange(std::size_t index) {
-    if (noted_[index]) return;
-    noted_[index] = 1;
-    changed_.push_back(static_cast<int>(index));
 }
 
 void Grid::forgetChanges() {

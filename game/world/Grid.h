@@ -68,6 +68,7 @@ public:
     // for other codes, forgets them and is read whole at the next call.
     void watchCodes(uint32_t codes);
     bool watches(uint32_t codes) const { return watchedCodes_ == codes; }
+    bool watchesCode(int value) const { return isWatched(value); }
     // Calls found(row, column) for every cell holding a watched code, row 0 first, each row
     // from column 0; the call may write the grid's cells.
     template <class Found>
@@ -93,12 +94,22 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);
     }
-    void noteChange(std::size_t index);
+    // Inline, as every write of the level grid comes here.
+    void noteChange(std::size_t index) {
+        if (noted_[index]) return;
+        noted_[index] = 1;
+        changed_.push_back(static_cast<int>(index));
+    }
     void stopTracking();
     bool isWatched(int value) const {
         return static_cast<unsigned>(value) < 32u && (watchedCodes_ >> value & 1u);
     }
-    void noteWatched(int row, int column, int value);
+    void noteWatched(int row, int column, int value) {
+        if (columns_ > kWatchedColumns) return;
+        const uint64_t bit = uint64_t(1) << column;
+        uint64_t& bits = watchedInRow_[static_cast<std::size_t>(row)];
+        bits = isWatched(value) ? bits | bit : bits & ~bit;
+    }
     void stopWatching();
     static constexpr int kWatchedColumns = 64;  // a row's watched cells are one word's bits
 

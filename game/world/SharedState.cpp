@@ -5,11 +5,6 @@
 
 namespace game {
 
-SharedState& shared() {
-    static SharedState state;
-    return state;
-}
-
 void ResetSharedState() {
     float aspect = shared().Aspect;
     shared() = SharedState{};

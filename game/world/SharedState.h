@@ -111,8 +111,12 @@ struct SharedState {
     std::optional<UserLevel> userLevel;
 };
 
-// The run's one shared state.
-SharedState& shared();
+// The run's one shared state. The game's rules reach it many times a frame: the call is
+// inline, so that a reach costs a test of the guard rather than a call.
+inline SharedState& shared() {
+    static SharedState state;
+    return state;
+}
 
 // Every field back to its value at a fresh start, except the screen's aspect, which is
 // taken once per process. Called at start-up and by tests.

@@ -20,6 +20,25 @@ TEST(InputState, ButtonsArePressedOnTheirFirstFrameAndReleasedAfter) {
     EXPECT_TRUE(in.released(Button::Fire1));
 }
 
+// The menus' shortcuts ask for every button pressed at once: the same as asking each.
+TEST(InputState, ThePressedButtonsAreThoseNewlyHeldAndNoneAfterAReset) {
+    Input in;
+    InputFrame f;
+    f.buttons = bit(Button::Fire1) | bit(Button::Back);
+    in.setFrame(f);
+    EXPECT_EQ(in.pressedButtons(), bit(Button::Fire1) | bit(Button::Back));
+    f.buttons |= bit(Button::Submit);  // two still held, one new
+    in.setFrame(f);
+    EXPECT_EQ(in.pressedButtons(), bit(Button::Submit));
+    in.setFrame({});
+    EXPECT_EQ(in.pressedButtons(), 0u);
+    in.setFrame(f);
+    in.resetAxes();
+    EXPECT_EQ(in.pressedButtons(), 0u);
+    for (uint32_t b = 1; b; b <<= 1)
+        EXPECT_FALSE(in.pressed(static_cast<Button>(b)));
+}
+
 TEST(InputState, ResetZeroesEverythingForTheRestOfTheFrame) {
     Input in;
     InputFrame f;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/TriggerBox.h"
 #include "engine/render/Animator.h"
@@ -363,4 +366,51 @@ TEST(Objects, AComponentListensOnlyWhileItIsEnabledAndActive) {
     world.destroy(o);
     world.runFrame(1.0 / 60);
     EXPECT_TRUE(e.empty());
+}
+
+// A pass calls the components that run when it reaches them: one switched off or on, or
+// whose object was switched off or on, earlier in the same pass counts as it stands then;
+// the lists closed up after a destroy keep who runs in the order they were added.
+TEST(Objects, APassCallsTheComponentsThatRunWhenItReachesThem) {
+    std::vector<std::string> journal;
+    World world;
+    auto probe = [&](const char* name, Object* parent = nullptr) -> Probe& {
+        return world.create(name, parent).add<Probe>(&journal, name);
+    };
+    Probe& first = probe("first");
+    Probe& off = probe("off");
+    Probe& on = probe("on");
+    Object& holder = world.create("holder");
+    probe("held", &holder);
+    Probe& back = probe("back");
+    Probe& doomed = probe("doomed");
+    world.runFrame(0.02);  // every one has started
+    on.setEnabled(false);
+    back.object().setActive(false);
+    first.on = [&](Probe&, const char* step) {
+        if (std::string_view(step) != "frame") return;
+        off.setEnabled(false);
+        on.setEnabled(true);
+        holder.setActive(false);
+        back.object().setActive(true);
+    };
+    auto frames = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : journal)
+            if (line.ends_with(":frame")) lines.push_back(line.substr(0, line.size() - 6));
+        journal.clear();
+        return lines;
+    };
+    journal.clear();
+    world.runFrame(0.02);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"first", "on", "back", "doomed"}));
+
+    first.on = nullptr;
+    world.destroy(doomed.object());
+    world.runFrame(0.02);  // the doomed one still runs this frame; the lists close up after
+    EXPECT_EQ(frames(), (std::vector<std::string>{"first", "on", "back", "doomed"}));
+    probe("late");
+    holder.setActive(true);
+    world.runFrame(0.02);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"first", "on", "held", "back", "late"}));
 }

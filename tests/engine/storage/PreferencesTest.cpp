@@ -129,6 +129,27 @@ TEST(PreferencesMemory, AStoreWithoutAFileKeepsValues) {
 
 // Whatever stands where the file should be: the store must neither fail, nor block, nor
 // put a file of its own in its place.
+// A reader that keeps what it made of a value (the joystick's set of arrows) asks again
+// only when the stamp moved: every write moves it, a read does not, and a store loaded
+// from a file or made anew never shares the stamp of another.
+TEST_F(PreferencesFile, TheStampMovesWithEveryWriteAndNoTwoStoresShareOne) {
+    Preferences prefs(path);
+    const uint64_t fresh = prefs.version();
+    EXPECT_EQ(prefs.getString("Buttons"), "");
+    EXPECT_EQ(prefs.version(), fresh);
+    prefs.setString("Buttons", "01");
+    const uint64_t afterText = prefs.version();
+    EXPECT_NE(afterText, fresh);
+    prefs.setInt("Accepted", 1);
+    EXPECT_NE(prefs.version(), afterText);
+
+    Preferences reloaded(path);  // the same values, read from the file
+    Preferences inMemory;
+    EXPECT_NE(reloaded.version(), prefs.version());
+    EXPECT_NE(inMemory.version(), reloaded.version());
+    EXPECT_EQ(reloaded.getString("Buttons"), "01");
+}
+
 TEST_F(PreferencesFile, AnythingButARegularFileIsLeftAloneAndValuesStayInMemory) {
     const std::string good = "brickfire-preferences 1\ni HiScore 30000\n";
     struct Case {

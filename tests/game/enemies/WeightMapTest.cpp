@@ -13,18 +13,31 @@ using game::WeightMap;
 
 namespace {
 
-Grid Built(const Grid& level, int sx, int sy, int tx, int ty, bool byReference) {
+enum class Spreader { kReference, kWholeLook, kFromTarget };
+
+Grid Built(const Grid& level, int sx, int sy, int tx, int ty, Spreader spreader) {
     Grid weights = WeightMap::Initial(level, sx, sy, tx, ty);
-    if (byReference)
-        reference::SpreadBySweeps(weights, sx, sy);
-    else
-        WeightMap::Spread(weights, sx, sy);
+    switch (spreader) {
+        case Spreader::kReference:
+            reference::SpreadBySweeps(weights, sx, sy);
+            break;
+        case Spreader::kWholeLook:
+            WeightMap::Spread(weights, sx, sy);
+            break;
+        case Spreader::kFromTarget:
+            WeightMap::SpreadFromTarget(weights, sx, sy, tx, ty);
+            break;
+    }
     return weights;
 }
 
+// Both spreads, the one that looks for the target's cells and the one told where it is.
 void ExpectSameAsReference(const Grid& level, int sx, int sy, int tx, int ty) {
-    ASSERT_EQ(Built(level, sx, sy, tx, ty, false), Built(level, sx, sy, tx, ty, true))
-        << "start (" << sx << ", " << sy << "), target (" << tx << ", " << ty << ")";
+    const Grid expected = Built(level, sx, sy, tx, ty, Spreader::kReference);
+    for (Spreader spreader : {Spreader::kWholeLook, Spreader::kFromTarget})
+        ASSERT_EQ(Built(level, sx, sy, tx, ty, spreader), expected)
+            << "start (" << sx << ", " << sy << "), target (" << tx << ", " << ty << ")"
+            << (spreader == Spreader::kFromTarget ? ", told the target" : "");
 }
 
 }  // namespace
@@ -74,7 +87,7 @@ TEST(WeightMapTest, MatchesTheSweepsOnHandMadeLevels) {
 
 TEST(WeightMapTest, CountsStepsFromTheTargetOverAnOpenField) {
     Grid level(6, 6, 0);
-    Grid w = Built(level, 0, 5, 3, 2, false);
+    Grid w = Built(level, 0, 5, 3, 2, Spreader::kWholeLook);
     EXPECT_EQ(w.at(2, 3), 0);
     EXPECT_EQ(w.at(2, 2), 1);  // left
     EXPECT_EQ(w.at(3, 3), 1);  // up
@@ -101,7 +114,7 @@ TEST(WeightMapTest, OpensOnlyTheTanksOwnEnemyCells) {
 TEST(WeightMapTest, LeavesAnUnreachableStartOpen) {
     Grid level = testing_support::GridFromText({"........", ".@@@@@@.", ".@....@.", ".@.S..@.",
                                                 ".@....@.", ".@@@@@@.", "........", "........"});
-    Grid w = Built(level, 3, 4, 0, 1, false);
+    Grid w = Built(level, 3, 4, 0, 1, Spreader::kFromTarget);
     EXPECT_EQ(w.at(4, 3), -1);
     EXPECT_GT(w.at(1, 6), 0);  // the open rows below the box were filled
 }

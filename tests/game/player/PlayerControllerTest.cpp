@@ -168,8 +168,9 @@ namespace {
 
 // The grid and the passability map after each frame of a drive over a field whose cells
 // change between frames (walls, water, enemies' codes, stale marks of the player's code),
-// with a respawn half way that leaves the old footprint behind. With `readWhole` the grid
-// is assigned anew before each frame, so that the tank reads it whole every time.
+// with a respawn half way that leaves the old footprint behind, and now and then a code
+// written into the tank's own cells (most often while it stands still). With `readWhole`
+// the grid is assigned anew before each frame, so that the tank reads it whole every time.
 std::vector<std::vector<std::vector<int>>> Drive(bool readWhole) {
     Steer s;
     std::mt19937 random(11);
@@ -187,6 +188,11 @@ std::vector<std::vector<std::vector<int>>> Drive(bool readWhole) {
             for (int row : {0, 1})
                 for (int column : {8, 9})
                     shared().map.set(row, column, 4);
+        }
+        if (frame % 7 == 3) {
+            const int row = shared().playerY - static_cast<int>(random() % 2);
+            const int column = shared().playerX + static_cast<int>(random() % 2);
+            shared().map.set(row, column, codes[random() % std::size(codes)]);
         }
         const float* stick = sticks[frame / 25 % std::size(sticks)];
         s.hold(stick[0], stick[1]);
