@@ -170,8 +170,9 @@ std::optional<AutoplayBot::Act> AutoplayBot::ShootNow(const BotFieldView& view) 
         enemyClose = enemyClose || std::abs(off.x) + std::abs(off.y) < kCloseEnemy;
     }
     for (Direction d : order) {
-        const ShotEnd end =
-            TraceShot(view, MuzzleOf(view.me, d, kBarrel), d, view.enemies, MyBulletSpeed(view));
+        const engine::Vec2 muzzle = MuzzleOf(view.me, d, kBarrel);
+        if (!MayHitTank(muzzle, d, view.enemies, MyBulletSpeed(view))) continue;
+        const ShotEnd end = TraceShot(view, muzzle, d, view.enemies, MyBulletSpeed(view));
         if (end.what != ShotEnd::Tank || EndangersBase(view, d, second)) continue;
         if (view.tankLevel < 3 && end.distance > kFarShot && enemyClose) continue;
         return FireOrTurn(view, d);

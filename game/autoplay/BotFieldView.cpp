@@ -117,8 +117,11 @@ void LevelLookup::Refresh(engine::World& world) {
     firsts_.clear();
     resists_.clear();
     if (seen_.empty()) return;
+    // Only the base's walls turn to steel and back (the shovel's fortification); the
+    // others resist or not as they were built.
     for (int i : wallCells_)
-        if (const WallTrigger* first = seen_[size_t(i)].first) {
+        if (const WallTrigger* first = seen_[size_t(i)].first;
+            first && ground_.code(i % kSide, i / kSide) == cells::kBaseWall) {
             firsts_.push_back(first);
             resists_.push_back(first->isInvulnarable);
         }
@@ -147,6 +150,10 @@ void LevelLookup::ReadStanding() {
         const WallCell& wall = byCell_[i];
         Seen seen;
         if (const engine::Object* cell = wall.cell.get()) {
+            // A part switched on or off, or gone, counts in its cell's tree: a cell whose
+            // tree stands as it stood when it was read has its parts as they were.
+            seen.tree = cell->treeVersion();
+            if (seen_[i].standing >= 0 && seen.tree == seen_[i].tree) continue;
             seen.first = wall.first.get();
             seen.standing = 0;
             if (cell->activeSelf())
@@ -156,9 +163,9 @@ void LevelLookup::ReadStanding() {
                         seen.standing |= 1 << k;
         }
         Seen& was = seen_[i];
-        if (seen.standing == was.standing && seen.first == was.first) continue;
+        const bool same = seen.standing == was.standing && seen.first == was.first;
         was = seen;
-        wallsValid_ = false;
+        if (!same) wallsValid_ = false;
     }
 }
 
@@ -192,7 +199,10 @@ bool LevelLookup::SameCells(const Grid& map) const {
 bool LevelLookup::FollowGrid(const Grid& map) {
     bool same = true;
     const int* block = FieldBlock(map);
-    for (int y = 0; y < kSide; ++y)
+    for (int y = 0; y < kSide; ++y) {
+        // Mostly a tank's footprint moved: the rows it does not cover are as they were.
+        const size_t row = size_t(y * kSide);
+        if (block && std::memcmp(block + row, &cells_[row], kSide * sizeof(int)) == 0) continue;
         for (int x = 0; x < kSide; ++x) {
             const int c = CellOf(map, block, x, y);
             int& last = cells_[size_t(y * kSide + x)];
@@ -200,6 +210,7 @@ bool LevelLookup::FollowGrid(const Grid& map) {
             last = c;
             if ((IsTankCode(c) ? 0 : c) != ground_.code(x, y)) same = false;
         }
+    }
     return same;
 }
 
@@ -227,6 +238,8 @@ void LevelLookup::FindWalls() {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             loaded_.set(x, y, loaded.inside(y, x) ? loaded.at(y, x) : 0);
+    static std::atomic<uint64_t> made{0};
+    loadedMade_ = ++made;
     for (const auto& ref : all) {
         const engine::Object* o = ref.get();
         if (!o) continue;
@@ -385,7 +398,10 @@ void BotFieldView::See(BotFieldView& view, engine::World& world, LevelLookup& le
                        const BotFieldView* previous, float frameTime) {
     level.Refresh(world);
     view.StartFrom(level.walls());
-    view.loaded_ = level.loaded();
+    if (view.loadedMade_ == 0 || view.loadedMade_ != level.loadedMade()) {
+        view.loaded_ = level.loaded();
+        view.loadedMade_ = level.loadedMade();
+    }
     const LevelLookup::Tagged& tagged = level.tagged();
     view.SeeTanks(level, *tagged.enemies, previous, frameTime);
     view.SeeBullets(*tagged.bullets);

@@ -175,6 +175,11 @@ public:
     // A tank anchored there would slide.
     bool iceUnder(int x, int y) const { return loaded_.at(x, y) == 8; }
     const CellMap& loadedMap() const { return loaded_; }
+    // The walls and the level as loaded by number, as the level lookup made them: two
+    // views with the same number other than 0 have the same (and so the same drivable
+    // places); 0 for a view made or changed otherwise.
+    uint64_t wallsMade() const { return wallsMade_; }
+    uint64_t loadedMade() const { return loadedMade_; }
     // A 2 x 2 tank may stand on the anchor: empty ground, trees or ice under all four cells.
     bool drivable(Cell anchor) const {
         return anchor.x >= 0 && anchor.x <= 24 && anchor.y >= 1 && anchor.y <= 25 &&
@@ -219,7 +224,8 @@ private:
     CellMap terrain_{2};
     WallParts parts_;
     CellMap steel_{1};
-    CellMap loaded_{0};             // the level as loaded: where the ice is
+    CellMap loaded_{0};  // the level as loaded: where the ice is
+    uint64_t loadedMade_ = 0;
     CellMap drivable_{0};           // per anchor: drivable()
     std::vector<Tracked> tracked_;  // the enemies' objects, for the next frame's speeds
 };
@@ -232,6 +238,7 @@ class LevelLookup {
 public:
     void Refresh(engine::World& world);
     const CellMap& loaded() const { return loaded_; }
+    uint64_t loadedMade() const { return loadedMade_; }  // numbered as the walls are
     // The parts of the cell's wall that stand (bit k for part k), and whether they resist
     // bullets; nothing if the cell has no wall object.
     std::optional<int> Standing(int x, int y, bool& resist) const;
@@ -285,18 +292,21 @@ private:
     std::vector<size_t> withWall_;  // the cells with a wall object
     // What Standing() tells of each cell, read again only when an object of the world was
     // switched on or off or went (the world's activity version moved) or the cells were
-    // found again: the walls stand still nearly every frame. A base wall turns to steel
+    // found again, and then only for the cells whose own tree changed (a part switched or
+    // gone): the walls stand still nearly every frame. A base wall turns to steel
     // and back without switching, so whether a cell resists is read from its first part,
     // which lives as long as the version holds.
     struct Seen {
         int standing = -1;  // -1: no wall object
         const WallTrigger* first = nullptr;
+        uint64_t tree = 0;  // the cell's tree version when it was read
     };
     std::vector<Seen> seen_;
     uint64_t seenVersion_ = 0;
     bool seenValid_ = false;
     bool foundAgain_ = false;  // the cells were found again since `seen_` was last read
     CellMap loaded_;
+    uint64_t loadedMade_ = 0;
     const engine::World* world_ = nullptr;
     Tagged tagged_;
     bool gridSeen_ = false;
@@ -306,7 +316,7 @@ private:
     BotFieldView ground_;
     std::vector<int> wallCells_;  // y * side + x
     // `walls_` is made again only when the ground or what stands of it changed, or a wall
-    // turned to steel or back: `resists_` is whether each wall cell's first part in
+    // turned to steel or back: `resists_` is whether each base wall cell's first part in
     // `firsts_` resisted then.
     BotFieldView walls_;
     bool wallsValid_ = false;

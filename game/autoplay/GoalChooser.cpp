@@ -92,6 +92,13 @@ void GoalChooser::HuntFrom(const BotFieldView& view, const RoutePlanner& plan,
     for (int s = 0; s < 4; ++s) {
         const Direction side = Direction(s), fire = Opposite(side);
         const bool vertical = side == Up || side == Down;
+        // Most sides are too far, or off the field, for any of their three lines to beat the
+        // best so far (which only falls while they are looked at): they are passed at once.
+        const int heldLeast =
+            (sameTarget ? -kKeepTarget : 0) + (enemy.facing == side ? -kLinedUp : 0) - value;
+        if (!plan.mayBeCheaperAround(ShooterAt(at, side, vertical ? at.x : at.y, 0), side, 1,
+                                     best.score - heldLeast + kKeepPlace))
+            continue;
         for (int offset = -1; offset <= 1; ++offset) {
             const int line = (vertical ? at.x : at.y) + offset;
             // The shot's line through the footprint: a column's right edge, or a row's foot.

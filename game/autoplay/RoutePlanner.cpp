@@ -37,7 +37,11 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
                         LaneCache& lanes) {
     from_ = from;
     bool groundChanged = MarkGround(view, options);
-    if (!drivableKnown_ || !(view.drivableMap() == drivable_)) {
+    const bool sameDrivable =
+        drivableKnown_ && ((view.wallsMade() != 0 && view.wallsMade() == drivableWalls_) ||
+                           view.drivableMap() == drivable_);
+    drivableWalls_ = view.wallsMade();
+    if (!sameDrivable) {
         drivableKnown_ = true;
         drivable_ = view.drivableMap();
         groundOpen_.fill(0);
@@ -64,20 +68,25 @@ void RoutePlanner::Plan(const BotFieldView& view, Cell from, const Options& opti
         // carried anew, which sums to the same dangers.
         // The step costs change only under those marks; the dearest step may stay above
         // the dearest there is, which only makes the search's ring of buckets wider.
-        for (size_t k = 0; k < marks_.size(); ++k)
-            if (!(marks_[k] == markedWith_[k])) {
-                Carry(markedWith_[k], -1);
-                Carry(marks_[k], 1);
-                dearest_ =
-                    std::max({dearest_, StepCostsUnder(markedWith_[k]), StepCostsUnder(marks_[k])});
+        for (size_t k = 0; k < marks_.size(); ++k) {
+            const Mark &was = markedWith_[k], &now = marks_[k];
+            if (now == was) continue;
+            if (now.amount == was.amount && now.closes == was.closes) {
+                dearest_ = std::max(dearest_, MoveMark(was, now));
+                continue;
             }
+            Carry(was, -1);
+            Carry(now, 1);
+            dearest_ = std::max({dearest_, StepCostsUnder(was), StepCostsUnder(now)});
+        }
         markedWith_.swap(marks_);
     }
     // About every other frame the search would find the same ways again.
-    if (searched_ && from_ == searchedFrom_ && stepCost_ == searchedStepCost_) return;
+    const bool same = searched_ && from_ == searchedFrom_ && StepCostsAsSearched();
+    KeepStepCostsSearched();
+    if (same) return;
     searched_ = true;
     searchedFrom_ = from_;
-    searchedStepCost_ = stepCost_;
     StartSearch(dearest_);
 }
 
@@ -92,31 +101,10 @@ int RoutePlanner::cheapestFrom(Cell a, Direction d) const {
 // A place's cost so far is what a way already found costs: at least that cheap. Only when
 // none along the line is cheap enough is the search read on, until it has read as far as
 // `below`: then every place it has not found costs that much or more.
-bool RoutePlanner::cheaperAlong(Cell a, Direction d, int below) const {
-    if (!IsAnchor(a) || d == None) return kUnreached < below;
-    if (LeastCostAlong(a, d) >= below) return false;
-    if (CheapestSoFarAlong(a, d) < below) return true;
-    if (read_ >= below) return false;
+bool RoutePlanner::ReadOnAlong(Cell a, Direction d, int below) const {
     while (read_ < below)
         ReadBucket();
     return CheapestSoFarAlong(a, d) < below;
-}
-
-// The line's anchor nearest the tank's is as far as the line is across from it, and along
-// it as far as the anchor beyond which the line goes on, unless the tank is level with the
-// rest of the line.
-int RoutePlanner::LeastCostAlong(Cell a, Direction d) const {
-    const bool vertical = d == Up || d == Down;
-    const int across = vertical ? std::abs(a.x - from_.x) : std::abs(a.y - from_.y);
-    const int offset = vertical ? from_.y - a.y : from_.x - a.x;  // along `d` from `a`
-    const int ahead = d == Up || d == Right ? offset : -offset;
-    return leastStep_ * (across + (ahead >= 0 ? 0 : -ahead));
-}
-
-int RoutePlanner::CheapestSoFarAlong(Cell a, Direction d) const {
-    const int line = d == Up || d == Down ? a.x : a.y;
-    if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
-    return cheapestAlong_[size_t(d)][Index(a)];
 }
 
 // The line of anchors read from its far end back.
@@ -190,6 +178,48 @@ void RoutePlanner::Carry(const Mark& m, int times) {
     }
 }
 
+// A mark of the same amount moved (an enemy's lane as it drives along it): only the places
+// under one of the two and not the other change. Those are made again as StepCostsUnder()
+// does; the places under both keep their step costs, which the dearest and the cheapest
+// step already count.
+int RoutePlanner::MoveMark(const Mark& was, const Mark& now) {
+    int dearest = 1;
+    int first = kPlaces, last = -1;
+    const auto change = [&](size_t i, int by) {
+        if (now.closes) {
+            closedBy_[i] += by;
+            open_[i] = closedBy_[i] == 0 ? groundOpen_[i] : 0;
+        } else {
+            danger_[i] += by * now.amount;
+        }
+        const int step = 1 + danger_[i];
+        stepCost_[i] = open_[i] != 0 ? step : kUnreached;
+        dearest = std::max(dearest, open_[i] != 0 ? step : 1);
+        cheapestStep_ = std::min(cheapestStep_, stepCost_[i]);
+        first = std::min(first, int(i));
+        last = std::max(last, int(i));
+    };
+    // The places of row `y` under `from` and not under `other`, changed by `by`.
+    const auto rowLess = [&](int y, const Mark& from, const Mark& other, int by) {
+        if (y < from.y0 || y > from.y1) return;
+        const size_t row = Index({0, y});
+        const bool otherRow = y >= other.y0 && y <= other.y1 && other.x0 <= other.x1;
+        for (int x = from.x0; x <= from.x1; ++x) {
+            if (otherRow && x >= other.x0 && x <= other.x1) {
+                x = other.x1;  // past the part under both
+                continue;
+            }
+            change(row + size_t(x), by);
+        }
+    };
+    for (int y = std::min(was.y0, now.y0); y <= std::max(was.y1, now.y1); ++y) {
+        rowLess(y, was, now, -1);
+        rowLess(y, now, was, 1);
+    }
+    if (first <= last) NoteChanged(first, last);
+    return dearest;
+}
+
 void RoutePlanner::AddDanger(const engine::Rect& area, int amount) {
     marks_.push_back(MarkOf(area, amount, false));
 }
@@ -246,8 +276,9 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
         EnemyMarks known = EnemyMarksOf(enemy, lanes);
         known.first = marks_.size();
         const auto same = [&](const EnemyMarks& was) {
-            return was.stand == known.stand && was.facing == known.facing &&
-                   was.walls == known.walls;
+            // A block of a known size compares inline.
+            return std::memcmp(was.stand.data(), known.stand.data(), sizeof known.stand) == 0 &&
+                   was.facing == known.facing && was.walls == known.walls;
         };
         const auto was = std::find_if(enemiesMarked_.begin(), enemiesMarked_.end(), same);
         if (was != enemiesMarked_.end()) {
@@ -268,8 +299,10 @@ void RoutePlanner::MarkDangers(const BotFieldView& view, LaneCache& lanes) {
 
 // The ground's dangers stay as they are for the whole level.
 bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) {
-    if (groundMarked_ && options == groundOptions_ && view.loadedMap() == groundLoaded_)
-        return false;
+    const bool sameLoaded = (view.loadedMade() != 0 && view.loadedMade() == groundLoadedMade_) ||
+                            view.loadedMap() == groundLoaded_;
+    groundLoadedMade_ = view.loadedMade();
+    if (groundMarked_ && options == groundOptions_ && sameLoaded) return false;
     groundMarked_ = true;
     groundOptions_ = options;
     groundLoaded_ = view.loadedMap();
@@ -292,6 +325,27 @@ bool RoutePlanner::MarkGround(const BotFieldView& view, const Options& options) 
     return true;
 }
 
+// Outside the places written since, the step costs are still those of the last search.
+bool RoutePlanner::StepCostsAsSearched() const {
+    if (changedFirst_ > changedLast_) return true;
+    const size_t count = size_t(changedLast_ - changedFirst_ + 1) * sizeof(int);
+    return std::memcmp(&stepCost_[size_t(changedFirst_)], &searchedStepCost_[size_t(changedFirst_)],
+                       count) == 0;
+}
+
+void RoutePlanner::KeepStepCostsSearched() {
+    if (changedFirst_ <= changedLast_)
+        std::copy(stepCost_.begin() + changedFirst_, stepCost_.begin() + changedLast_ + 1,
+                  searchedStepCost_.begin() + changedFirst_);
+    changedFirst_ = kPlaces;
+    changedLast_ = -1;
+}
+
+void RoutePlanner::NoteChanged(int first, int last) {
+    changedFirst_ = std::min(changedFirst_, first);
+    changedLast_ = std::max(changedLast_, last);
+}
+
 // The cost of stepping onto each place; the border and the closed places cost more than
 // any way, so that a step there never improves on one.
 int RoutePlanner::StepCosts() {
@@ -303,11 +357,14 @@ int RoutePlanner::StepCosts() {
         cheapest = std::min(cheapest, stepCost_[n]);
     }
     cheapestStep_ = cheapest;
+    NoteChanged(0, kPlaces - 1);
     return dearest;
 }
 
 int RoutePlanner::StepCostsUnder(const Mark& m) {
     int dearest = 1;
+    if (m.x0 <= m.x1 && m.y0 <= m.y1)
+        NoteChanged(int(Index({m.x0, m.y0})), int(Index({m.x1, m.y1})));
     for (int y = m.y0; y <= m.y1; ++y)
         for (int x = m.x0; x <= m.x1; ++x) {
             const size_t i = Index({x, y});

@@ -11,9 +11,11 @@
 // tank answer. Its places are found in the same order and with the same ways as by a
 // search run to its end.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -58,7 +60,23 @@ public:
     // The lowest cost of the anchors from `a` on along `d` to the field's edge, and
     // whether it is below `below`.
     int cheapestFrom(Cell a, Direction d) const;
-    bool cheaperAlong(Cell a, Direction d, int below) const;
+    // Inline: the goal chooser asks it of a dozen lines round every enemy a frame, and the
+    // answer mostly needs no more of the search.
+    bool cheaperAlong(Cell a, Direction d, int below) const {
+        if (!IsAnchor(a) || d == None) return kUnreached < below;
+        if (LeastCostAlong(a, d) >= below) return false;
+        if (CheapestSoFarAlong(a, d) < below) return true;
+        return read_ < below && ReadOnAlong(a, d, below);
+    }
+    // Whether a place of the lines along `d` from `a`, and from the anchors `spread` either
+    // side of it across `d`, may cost less than `below`: false when the lines hold no anchor
+    // or lie too far from the tank, which tells it without a look at a cost.
+    bool mayBeCheaperAround(Cell a, Direction d, int spread, int below) const {
+        const bool vertical = d == Up || d == Down;
+        if (d == None || (vertical ? a.y < 1 || a.y >= kRows : a.x < 0 || a.x >= kColumns))
+            return false;
+        return std::max(0, LeastCostAlong(a, d) - leastStep_ * spread) < below;
+    }
     // The first step of the cheapest way to `anchor`; None when it is where the tank is,
     // or out of reach.
     Direction firstStep(Cell anchor) const;
@@ -85,9 +103,12 @@ private:
     // are not those of the last frame.
     struct Mark {
         int x0, x1, y0, y1, amount;
-        bool closes;
-        bool operator==(const Mark&) const = default;
+        int closes;  // 0 or 1: all words, so that two marks compare as one block
+        bool operator==(const Mark& other) const {
+            return std::memcmp(this, &other, sizeof(Mark)) == 0;
+        }
     };
+    static_assert(sizeof(Mark) == 6 * sizeof(int));
     static Mark MarkOf(const engine::Rect& area, int amount, bool closes);
     // Carried `times` over: -1 takes a mark carried before back.
     void Carry(const Mark& m, int times);
@@ -96,6 +117,7 @@ private:
     // only under some marks.
     int StepCosts();
     int StepCostsUnder(const Mark& m);  // those of the places under `m`, and their dearest
+    int MoveMark(const Mark& was, const Mark& now);  // carried over, and the dearest changed
     void StartSearch(int dearest);
     void ReadBucket() const;  // the next bucket of the search, and what it opens
     // What a way to `a` costs at least, or to the anchors from `a` on along `d`: every step
@@ -103,9 +125,26 @@ private:
     int LeastCost(Cell a) const {
         return leastStep_ * (std::abs(a.x - from_.x) + std::abs(a.y - from_.y));
     }
-    int LeastCostAlong(Cell a, Direction d) const;
-    int CheapestSoFarAlong(Cell a, Direction d) const;  // of the ways found so far
+    // The line's anchor nearest the tank's is as far as the line is across from it, and
+    // along it as far as the anchor beyond which the line goes on, unless the tank is level
+    // with the rest of the line.
+    int LeastCostAlong(Cell a, Direction d) const {
+        const bool vertical = d == Up || d == Down;
+        const int across = vertical ? std::abs(a.x - from_.x) : std::abs(a.y - from_.y);
+        const int offset = vertical ? from_.y - a.y : from_.x - a.x;  // along `d` from `a`
+        const int ahead = d == Up || d == Right ? offset : -offset;
+        return leastStep_ * (across + (ahead >= 0 ? 0 : -ahead));
+    }
+    // Of the ways found so far.
+    int CheapestSoFarAlong(Cell a, Direction d) const {
+        const int line = d == Up || d == Down ? a.x : a.y;
+        if (!((linesKnown_[size_t(d)] >> line) & 1)) FindCheapestAlong(d, line);
+        return cheapestAlong_[size_t(d)][Index(a)];
+    }
     void FindCheapestAlong(Direction d, int line) const;
+    // The search read on until it has read as far as `below`, and then whether a place
+    // along the line costs less.
+    bool ReadOnAlong(Cell a, Direction d, int below) const;
 
     Cell from_;
     PerPlace<int> danger_{};
@@ -131,7 +170,9 @@ private:
     PerPlace<int> groundOpen_{};
     CellMap drivable_;
     bool drivableKnown_ = false;
+    uint64_t drivableWalls_ = 0;  // the view's walls by number, when `drivable_` was its own
     CellMap groundLoaded_;
+    uint64_t groundLoadedMade_ = 0;
     Options groundOptions_;
     bool groundMarked_ = false;
     std::vector<Mark> marks_, markedWith_;  // this frame's marks, and those carried out
@@ -150,7 +191,12 @@ private:
     int dearest_ = 1;  // of the step costs
     int cheapestStep_ = 1;
     // What the last search started from: the same start and step costs give the same ways.
+    // Only the places whose step costs were written since are compared and kept again.
+    bool StepCostsAsSearched() const;
+    void KeepStepCostsSearched();
+    void NoteChanged(int first, int last);
     PerPlace<int> searchedStepCost_{};
+    int changedFirst_ = 0, changedLast_ = kPlaces - 1;
     Cell searchedFrom_;
     bool searched_ = false;
     // Dijkstra's open places, by cost: a ring of buckets wider than the dearest step (the

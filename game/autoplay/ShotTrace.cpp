@@ -142,6 +142,32 @@ bool Crosses(uint64_t crossing, size_t i) {
     return i >= 64 || ((crossing >> i) & 1);
 }
 
+// How far along the bullet's way (in the lane's terms) the tanks it can meet reach at all
+// while they are foreseen, bound as in TanksCrossing by where they stand at the start and at
+// the end of the foresight, with a unit of room either side.
+struct AlongReach {
+    float low = 0, high = 0;
+    bool any = false;
+};
+AlongReach TanksAlong(const std::vector<TankSight>& tanks, uint64_t crossing, const Lane& lane) {
+    AlongReach reach;
+    const bool vertical = lane.vertical();
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        if (!Crosses(crossing, i) || tanks[i].shielded) continue;
+        const engine::Rect first = Foreseen(tanks[i], vertical, 0);
+        const engine::Rect last = Foreseen(tanks[i], vertical, kLookAhead);
+        float low = std::min(vertical ? first.y : first.x, vertical ? last.y : last.x) - 1;
+        float high =
+            std::max(vertical ? first.yMax() : first.xMax(), vertical ? last.yMax() : last.xMax()) +
+            1;
+        if (!lane.growing()) std::swap(low, high), low = -low, high = -high;
+        reach.low = reach.any ? std::min(reach.low, low) : low;
+        reach.high = reach.any ? std::max(reach.high, high) : high;
+        reach.any = true;
+    }
+    return reach;
+}
+
 bool HitsTank(const std::vector<TankSight>& tanks, uint64_t crossing, const engine::Rect& box,
               Direction d, float seconds, ShotEnd& end) {
     const float t = std::min(seconds, kLookAhead);
@@ -187,9 +213,18 @@ ShotEnd TraceStrip(const BotFieldView& view, const Strip& strip, engine::Vec2 st
     // The foresight runs forwards in time only with a bullet that flies.
     const uint64_t crossing = speed > 0 ? TanksCrossing(tanks, lane) : ~uint64_t{0};
     if (!tanks.empty() && (crossing != 0 || tanks.size() > 64)) {
+        // A bullet that flies forwards in time meets a tank only where one can be: the
+        // steps before are passed over, and after them none can hit.
+        const AlongReach reach = speed > 0 ? TanksAlong(tanks, crossing, lane) : AlongReach{};
+        const float sign = lane.growing() ? 1.f : -1.f;
         const engine::Vec2 step = Along(d) * kStep;
         engine::Vec2 at = start;
         for (float travelled = 0; travelled < end.distance; travelled += kStep, at += step) {
+            if (speed > 0) {
+                const float centre = sign * (lane.vertical() ? at.y : at.x);
+                if (!reach.any || centre - kHalf >= reach.high) break;
+                if (centre + kHalf <= reach.low) continue;
+            }
             ShotEnd hit;
             if (HitsTank(tanks, crossing, BulletBox(at), d, travelled / speed, hit)) {
                 hit.distance = travelled;
@@ -202,8 +237,10 @@ ShotEnd TraceStrip(const BotFieldView& view, const Strip& strip, engine::Vec2 st
 
 }  // namespace
 
-engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
-    return tank.centre() + Along(d) * reach;
+bool MayHitTank(engine::Vec2 start, Direction d, const std::vector<TankSight>& tanks, float speed) {
+    if (d == None || tanks.empty()) return false;
+    if (speed <= 0 || tanks.size() > 64) return true;
+    return TanksCrossing(tanks, LaneFrom(start, d)) != 0;
 }
 
 ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,

@@ -23,12 +23,19 @@ constexpr engine::Rect kBaseBox{384, 0, 64, 64};
 
 // Where a tank's bullet starts: `reach` units ahead of its centre (32 for the player's
 // barrel, 30 for an enemy's).
-engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach);
+inline engine::Vec2 MuzzleOf(const TankSight& tank, Direction d, float reach) {
+    return tank.centre() + Along(d) * reach;
+}
 
 // The bullet from `start` along `d`. `tanks` (may be empty) are the tanks it can hit, each
 // moving on at its speed while the bullet flies at `speed`; shielded ones let it pass.
 ShotEnd TraceShot(const BotFieldView& view, engine::Vec2 start, Direction d,
                   const std::vector<TankSight>& tanks = {}, float speed = 480);
+
+// Whether that bullet can meet any of `tanks` at all: when it cannot, it ends where it
+// would end without them.
+bool MayHitTank(engine::Vec2 start, Direction d, const std::vector<TankSight>& tanks,
+                float speed = 480);
 
 // The same with the wall parts given apart from the view (a copy with some parts shot away).
 ShotEnd TraceShotThrough(const BotFieldView& view, const WallParts& parts, engine::Vec2 start,

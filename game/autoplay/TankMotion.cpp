@@ -1,6 +1,8 @@
 #include "game/autoplay/TankMotion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "game/autoplay/ShotTrace.h"
@@ -39,6 +41,21 @@ bool BlocksTanks(const BotFieldView& view, int x, int y) {
     for (const TankSight& enemy : view.enemies)
         if (enemy.box().overlaps(cell)) return true;
     return false;
+}
+
+engine::Rect Grown(engine::Rect r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+// Whether a bullet can come into `area` within `seconds`: it flies no further than its
+// speed takes it, nor past where it stops; a unit of room either side for the rounding.
+bool MayCome(const TankMotion::Flight& f, const engine::Rect& area, float seconds) {
+    if (f.speed < 0) return true;
+    const float far = std::min(f.reach + 4, f.speed * seconds);
+    const engine::Vec2 end = f.at + f.along * far;
+    const engine::Rect swept{std::min(f.at.x, end.x) - 5, std::min(f.at.y, end.y) - 5,
+                             std::abs(end.x - f.at.x) + 10, std::abs(end.y - f.at.y) + 10};
+    return swept.overlaps(area);
 }
 
 }  // namespace
@@ -104,16 +121,35 @@ float TankMotion::FirstHit(const BotFieldView& view, Direction hold, float secon
 float TankMotion::FirstHit(const BotFieldView& view, const std::vector<Flight>& flights,
                            Direction hold, float seconds) {
     if (flights.empty()) return -1;
+    // Only the bullets whose way comes near where the tank can be at all are followed (those
+    // after the 64th always are).
+    const engine::Rect reachable = Grown(TankMotion(view).box(), kSpeed * seconds + 64);
+    uint64_t near = 0;
+    for (size_t i = 0; i < flights.size() && i < 64; ++i)
+        if (MayCome(flights[i], reachable, seconds)) near |= uint64_t{1} << i;
+    if (near == 0 && flights.size() <= 64) return -1;
     TankMotion tank(view);
+    // A tank that stood still for a step stands so for good: the same step from the same
+    // place over the same field goes nowhere again.
+    bool settled = hold == None;
     for (float t = kFrame; t <= seconds; t += kFrame) {
-        tank.Step(view, hold);
+        if (!settled) {
+            const TankMotion before = tank;
+            tank.Step(view, hold);
+            settled = tank.Same(before);
+        }
         const engine::Rect box = tank.box();
-        for (const Flight& f : flights) {
+        bool flying = false;
+        for (size_t i = 0; i < flights.size(); ++i) {
+            if (i < 64 && !((near >> i) & 1)) continue;
+            const Flight& f = flights[i];
             const float travelled = f.speed * t;
-            if (travelled > f.reach + 4) continue;
+            if (travelled > f.reach + 4) continue;  // stopped, and stays so as time goes on
+            flying = true;
             const engine::Vec2 p = f.at + f.along * travelled;
             if (engine::Rect{p.x - 4, p.y - 4, 8, 8}.overlaps(box)) return t;
         }
+        if (!flying) return -1;
     }
     return -1;
 }

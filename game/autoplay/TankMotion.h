@@ -4,6 +4,7 @@
 // the cell the tank is counted in, a step is 4 cells a second, walls and water stop it),
 // and whether an enemy bullet now in flight hits it on the way.
 
+#include <cstring>
 #include <vector>
 
 #include "game/autoplay/BotFieldView.h"
@@ -22,6 +23,10 @@ public:
     engine::Vec2 at() const { return at_; }
     Cell cell() const { return cell_; }
     engine::Rect box() const { return {at_.x, at_.y - 32, 64, 64}; }
+    // Bit for bit where `other` is, counted in the same cell.
+    bool Same(const TankMotion& other) const {
+        return std::memcmp(&at_, &other.at_, sizeof at_) == 0 && cell_ == other.cell_;
+    }
 
     // The enemy bullets in flight, each with how far it flies before something stops it.
     struct Flight {

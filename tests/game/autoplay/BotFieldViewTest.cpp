@@ -6,16 +6,18 @@
 
 #include "engine/object/Object.h"
 #include "game/combat/WallTrigger.h"
+#include "game/world/Cells.h"
 #include "game/world/SharedState.h"
 #include "tests/support/LevelWorld.h"
 
 namespace {
 
-// A brick cell at (5, 8) as the level builds it: the cell's object and its four parts.
+// A base wall cell at (5, 8) as the level builds it: the cell's object and its four parts.
+// Only the base's walls turn to steel and back.
 struct WallWorld : testing_support::LevelWorld {
     WallWorld() {
         SetMap();
-        game::shared().map.set(8, 5, 1);
+        game::shared().map.set(8, 5, game::cells::kBaseWall);
         engine::Object& cell = world.create("Brick");
         cell.transform().setPosition({32.f * 5, 32.f * 8, 0});
         for (int k = 0; k < 4; ++k) {

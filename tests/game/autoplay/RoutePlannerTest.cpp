@@ -1,7 +1,8 @@
 // A planner that plans frame after frame finds the same ways as a fresh one, whatever
 // changed since its last plan: it searches again only when it must, and marks an enemy that
 // stands as one stood with the same marks only over the same walls. A search read only as
-// far as bounded questions need answers them as a search read to its end.
+// far as bounded questions need answers them as a search read to its end, and lines passed
+// over together hold nothing as cheap as asked.
 #include "game/autoplay/RoutePlanner.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,8 @@ TEST(RoutePlanner, PlanningFrameAfterFrameFindsTheWaysAFreshPlannerFinds) {
     view.enemies[0].at.x += 32;  // where it stood is open again
     view.enemies[0].velocity = {};
     add("the first an anchor back", view);
+    view.enemies[1].at.y += 16;  // half a cell up: its lanes across move a row, in part
+    add("the second half a cell up", view);
     view.bullets.push_back({{300, 400}, game::Down, 480, true});
     add("its bullet in flight", view);
     RoutePlanner::Options release;
@@ -140,6 +143,14 @@ TEST(RoutePlanner, AnswersBoundedQuestionsAsASearchReadToItsEnd) {
                     ASSERT_EQ(lines.cheaperAlong(a, d, lineBelow),
                               whole.cheapestFrom(a, d) < lineBelow)
                         << f.name << " at " << x << "," << y << " along " << d;
+                    // Lines passed over with the ones beside them hold no place as cheap.
+                    if (lines.mayBeCheaperAround(a, d, 1, lineBelow)) continue;
+                    const bool vertical = d == game::Up || d == game::Down;
+                    for (int across = -1; across <= 1; ++across) {
+                        const Cell beside = vertical ? Cell{x + across, y} : Cell{x, y + across};
+                        ASSERT_GE(whole.cheapestFrom(beside, d), lineBelow)
+                            << f.name << " beside " << x << "," << y << " along " << d;
+                    }
                 }
             }
         ExpectSameWays(places, whole, f.name);

@@ -50,3 +50,29 @@ TEST(TankMotion, TellsWhenABulletWouldHitTheTankHeldOneWay) {
     EXPECT_LT(game::TankMotion::FirstHit(view, game::Right, 1), 0.f);  // out of its way
     EXPECT_GT(game::TankMotion::FirstHit(view, game::Left, 1), 0.f);   // too far to go
 }
+
+// Bullets from afar are followed as long as the foresight lasts, including into the way of a
+// tank that drives towards their line.
+TEST(TankMotion, FollowsBulletsFromAfarForAsLongAsItLooks) {
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        game::Direction heading, hold;
+        float seconds;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"from ten cells up, in time", {134, 480}, game::Down, game::None, 1, true},
+        {"from ten cells up, too late", {134, 480}, game::Down, game::None, 0.3f, false},
+        {"across above the tank, held still", {400, 230}, game::Left, game::None, 1, false},
+        {"across above the tank, driven into", {400, 230}, game::Left, game::Up, 1, true},
+    };
+    for (const Case& c : cases) {
+        game::BotFieldView view = testing_support::ViewWithMe(testing_support::OpenField(), 4, 5);
+        game::BulletSight bullet;
+        bullet.at = c.at;
+        bullet.heading = c.heading;
+        view.bullets.push_back(bullet);
+        EXPECT_EQ(game::TankMotion::FirstHit(view, c.hold, c.seconds) > 0, c.hits) << c.name;
+    }
+}
