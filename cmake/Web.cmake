@@ -23,7 +23,6 @@ function(brickfire_web_library target)
 endfunction()
 
 brickfire_web_library(PkgConfig::SDL2 SDL2)
-brickfire_web_library(PkgConfig::SDL2_IMAGE SDL2_image png16 z)
 brickfire_web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
 brickfire_web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype)
 brickfire_web_library(PkgConfig::SPNG spng_static z)

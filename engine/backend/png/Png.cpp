@@ -1,7 +1,5 @@
 #include "engine/backend/png/Png.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <spng.h>
 
 #include <cstdlib>
@@ -141,24 +139,21 @@ std::optional<Indexed> IndexedFrom(const Image& image) {
     return out;
 }
 
-// Written with a palette: a quarter of the bytes to inflate when the picture is read again.
-bool SaveIndexed(const Image& image, const Indexed& indexed, const std::string& path) {
+// Encodes rows of pixels of the header's kind (with a palette and its alphas, or none)
+// and writes the file.
+bool Encode(spng_ihdr header, Indexed* palette, std::vector<uint8_t>& pixels,
+            const std::string& path) {
     spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
-    if (!ctx) return false;
+    if (!ctx) {
+        log::error("cannot write \"", path, "\": out of memory");
+        return false;
+    }
     spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header{static_cast<uint32_t>(image.width()),
-                     static_cast<uint32_t>(image.height()),
-                     8,
-                     SPNG_COLOR_TYPE_INDEXED,
-                     0,
-                     0,
-                     0};
-    Indexed chunks = indexed;  // the encoder takes them by pointer to non-const
     int rc = spng_set_ihdr(ctx, &header);
-    if (rc == 0) rc = spng_set_plte(ctx, &chunks.palette);
-    if (rc == 0) rc = spng_set_trns(ctx, &chunks.alpha);
+    if (rc == 0 && palette) rc = spng_set_plte(ctx, &palette->palette);
+    if (rc == 0 && palette) rc = spng_set_trns(ctx, &palette->alpha);
     if (rc == 0)
-        rc = spng_encode_image(ctx, chunks.indices.data(), chunks.indices.size(), SPNG_FMT_PNG,
+        rc = spng_encode_image(ctx, pixels.data(), pixels.size(), SPNG_FMT_PNG,
                                SPNG_ENCODE_FINALIZE);
     size_t size = 0;
     void* bytes = rc == 0 ? spng_get_png_buffer(ctx, &size, &rc) : nullptr;
@@ -174,28 +169,31 @@ bool SaveIndexed(const Image& image, const Indexed& indexed, const std::string& 
     return static_cast<bool>(out);
 }
 
+spng_ihdr HeaderOf(const Image& image, uint8_t colourType) {
+    return {static_cast<uint32_t>(image.width()),
+            static_cast<uint32_t>(image.height()),
+            8,
+            colourType,
+            0,
+            0,
+            0};
+}
+
 }  // namespace
 
+// With a palette: a quarter of the bytes to inflate when the picture is read again.
 bool savePng(const Image& image, const std::string& path) {
     if (std::optional<Indexed> indexed = IndexedFrom(image))
-        return SaveIndexed(image, *indexed, path);
-    const int w = image.width(), h = image.height();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        log::error("cannot write \"", path, "\": ", SDL_GetError());
-        return false;
+        return Encode(HeaderOf(image, SPNG_COLOR_TYPE_INDEXED), &*indexed, indexed->indices, path);
+    const std::vector<Color32>& pixels = image.pixelsTopDown();
+    std::vector<uint8_t> bytes(pixels.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        bytes[i * 4] = pixels[i].r;
+        bytes[i * 4 + 1] = pixels[i].g;
+        bytes[i * 4 + 2] = pixels[i].b;
+        bytes[i * 4 + 3] = pixels[i].a;
     }
-    SDL_LockSurface(s);
-    for (int row = 0; row < h; ++row) {
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(row) * s->pitch,
-                    &image.pixelsTopDown()[static_cast<size_t>(row) * static_cast<size_t>(w)],
-                    static_cast<size_t>(w) * 4);
-    }
-    SDL_UnlockSurface(s);
-    int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) log::error("cannot write \"", path, "\": ", IMG_GetError());
-    return rc == 0;
+    return Encode(HeaderOf(image, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), nullptr, bytes, path);
 }
 
 }  // namespace engine

@@ -66,8 +66,8 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, const FontFinder& finde
 SdlTextRenderer::~SdlTextRenderer() {
     for (auto& [key, entry] : cache_)
         drop(entry);
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [path, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -78,13 +78,36 @@ void SdlTextRenderer::drop(Entry& e) {
 
 TTF_Font* SdlTextRenderer::open(const std::string& path, int size) {
     if (path.empty()) return nullptr;
-    auto key = std::make_pair(path, size);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), size, 0);
-    if (!font) log::error("font \"", path, "\" cannot be opened: ", TTF_GetError());
-    fonts_[key] = font;
-    return font;
+    auto [it, first] = fonts_.try_emplace(path);
+    OpenFont& open = it->second;
+    if (first) {
+        open.font = TTF_OpenFontIndex(path.c_str(), size, 0);
+        open.size = size;
+        if (!open.font) log::error("font \"", path, "\" cannot be opened: ", TTF_GetError());
+        return open.font;
+    }
+    // Sized again as opening it at that size would: its glyphs made so far are dropped.
+    if (open.font && open.size != size) {
+        if (TTF_SetFontSize(open.font, size) != 0) {
+            log::error("font \"", path, "\" cannot be set to ", size, " pixels: ", TTF_GetError());
+            return nullptr;
+        }
+        open.size = size;
+    }
+    return open.font;
+}
+
+size_t SdlTextRenderer::openFontCount() const {
+    return static_cast<size_t>(
+        std::count_if(fonts_.begin(), fonts_.end(), [](const auto& f) { return f.second.font; }));
+}
+
+bool SdlTextRenderer::lacksAny(TTF_Font* font, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = utf8::Next(text, i);
+        if (cp != '\n' && !TTF_GlyphIsProvided32(font, cp)) return true;
+    }
+    return false;
 }
 
 void SdlTextRenderer::fetchFallbackFor(const std::string& text, TTF_Font* primary) {
@@ -205,8 +228,9 @@ const SdlTextRenderer::Block* SdlTextRenderer::render(const std::string& text,
     TTF_Font* primary = open(mono ? monoPath_ : sansPath_, size);
     if (!primary) return nullptr;
     fetchFallbackFor(text, primary);
+    const bool fallbackDiffers = fallbackPath_ != (mono ? monoPath_ : sansPath_);
     TTF_Font* fallback =
-        fallbackPath_ != (mono ? monoPath_ : sansPath_) ? open(fallbackPath_, size) : nullptr;
+        fallbackDiffers && lacksAny(primary, text) ? open(fallbackPath_, size) : nullptr;
     SDL_Surface* surface = renderBlock(text, primary, fallback, align);
     if (!surface) return nullptr;
     entry.block.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -128,6 +128,7 @@ SdlTextureCache::Texture SdlTextureCache::load(const std::string& name) {
     }
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    log::debug("picture \"", name, "\" decoded: ", t.width, "x", t.height);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SoftwareTarget.h"
 
@@ -14,6 +15,19 @@ using engine::FontFinder;
 using engine::SdlTextRenderer;
 
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// A rendered text's pixels, drawn white over black.
+std::vector<engine::Color32> PixelsOf(const SdlTextRenderer::Block& block) {
+    enginetest::SoftwareTarget target(block.width, block.height);
+    SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(target.renderer());
+    SDL_RenderCopy(target.renderer(), block.texture, nullptr, nullptr);
+    std::vector<engine::Color32> pixels;
+    for (int y = 0; y < block.height; ++y)
+        for (int x = 0; x < block.width; ++x)
+            pixels.push_back(target.pixel(x, y));
+    return pixels;
+}
 
 TEST(SdlTextRenderer, CharactersTheFirstFontLacksComeFromTheFallback) {
     enginetest::SoftwareTarget target(8, 8);
@@ -94,6 +108,39 @@ TEST(SdlTextRenderer, AFallbackNoFolderHoldsIsFetchedWhenATextFirstNeedsIt) {
         texts.render("大战", "sans", 20, 0);
         EXPECT_EQ(fetches, 1) << "fetched again";
     }
+}
+
+// One face a font file, sized for each text: a text comes out as from a face opened at its
+// size, whatever sizes came before it, and the fallback is opened only when a text needs it.
+TEST(SdlTextRenderer, ATextLooksTheSameWhateverSizesCameBefore) {
+    if (!std::filesystem::exists(kCjkFont)) GTEST_SKIP() << "no " << kCjkFont;
+    struct Case {
+        const char* text;
+        const char* font;
+        int size;
+    };
+    const std::vector<Case> cases = {
+        {"Select level", "sans", 26}, {"Change world", "sans", 21}, {"Play", "sans", 22},
+        {"Score 100", "mono", 18},    {"Ok 坦克", "sans", 20},      {"Select level", "sans", 14},
+        {"Drive\nFire", "sans", 26},  {"坦克大战", "mono", 22},     {"Play", "sans", 21},
+    };
+    enginetest::SoftwareTarget target(8, 8);
+    SdlTextRenderer shared(target.renderer(), FontFinder::standard());
+    const SdlTextRenderer::Block* latin = shared.render("Brickfire", "sans", 40, 0);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_EQ(shared.openFontCount(), 1u) << "the fallback opened for a text that needs none";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size));
+        SdlTextRenderer fresh(target.renderer(), FontFinder::standard());
+        const SdlTextRenderer::Block* expected = fresh.render(c.text, c.font, c.size, 0);
+        const SdlTextRenderer::Block* got = shared.render(c.text, c.font, c.size, 0);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->width, expected->width);
+        ASSERT_EQ(got->height, expected->height);
+        EXPECT_EQ(PixelsOf(*got), PixelsOf(*expected));
+    }
+    EXPECT_LE(shared.openFontCount(), 3u) << "a face opened for each size";
 }
 
 TEST(SdlTextRenderer, TextsUnusedForAWhileAreDroppedAndRenderedAgain) {
