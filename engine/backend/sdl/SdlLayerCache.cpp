@@ -234,8 +234,14 @@ void SdlLayerCache::beginKeeping(Layer& layer, const SDL_Rect& bounds) {
 namespace {
 
 // The line at `at` (x if `across`, else y) moved on past every rectangle it would cut, or
-// back before them.
+// back before them, and onto the tile grid: a part's tiles are then those of the whole picture
+// (a part's edge off the grid made more of them blended, and their copies cost more).
 int Uncutting(int at, bool across, bool back, const std::vector<SDL_Rect>& uncut) {
+    constexpr int tile = SdlLayerCache::kTile;
+    const auto onGrid = [&](int v) {
+        const int below = v >= 0 ? v / tile * tile : -((-v + tile - 1) / tile * tile);
+        return back || below == v ? below : below + tile;
+    };
     for (bool moved = true; moved;) {
         moved = false;
         for (const SDL_Rect& r : uncut) {
@@ -244,6 +250,10 @@ int Uncutting(int at, bool across, bool back, const std::vector<SDL_Rect>& uncut
                 at = back ? from : to;
                 moved = true;
             }
+        }
+        if (onGrid(at) != at) {
+            at = onGrid(at);
+            moved = true;
         }
     }
     return at;
